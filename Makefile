@@ -1,0 +1,68 @@
+# Two commands for a fresh Debian 12 machine (as root, or with sudo):
+#   make run    install what is missing, build, start the game
+#   make test   install what is missing, build, run every test
+# Also: make bench, make fuzz, make install PREFIX=/opt/trivelle
+
+# Every Debian package the project needs, in one place.
+PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev fonts-liberation
+PAQUETS_BENCH := libbenchmark-dev wfrench
+PAQUETS_FUZZ  := clang-14 libclang-rt-14-dev
+
+BUILD   ?= build
+PREFIX  ?= /usr/local
+JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
+SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps deps-bench deps-fuzz configure build test run bench fuzz install clean
+
+all: build
+
+# Installs only the packages that are missing; apt-get update runs only when something must be installed.
+define installer
+	@manquants=""; for p in $(1); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || manquants="$$manquants $$p"; \
+	done; \
+	if [ -n "$$manquants" ]; then \
+	  echo "Installing:$$manquants"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$manquants >/dev/null; \
+	fi
+endef
+
+deps:
+	$(call installer,$(PAQUETS))
+
+deps-bench: deps
+	$(call installer,$(PAQUETS_BENCH))
+
+deps-fuzz: deps
+	$(call installer,$(PAQUETS_FUZZ))
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+run: build
+	./$(BUILD)/trivelle
+
+bench: deps-bench configure
+	cmake -S . -B $(BUILD) -DTRIVELLE_BENCH=ON
+	cmake --build $(BUILD) -j$(JOBS)
+	@for b in $(BUILD)/bench/trivelle_bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+fuzz: deps-fuzz
+	cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j$(JOBS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan

@@ -1,0 +1,2 @@
+// Placeholder until the program entry lands.
+int main() { return 0; }

@@ -1,0 +1,41 @@
+#pragma once
+// The program's paths and the ten-line settings file beside the program.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+constexpr int max_parametre = 10;
+constexpr int32_t COULEUR_FOND_DEFAUT = 11597567;   // RGB(255,246,176)
+
+struct CheminsProgramme { std::string dossier_programme, fichier_parametres, fichier_historique; };
+
+// From the executable's full path: its folder with a final separator, the path with
+// its extension replaced by ".ini", and the folder followed by "<sep>mem_1.txt".
+CheminsProgramme CheminsDuProgramme(const std::string& chemin_programme);
+
+// The default word list: dossier_programme + "<sep>dictionnaires" and its file name.
+std::string DossierListeParDefaut(const CheminsProgramme& chemins);
+extern const char* const NOM_LISTE_PAR_DEFAUT;      // "mini liste 1461 mots.txt"
+
+// dossier_liste, the separator, nom_liste: a plain concatenation.
+std::string ComposerCheminListe(const std::string& dossier_liste, const std::string& nom_liste);
+
+// The application's title: the program file's name up to its first '.', every character
+// after the first in lower case ("TRIVELLE.EXE" -> "Trivelle").
+std::string TitreApplication(const std::string& chemin_programme);
+
+// Line `numero` of the settings file, "" when it has fewer lines, numero < 1, or the
+// file is missing or unreadable. Never reports an error.
+std::string LireParametre(const std::string& fichier, int numero);
+
+// Sets line `numero` (1 to 10) and keeps the other nine; the file always gets exactly
+// 10 lines ended by CR LF. A write that cannot be done changes nothing and says nothing.
+// numero above 10 stores nothing and hands the message " max_parametre = 10\n augmenter
+// ce nombre dans le source..." to the handler installed below (the window shows it).
+void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero);
+void DefinirAvertissementParametre(std::function<void(const std::string&)> afficher);
+
+// Lines 1 to 5, in that order, through EcrireParametre.
+void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
+                      int indice_longueur, int indice_essais, int32_t couleur);

@@ -1,0 +1,77 @@
+#pragma once
+// Text routines. A text is a std::string of Windows-1252 bytes, one byte per character;
+// positions count from 1 and 0 means "not found". Bytes are compared as unsigned char.
+// No routine keeps state, touches a file or shows anything.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// Raised by the integer conversions; what() is, in Windows-1252,
+// "'<text>' n'est pas une valeur entière correcte" with the text exactly as passed.
+class ErreurConversion : public std::runtime_error {
+public:
+    explicit ErreurConversion(const std::string& texte);
+    const std::string& texte() const { return texte_; }
+private:
+    std::string texte_;
+};
+
+// ---- Basic operations -------------------------------------------------------------
+
+// Leftmost position of motif in texte; 0 when absent or when either is empty.
+int Rechercher(const std::string& motif, const std::string& texte);
+
+// At most `nombre` characters from `index`. An index below 1 counts as 1 (the count is
+// not reduced); an index past the end or a negative count gives the empty text.
+std::string SousTexte(const std::string& texte, int index, int nombre);
+
+// Removes `nombre` characters from `index`; nothing when index < 1, index > length or
+// nombre <= 0; a count past the end is cut.
+void Supprimer(std::string& texte, int index, int nombre);
+
+// ASCII letters only; every other byte, accented letters included, stays.
+std::string Majuscules(const std::string& texte);
+std::string Minuscules(const std::string& texte);
+
+// Removes every byte <= 32 at both ends (the no-break space 160 stays).
+std::string Rogner(const std::string& texte);
+
+// Decimal digits, "-" before a negative number, no "+", no leading zeros.
+std::string TexteDecimal(int32_t valeur);
+
+// Skips leading spaces (byte 32 only), then a whole decimal ([+-]digits) or hexadecimal
+// ($, x, X, 0x, 0X then at most 8 significant digits) 32-bit integer with nothing after
+// it. Throws ErreurConversion otherwise.
+int32_t EntierDepuisTexte(const std::string& texte);
+
+// ---- The system's own routines ----------------------------------------------------
+
+// Number of occurrences of ch in texte, whatever its length.
+int NbOccurrences(char ch, const std::string& texte);
+
+// Without the spaces (byte 32 only) at the end / at the start.
+std::string SupprimerEspacesFin(const std::string& texte);
+std::string SupprimerEspacesDebut(const std::string& texte);
+
+// The n-th field of texte separated by sep, spaces removed at its ends; a leading or
+// trailing separator makes no empty field; n = 0 or past the last field gives "".
+// With sep == ' ', runs of spaces count as one.
+std::string ExtraireChamp(const std::string& texte, int n, char sep);
+
+// Replaces the first occurrence of recherche in texte; keeps the whole rest of the text.
+void RemplacerPremier(const std::string& recherche, const std::string& remplacement, std::string& texte);
+
+// Repairs the mis-decoded accented letters of the fixed table, pass after pass, until a
+// pass changes nothing.
+void CorrigerAccents(std::string& texte);
+
+// defaut for the empty text, else EntierDepuisTexte (no trimming first); throws ErreurConversion.
+int32_t StrToIntDefaut(const std::string& texte, int32_t defaut);
+
+// Folds the 33 accented letters of the accent row to their base letters; same length.
+std::string SansAccents(const std::string& texte);
+
+// When texte has at most `largeur` characters: texte followed by (largeur - length + 1)
+// copies of ch; otherwise texte unchanged. A negative width leaves every text unchanged.
+std::string CompleterADroite(const std::string& texte, int32_t largeur, char ch);

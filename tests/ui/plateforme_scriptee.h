@@ -1,0 +1,82 @@
+#pragma once
+// A Plateforme whose answers the test sets in advance and which records every call, so
+// handler tests run the real window without any modal box or outside program.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/plateforme.h"
+
+class PlateformeScriptee : public Plateforme {
+public:
+    // Answers, taken in order; when a queue is empty the default applies.
+    std::deque<ReponseConfirmation> confirmations;          // default: Non
+    std::deque<std::optional<ChoixFichier>> fichiers;        // default: Cancel
+    std::deque<std::optional<QColor>> couleurs;              // default: Cancel
+    std::deque<int> fins_de_partie;                          // default: 1 (Continuer)
+
+    // What the window asked for, in order.
+    struct Appel { std::string genre; QString texte; };
+    std::vector<Appel> appels;
+    std::vector<DemandeOuverture> demandes_ouverture;
+    std::vector<QColor> couleurs_initiales;
+    std::vector<QUrl> adresses;
+    std::vector<std::pair<QString, QStringList>> programmes;
+    std::vector<int> pauses;
+    std::vector<std::string> curseurs;                       // "sablier" / "fleche"
+
+    std::vector<QString> textes(const std::string& genre) const {
+        std::vector<QString> r;
+        for (const auto& a : appels)
+            if (a.genre == genre) r.push_back(a.texte);
+        return r;
+    }
+
+    void BoiteErreur(const QString& texte) override { appels.push_back({"erreur", texte}); }
+    ReponseConfirmation Confirmer(const QString& texte) override {
+        appels.push_back({"confirmation", texte});
+        return prendre(confirmations, ReponseConfirmation::Non);
+    }
+    void Information(const QString& texte) override { appels.push_back({"information", texte}); }
+    void ErreurNonInterceptee(const QString& message) override { appels.push_back({"exception", message}); }
+    std::optional<ChoixFichier> ChoisirFichier(const DemandeOuverture& demande) override {
+        appels.push_back({"ouverture", demande.titre});
+        demandes_ouverture.push_back(demande);
+        return prendre(fichiers, std::optional<ChoixFichier>{});
+    }
+    std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>&) override {
+        appels.push_back({"couleur", initiale.name()});
+        couleurs_initiales.push_back(initiale);
+        return prendre(couleurs, std::optional<QColor>{});
+    }
+    int DialogueFinPartie(const QString& message) override {
+        appels.push_back({"fin", message});
+        return prendre(fins_de_partie, 1);
+    }
+    void OuvrirAdresse(const QUrl& adresse) override {
+        appels.push_back({"adresse", adresse.toString()});
+        adresses.push_back(adresse);
+    }
+    void LancerProgramme(const QString& programme, const QStringList& arguments) override {
+        appels.push_back({"programme", programme});
+        programmes.emplace_back(programme, arguments);
+    }
+    void CurseurSablier() override { curseurs.push_back("sablier"); }
+    void CurseurFleche() override { curseurs.push_back("fleche"); }
+    void Pause(int millisecondes) override { pauses.push_back(millisecondes); }
+
+private:
+    template <class T>
+    static T prendre(std::deque<T>& file, T defaut) {
+        if (file.empty()) return defaut;
+        T v = file.front();
+        file.pop_front();
+        return v;
+    }
+};

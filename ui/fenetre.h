@@ -1,0 +1,119 @@
+#pragma once
+// The game's one window. It owns its controls, the 26 letter panels, the state of the
+// current game, the loaded word list and the program's paths for the whole run. Every
+// handler takes the object that started it (the sender) explicitly and hands it on.
+
+#include <QColor>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/liste_mots.h"
+#include "data/parametres.h"
+#include "rules/partie.h"
+#include "ui/controles.h"
+#include "ui/plateforme.h"
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // chemin_programme: the executable's full path, in the platform's encoding.
+    TForm1(Plateforme& plateforme, std::string chemin_programme, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // ---- Controls, under their design names ---------------------------------------
+    Etiquette *Label1, *Label_masque, *Label_mot_a_deviner, *Label2, *Label3, *Label4, *Label5,
+              *Label6, *Label7, *Label8, *Label9, *Label10;
+    QPushButton* SpeedButton1;
+    Etiquette *Label13, *Label14, *Label11, *Label15, *Label_definition, *Label16, *Label17, *Label18;
+    Panneau* Panel_tirage_new_mot;
+    Panneau* PanelAlphabet;
+    Memo* Memo1;
+    GroupeRadio *RadioGroup_longueur_mot, *RadioGroup_nb_essais;
+    QPushButton *Button1, *Button2, *Button_quitter, *Button_web_mot;
+    Panneau* Panel1;
+    std::array<Panneau*, NB_PANNEAUX_LETTRES> panneaux_lettres{};   // A to Z, from CreerAlphabet
+
+    // The colour dialog's state for this run: custom colours and the last colour chosen.
+    std::vector<QColor> couleurs_personnalisees;
+    QColor derniere_couleur_choisie{0, 0, 0};
+    // The open dialog's state for this run: last filter and file confirmed with OK.
+    int filtre_ouverture = 0;
+    QString dernier_fichier_ouvert;
+
+    // ---- State for the whole run ----------------------------------------------------
+    EtatPartie etat;
+    ListeMots liste;
+    CheminsProgramme chemins;
+    std::string dossier_liste, nom_liste, chemin_liste;
+    // The history file existed but could not be read: it must not be written over.
+    bool historique_illisible = false;
+
+    // ---- Display operations -----------------------------------------------------------
+    void CreerAlphabet();
+    void CentrerLabel(Etiquette* label);
+    void AfficherTitre();
+    void CasseAlphabet();
+    void ReinitialiserPanels();
+    void PremiersAspects();      // first group of start-up looks
+    void DeuxiemesAspects();     // second group of start-up looks
+
+    // Window background as the platform's colour value (red in the low byte; negative
+    // values are system colours). Label13 follows it, and so does Label5 until the first
+    // game of the run has ended.
+    void DefinirCouleurFond(int32_t couleur);
+    int32_t CouleurFond() const { return couleur_fond_; }
+    bool bandeau_suit_fond = true;
+
+    // ---- End-of-game dialog and outside programs -----------------------------------
+    int  DialogueFinPartie(const std::string& message);
+    void Button_web_motClick(QObject* sender);
+    void Memo1DblClick(QObject* sender);
+    void Button2Click(QObject* sender);
+
+    // ---- Start-up, commands and shutdown ------------------------------------------------
+    void FormCreate(QObject* sender);
+    void PanelClick(QObject* sender);
+    void Panel_tirage_new_motClick(QObject* sender);
+    void RadioGroup_longueur_motClick(QObject* sender);
+    void RadioGroup_nb_essaisClick(QObject* sender);
+    void SpeedButton1Click(QObject* sender);
+    void Button1Click(QObject* sender);
+    void Button_quitterClick(QObject* sender);
+    void FormDblClick(QObject* sender);
+    void FormClick(QObject* sender);
+    void FormKeyDown(QObject* sender, int touche, Qt::KeyboardModifiers etat_touches);
+    void FormKeyUp(QObject* sender, int touche, Qt::KeyboardModifiers etat_touches);
+    // Returns false when the window must stay open (the history could not be saved and
+    // the player chose to stay).
+    bool FormClose(QObject* sender);
+    void af_resultat_tirage();
+
+    // Runs one handler at the event boundary: the outermost call catches what the
+    // handler throws and shows it in the platform's error box; nested calls let it
+    // through, so an error stops the whole chain as the original did.
+    void Proteger(const std::function<void()>& gestionnaire);
+
+    Plateforme& plateforme() { return plateforme_; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;   // key preview
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void ConstruireControles();     // the design of the window, before FormCreate
+    void RelierEvenements();        // controls' events -> handlers, through Proteger
+    void ChargerListeFenetre(const std::string& chemin);   // the window side of a load
+
+    Plateforme& plateforme_;
+    std::string chemin_programme_;
+    int32_t couleur_fond_ = 0;
+    int profondeur_gestionnaire_ = 0;
+    bool fermeture_faite_ = false;
+};

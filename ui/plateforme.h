@@ -1,0 +1,56 @@
+#pragma once
+// Everything that stops for the player or leaves the program goes through Plateforme:
+// the modal boxes, the file and colour dialogs, the end-of-game dialog, the browser, the
+// editor, the cursor and the blocking pause. The window receives one; the program gives
+// it PlateformeQt, tests give it a scripted one.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+#include <vector>
+
+enum class ReponseConfirmation { Oui, Non, Fermee };   // Fermee: the box's close button
+
+struct DemandeOuverture {           // the open-file dialog as the window sets it up
+    QString     titre;
+    QString     dossier_initial;
+    QStringList filtres;            // "Listes de mots (*liste*.*)", " tous (*.*)"
+    int         filtre = 0;         // selected entry
+    QString     fichier_initial;    // empty at the first opening
+};
+struct ChoixFichier { QString chemin; int filtre = 0; };
+
+class Plateforme {
+public:
+    virtual ~Plateforme() = default;
+
+    // "Erreur", error icon, one "&Oui" button (Enter = Oui, Esc does nothing).
+    virtual void BoiteErreur(const QString& texte) = 0;
+    // "Confirmation", question icon, "&Oui" (default) and "&Non"; Esc answers Non.
+    virtual ReponseConfirmation Confirmer(const QString& texte) = 0;
+    // A plain message box.
+    virtual void Information(const QString& texte) = 0;
+    // The platform's error box for an error no handler caught: application title as
+    // caption, one OK button. The text arrives with its full stop already added.
+    virtual void ErreurNonInterceptee(const QString& message) = 0;
+
+    // Open-file dialog; nullopt on Cancel.
+    virtual std::optional<ChoixFichier> ChoisirFichier(const DemandeOuverture& demande) = 0;
+    // Colour dialog opened on `initiale` with the custom-colour row `personnalisees`
+    // (updated in place on OK); nullopt on Cancel.
+    virtual std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>& personnalisees) = 0;
+    // The end-of-game dialog: 1 "Continuer", 2 "Recherche WEB du mot" or closed, 3 "Quitter".
+    virtual int DialogueFinPartie(const QString& message) = 0;
+
+    // Outside programs; neither result is looked at.
+    virtual void OuvrirAdresse(const QUrl& adresse) = 0;
+    virtual void LancerProgramme(const QString& programme, const QStringList& arguments) = 0;
+
+    // Application-wide cursor: the hourglass, or the arrow forced over every control.
+    virtual void CurseurSablier() = 0;
+    virtual void CurseurFleche() = 0;
+    // Blocks the thread (the flash of "changer de mot").
+    virtual void Pause(int millisecondes) = 0;
+};
