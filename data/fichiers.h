@@ -2,6 +2,7 @@
 // File helpers shared by the word list, the settings and the history. Paths are
 // std::string in the platform's own encoding, with its own separator.
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -29,8 +30,24 @@ std::string LireFichierEntier(const std::string& chemin);
 
 // Replaces the file's content atomically: a temporary file in the same folder, then a
 // rename over the old one, so a full disk or a crash leaves the previous file whole.
-// Throws ErreurFichier::Creation when it cannot be done; the old file is then untouched.
+// A symbolic link is followed (its target is replaced, the link stays), and the old
+// file's permissions are carried over. A file that may not be written to stays as it
+// is. Throws ErreurFichier::Creation when it cannot be done; the old file is then
+// untouched and no temporary file is left behind.
 void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu);
 
-// A path shown inside a Windows-1252 message.
+// A path shown inside a Windows-1252 message (on Linux paths are UTF-8 and are
+// converted; on Windows they already are in the system's code page).
 std::string CheminEnTexte(const std::string& chemin);
+
+// ---- Test seam ---------------------------------------------------------------------
+// Failures that a test cannot cause otherwise (run as root, permissions stop nothing).
+// Each call arms one failure of the next operation concerned, which then disarms it;
+// AnnulerEchecsSimules disarms both. The program itself never calls them.
+
+// The next LireFichierEntier fails as if the file could not be opened.
+void SimulerEchecLecture();
+// The next EcrireFichierAtomique stops after writing `octets` bytes of its temporary
+// file and fails as a full disk would.
+void SimulerEchecEcriture(std::size_t octets);
+void AnnulerEchecsSimules();

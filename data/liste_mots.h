@@ -1,7 +1,10 @@
 #pragma once
 // The word list: loading a list file, the random draw and the list's case mode.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/fichiers.h"
@@ -15,11 +18,30 @@ int LongueurMinimale(int indice_longueur);
 
 // Loads the list at chemin when a regular file is there (true), else leaves the lists as
 // they were (false); both end with DetecterCasse. Throws ErreurFichier when the file
-// exists but cannot be read; nothing changes then.
+// exists but cannot be read; nothing changes then. Every field is repaired by
+// CorrigerAccents and then by DecoderUtf8Restant, so a list saved in UTF-8 reads whole;
+// lengths are measured on the repaired word. Nothing of a line is cut. A line whose word
+// is empty (blank, or beginning with ";" or ",") is skipped whatever longueur_min.
 bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin, int longueur_min);
+
+// The raw lines of a list file's bytes: CR LF, lone CR and lone LF each end a line, the
+// first NUL ends the text, a final break adds no empty line.
+std::vector<std::string> DecouperLignes(std::string_view contenu);
+
+// The entry of one raw line: false when the line gives no word of at least longueur_min
+// characters (longueur_min below 1 counts as 1).
+bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, std::string& definition);
 
 // One entry drawn uniformly, seeded afresh from the time of day in milliseconds.
 MotTire TirerMotAuHasard(const ListeMots& liste);
+
+// The draw behind it, for a given seed: the same seed and count give the same index,
+// and neighbouring seeds spread uniformly over 0 .. nombre - 1 (nombre above 0).
+std::size_t IndiceAuHasard(std::uint32_t graine, std::size_t nombre);
+MotTire TirerMotAuHasard(const ListeMots& liste, std::uint32_t graine);
+
+// The seed: ((hours * 60 + minutes) * 60 + seconds) * 1000 + milliseconds, UTC.
+std::uint32_t MillisecondesDepuisMinuit();
 
 // Draws one entry into etat.mot / etat.definition and decides etat.liste_minuscule.
 void DetecterCasse(const ListeMots& liste, EtatPartie& etat);

@@ -30,7 +30,9 @@ std::string TitreApplication(const std::string& chemin_programme);
 std::string LireParametre(const std::string& fichier, int numero);
 
 // Sets line `numero` (1 to 10) and keeps the other nine; the file always gets exactly
-// 10 lines ended by CR LF. A write that cannot be done changes nothing and says nothing.
+// 10 lines ended by CR LF, replaced atomically. A write that cannot be done changes
+// nothing and says nothing; so does a file that is there but cannot be read (its other
+// lines would be lost), and a numero below 1.
 // numero above 10 stores nothing and hands the message " max_parametre = 10\n augmenter
 // ce nombre dans le source..." to the handler installed below (the window shows it).
 void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero);

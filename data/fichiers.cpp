@@ -1,0 +1,165 @@
+#include "data/fichiers.h"
+
+#include <cstdio>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <system_error>
+
+#include "rules/cp1252.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool echec_lecture_arme = false;
+std::optional<std::size_t> echec_ecriture_apres;
+
+struct FermerFichier {
+    void operator()(std::FILE* f) const { if (f) std::fclose(f); }
+};
+using Fichier = std::unique_ptr<std::FILE, FermerFichier>;
+
+// The file the write really goes to: a link keeps pointing at the same file.
+fs::path CibleEcriture(const std::string& chemin)
+{
+    fs::path cible(chemin);
+    std::error_code ec;
+    if (fs::is_symlink(cible, ec)) {
+        fs::path resolu = fs::weakly_canonical(cible, ec);
+        if (!ec) return resolu;
+    }
+    return cible;
+}
+
+std::string SuffixeAleatoire()
+{
+    static std::mt19937_64 generateur{std::random_device{}()};
+    static const char chiffres[] = "0123456789abcdef";
+    std::uint64_t v = generateur();
+    std::string s;
+    for (int i = 0; i < 12; ++i, v >>= 4) s += chiffres[v & 15];
+    return s;
+}
+
+// Created exclusively so that nothing already there is ever written over.
+Fichier CreerTemporaire(const fs::path& cible, fs::path& temporaire)
+{
+    for (int essai = 0; essai < 16; ++essai) {
+        temporaire = cible;
+        temporaire += ".~" + SuffixeAleatoire() + ".tmp";
+        if (std::FILE* f = std::fopen(temporaire.string().c_str(), "wbx")) return Fichier(f);
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(temporaire, ec))) break;   // not a name clash: give up
+    }
+    return nullptr;
+}
+
+bool EcrireTout(std::FILE* f, const std::string& contenu)
+{
+    std::size_t a_ecrire = contenu.size();
+    bool simule = false;
+    if (echec_ecriture_apres) {
+        simule = true;
+        a_ecrire = std::min(a_ecrire, *echec_ecriture_apres);
+        echec_ecriture_apres.reset();
+    }
+    if (a_ecrire > 0 && std::fwrite(contenu.data(), 1, a_ecrire, f) != a_ecrire) return false;
+    if (std::fflush(f) != 0) return false;
+    return !simule;
+}
+
+}  // namespace
+
+ErreurFichier ErreurFichier::Ouverture(const std::string& chemin)
+{
+    return ErreurFichier("Impossible d'ouvrir le fichier " + CheminEnTexte(chemin));
+}
+
+ErreurFichier ErreurFichier::Creation(const std::string& chemin)
+{
+    return ErreurFichier("Impossible de créer le fichier "_w + CheminEnTexte(chemin));
+}
+
+bool FichierExiste(const std::string& chemin)
+{
+    std::error_code ec;
+    return !chemin.empty() && fs::is_regular_file(fs::path(chemin), ec);
+}
+
+std::string LireFichierEntier(const std::string& chemin)
+{
+    if (echec_lecture_arme) {
+        echec_lecture_arme = false;
+        throw ErreurFichier::Ouverture(chemin);
+    }
+    Fichier f(std::fopen(chemin.c_str(), "rb"));
+    if (!f) throw ErreurFichier::Ouverture(chemin);
+
+    std::string contenu;
+    std::error_code ec;
+    const auto taille = fs::file_size(fs::path(chemin), ec);
+    if (!ec && taille > 0) {
+        contenu.resize(static_cast<std::size_t>(taille));
+        contenu.resize(std::fread(contenu.data(), 1, contenu.size(), f.get()));
+    }
+    // The size was only a hint: a file that grew, or one whose size is unknown.
+    char tampon[1 << 16];
+    while (!std::ferror(f.get()) && !std::feof(f.get())) {
+        const std::size_t lus = std::fread(tampon, 1, sizeof tampon, f.get());
+        contenu.append(tampon, lus);
+    }
+    if (std::ferror(f.get())) throw ErreurFichier::Ouverture(chemin);
+    return contenu;
+}
+
+void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu)
+{
+    const fs::path cible = CibleEcriture(chemin);
+    std::error_code ec;
+    const fs::file_status ancien = fs::status(cible, ec);
+    const bool existe = fs::exists(ancien);
+
+    // A file that may not be written to keeps its content, as it would without the
+    // temporary file: opening it to append writes nothing but asks the system.
+    if (existe) {
+        if (!fs::is_regular_file(ancien)) throw ErreurFichier::Creation(chemin);
+        Fichier essai(std::fopen(cible.string().c_str(), "ab"));
+        if (!essai) throw ErreurFichier::Creation(chemin);
+    }
+
+    fs::path temporaire;
+    Fichier f = CreerTemporaire(cible, temporaire);
+    if (!f) throw ErreurFichier::Creation(chemin);
+
+    const bool ecrit = EcrireTout(f.get(), contenu);
+    const bool ferme = std::fclose(f.release()) == 0;
+    if (ecrit && ferme) {
+        if (existe) fs::permissions(temporaire, ancien.permissions(), fs::perm_options::replace, ec);
+        fs::rename(temporaire, cible, ec);
+        if (!ec) return;
+    }
+    fs::remove(temporaire, ec);
+    throw ErreurFichier::Creation(chemin);
+}
+
+std::string CheminEnTexte(const std::string& chemin)
+{
+#ifdef _WIN32
+    return chemin;
+#else
+    return Utf8VersCp1252(chemin);
+#endif
+}
+
+void SimulerEchecLecture() { echec_lecture_arme = true; }
+
+void SimulerEchecEcriture(std::size_t octets) { echec_ecriture_apres = octets; }
+
+void AnnulerEchecsSimules()
+{
+    echec_lecture_arme = false;
+    echec_ecriture_apres.reset();
+}

@@ -1,0 +1,25 @@
+#include "data/historique.h"
+
+std::optional<std::string> LireHistorique(const std::string& fichier_historique)
+{
+    if (!FichierExiste(fichier_historique)) return std::nullopt;
+    const std::string brut = LireFichierEntier(fichier_historique);
+
+    std::string texte;
+    texte.reserve(brut.size() + brut.size() / 16);
+    for (std::size_t i = 0; i < brut.size() && brut[i] != '\0'; ++i) {
+        const char c = brut[i];
+        if (c == '\r' || c == '\n') {
+            texte += "\r\n";
+            if (c == '\r' && i + 1 < brut.size() && brut[i + 1] == '\n') ++i;
+        } else {
+            texte += c;
+        }
+    }
+    return texte;
+}
+
+void EcrireHistorique(const std::string& fichier_historique, const std::string& texte)
+{
+    EcrireFichierAtomique(fichier_historique, texte);
+}

@@ -1,0 +1,211 @@
+#include "data/liste_mots.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "rules/cp1252.h"
+#include "rules/texte.h"
+
+namespace {
+
+constexpr std::string_view SUFFIXE_NB_MOTS = " mots ou expressions";
+
+bool EstControleOuEspace(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+std::string_view RognerVue(std::string_view t)
+{
+    while (!t.empty() && EstControleOuEspace(t.front())) t.remove_prefix(1);
+    while (!t.empty() && EstControleOuEspace(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+// Only the space surrounds a field: a tab next to the separator belongs to the field.
+std::string_view SansEspacesAuxBouts(std::string_view t)
+{
+    const auto debut = t.find_first_not_of(' ');
+    if (debut == std::string_view::npos) return {};
+    return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
+}
+
+bool AOctetHaut(const std::string& t)
+{
+    return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// Pure ASCII needs neither repair, which spares most lines of most lists both passes.
+void Reparer(std::string& champ)
+{
+    if (!AOctetHaut(champ)) return;
+    CorrigerAccents(champ);
+    if (AOctetHaut(champ)) champ = DecoderUtf8Restant(champ);
+}
+
+// Splitmix64: consecutive seeds give unrelated outputs, as draws a millisecond apart need.
+class SplitMix64 {
+public:
+    using result_type = std::uint64_t;
+    explicit SplitMix64(std::uint64_t graine) : etat_(graine) {}
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return ~result_type{0}; }
+    result_type operator()()
+    {
+        std::uint64_t z = (etat_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+private:
+    std::uint64_t etat_;
+};
+
+}  // namespace
+
+int LongueurMinimale(int indice_longueur)
+{
+    switch (indice_longueur) {
+    case 1: return 5;
+    case 2: return 7;
+    case 3: return 9;
+    default: return 1;
+    }
+}
+
+std::vector<std::string> DecouperLignes(std::string_view contenu)
+{
+    const auto nul = contenu.find('\0');
+    if (nul != std::string_view::npos) contenu = contenu.substr(0, nul);
+
+    const char* const fin = contenu.data() + contenu.size();
+    auto fin_de_ligne = [fin](const char* p) {
+        while (p != fin && *p != '\n' && *p != '\r') ++p;
+        return p;
+    };
+    auto apres_saut = [fin](const char* p) {
+        return (*p == '\r' && p + 1 != fin && p[1] == '\n') ? p + 2 : p + 1;
+    };
+
+    std::size_t nombre = 0;
+    for (const char* p = contenu.data(); p != fin; ++nombre) {
+        p = fin_de_ligne(p);
+        if (p != fin) p = apres_saut(p);
+    }
+
+    std::vector<std::string> lignes;
+    lignes.reserve(nombre);
+    for (const char* p = contenu.data(); p != fin;) {
+        const char* q = fin_de_ligne(p);
+        lignes.emplace_back(p, q);
+        p = (q == fin) ? q : apres_saut(q);
+    }
+    return lignes;
+}
+
+bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, std::string& definition)
+{
+    const std::string_view t = RognerVue(ligne);
+    // The first comma, wherever it stands, separates as ";" does; later commas end a
+    // definition only when ";" came first (then that first comma is one more separator).
+    const auto virgule = t.find(',');
+    const auto separateur = std::min(virgule, t.find(';'));
+    if (t.empty() || separateur == 0) return false;
+
+    mot.assign(SansEspacesAuxBouts(t.substr(0, separateur)));
+    Reparer(mot);
+    if (mot.size() < static_cast<std::size_t>(std::max(longueur_min, 1))) return false;
+
+    definition.clear();
+    if (separateur != std::string_view::npos) {
+        const auto debut = separateur + 1;
+        auto fin = t.find(';', debut);
+        if (virgule != std::string_view::npos && virgule > separateur) fin = std::min(fin, virgule);
+        definition.assign(SansEspacesAuxBouts(t.substr(debut, fin == std::string_view::npos ? fin : fin - debut)));
+        Reparer(definition);
+    }
+    return true;
+}
+
+bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin, int longueur_min)
+{
+    if (!FichierExiste(chemin)) {
+        DetecterCasse(liste, etat);
+        return false;
+    }
+    std::vector<std::string> lignes;
+    {
+        const std::string contenu = LireFichierEntier(chemin);
+        lignes = DecouperLignes(contenu);
+    }   // the bytes go before the entries are built, which keeps the peak down
+
+    liste.lignes_fichier = std::move(lignes);
+    liste.mots = {};
+    liste.definitions = {};
+    etat.definition.clear();
+
+    const auto nombre = liste.lignes_fichier.size();
+    liste.mots.reserve(nombre);
+    liste.definitions.reserve(nombre);
+    std::string mot, definition;
+    for (const auto& ligne : liste.lignes_fichier) {
+        if (!AnalyserLigne(ligne, longueur_min, mot, definition)) continue;
+        liste.mots.push_back(std::move(mot));
+        liste.definitions.push_back(std::move(definition));
+    }
+    if (liste.mots.size() < liste.mots.capacity() / 2) {
+        liste.mots.shrink_to_fit();
+        liste.definitions.shrink_to_fit();
+    }
+
+    DetecterCasse(liste, etat);
+    return true;
+}
+
+std::size_t IndiceAuHasard(std::uint32_t graine, std::size_t nombre)
+{
+    SplitMix64 generateur(graine);
+    return std::uniform_int_distribution<std::size_t>(0, nombre - 1)(generateur);
+}
+
+MotTire TirerMotAuHasard(const ListeMots& liste, std::uint32_t graine)
+{
+    MotTire tire;
+    if (liste.mots.empty()) return tire;
+    const auto i = IndiceAuHasard(graine, liste.mots.size());
+    tire.tire = true;
+    tire.mot_tire = liste.mots[i];
+    tire.definition_tiree = i < liste.definitions.size() ? liste.definitions[i] : std::string();
+    return tire;
+}
+
+MotTire TirerMotAuHasard(const ListeMots& liste)
+{
+    return TirerMotAuHasard(liste, MillisecondesDepuisMinuit());
+}
+
+std::uint32_t MillisecondesDepuisMinuit()
+{
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    constexpr long long ms_par_jour = 24LL * 60 * 60 * 1000;
+    return static_cast<std::uint32_t>(((ms % ms_par_jour) + ms_par_jour) % ms_par_jour);
+}
+
+void DetecterCasse(const ListeMots& liste, EtatPartie& etat)
+{
+    MotTire tire = TirerMotAuHasard(liste);
+    etat.mot = std::move(tire.mot_tire);
+    if (tire.tire) etat.definition = std::move(tire.definition_tiree);
+    etat.liste_minuscule = etat.mot != Majuscules(etat.mot);
+}
+
+std::string TexteNbMots(int n)
+{
+    std::string nombre;
+    if (n < 1000) {
+        nombre = " " + TexteDecimal(n);
+    } else {
+        const std::string milliers = TexteDecimal(n % 1000);
+        nombre = TexteDecimal(n / 1000) + " " + std::string(3 - milliers.size(), '0') + milliers;
+    }
+    return nombre + std::string(SUFFIXE_NB_MOTS);
+}

@@ -1,0 +1,147 @@
+#include "data/parametres.h"
+
+#include <array>
+#include <vector>
+#include <string_view>
+#include <utility>
+
+#include "data/fichiers.h"
+#include "rules/texte.h"
+
+const char* const NOM_LISTE_PAR_DEFAUT = "mini liste 1461 mots.txt";
+
+namespace {
+
+constexpr std::string_view DOSSIER_LISTES = "dictionnaires";
+constexpr std::string_view NOM_HISTORIQUE = "mem_1.txt";
+constexpr std::string_view EXTENSION_PARAMETRES = ".ini";
+constexpr char FIN_DE_TEXTE = 26;   // Ctrl-Z
+
+std::function<void(const std::string&)>& Avertissement()
+{
+    static std::function<void(const std::string&)> afficher;
+    return afficher;
+}
+
+// Where the file name starts: after the last separator (either kind on Windows).
+std::size_t DebutNomFichier(const std::string& chemin)
+{
+#ifdef _WIN32
+    const auto p = chemin.find_last_of("\\/");
+#else
+    const auto p = chemin.find_last_of(SEPARATEUR);
+#endif
+    return p == std::string::npos ? 0 : p + 1;
+}
+
+// The settings lines, at most `maximum`: a line ends at CR or CR LF, a lone LF is part of
+// the line, Ctrl-Z ends the text.
+std::vector<std::string> LignesParametres(std::string_view contenu, int maximum)
+{
+    const auto fin_texte = contenu.find(FIN_DE_TEXTE);
+    if (fin_texte != std::string_view::npos) contenu = contenu.substr(0, fin_texte);
+    std::vector<std::string> lignes;
+    std::size_t p = 0;
+    while (p < contenu.size() && static_cast<int>(lignes.size()) < maximum) {
+        const auto cr = contenu.find('\r', p);
+        if (cr == std::string_view::npos) {
+            lignes.emplace_back(contenu.substr(p));
+            break;
+        }
+        lignes.emplace_back(contenu.substr(p, cr - p));
+        p = cr + 1;
+        if (p < contenu.size() && contenu[p] == '\n') ++p;
+    }
+    return lignes;
+}
+
+}  // namespace
+
+CheminsProgramme CheminsDuProgramme(const std::string& chemin_programme)
+{
+    CheminsProgramme c;
+    const auto debut_nom = DebutNomFichier(chemin_programme);
+    // A bare name lives in the current folder, never at the root of the file system.
+    c.dossier_programme = debut_nom == 0 ? std::string{'.', SEPARATEUR} : chemin_programme.substr(0, debut_nom);
+
+    const auto point = chemin_programme.rfind('.');
+    const bool a_extension = point != std::string::npos && point >= debut_nom;
+    c.fichier_parametres = chemin_programme.substr(0, a_extension ? point : std::string::npos);
+    c.fichier_parametres += EXTENSION_PARAMETRES;
+
+    c.fichier_historique = c.dossier_programme + SEPARATEUR + std::string(NOM_HISTORIQUE);
+    return c;
+}
+
+std::string DossierListeParDefaut(const CheminsProgramme& chemins)
+{
+    return chemins.dossier_programme + SEPARATEUR + std::string(DOSSIER_LISTES);
+}
+
+std::string ComposerCheminListe(const std::string& dossier_liste, const std::string& nom_liste)
+{
+    return dossier_liste + SEPARATEUR + nom_liste;
+}
+
+std::string TitreApplication(const std::string& chemin_programme)
+{
+    std::string nom = chemin_programme.substr(DebutNomFichier(chemin_programme));
+    nom = nom.substr(0, nom.find('.'));
+    if (nom.size() > 1) nom = nom.front() + Minuscules(nom.substr(1));
+    return nom;
+}
+
+std::string LireParametre(const std::string& fichier, int numero)
+{
+    if (numero < 1 || !FichierExiste(fichier)) return {};
+    try {
+        auto lignes = LignesParametres(LireFichierEntier(fichier), numero);
+        return static_cast<int>(lignes.size()) == numero ? std::move(lignes.back()) : std::string();
+    } catch (const ErreurFichier&) {
+        return {};
+    }
+}
+
+void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero)
+{
+    if (numero > max_parametre) {
+        if (Avertissement()) {
+            Avertissement()(" max_parametre = " + TexteDecimal(max_parametre) +
+                            "\n augmenter ce nombre dans le source...");
+        }
+        return;
+    }
+    if (numero < 1) return;
+
+    try {
+        std::array<std::string, max_parametre> lignes;
+        // A file that is there but cannot be read is left alone: writing it from empty
+        // slots would lose the lines this write does not set.
+        if (FichierExiste(fichier)) {
+            auto lues = LignesParametres(LireFichierEntier(fichier), max_parametre);
+            std::move(lues.begin(), lues.end(), lignes.begin());
+        }
+        lignes[numero - 1] = valeur;
+
+        std::string contenu;
+        for (const auto& ligne : lignes) contenu += ligne + "\r\n";
+        EcrireFichierAtomique(fichier, contenu);
+    } catch (const ErreurFichier&) {
+        // The settings never report: the file keeps its previous content.
+    }
+}
+
+void DefinirAvertissementParametre(std::function<void(const std::string&)> afficher)
+{
+    Avertissement() = std::move(afficher);
+}
+
+void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
+                      int indice_longueur, int indice_essais, int32_t couleur)
+{
+    EcrireParametre(dossier_liste, fichier, 1);
+    EcrireParametre(nom_liste, fichier, 2);
+    EcrireParametre(TexteDecimal(indice_longueur), fichier, 3);
+    EcrireParametre(TexteDecimal(indice_essais), fichier, 4);
+    EcrireParametre(TexteDecimal(couleur), fichier, 5);
+}
