@@ -1,0 +1,334 @@
+#include "rules/texte.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "rules/cp1252.h"
+
+namespace {
+
+unsigned char Octet(char c) { return static_cast<unsigned char>(c); }
+
+bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+
+int ValeurHexa(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+char VersMajuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+char VersMinuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+// The repair table of CorrigerAccents, in the order the passes apply it. Rows 4 and 11
+// are the same pair; the order is kept as it is because the results depend on it.
+struct PaireAccent { std::string_view recherche; char remplacement; };
+constexpr std::array<PaireAccent, 14> PAIRES_ACCENTS = {{
+    {"\xC3\xA9", '\xE9'},
+    {"\xC3\x83\xC2\xA9", '\xE9'},
+    {"\xC2\xB0", '\xB0'},
+    {"\xC3\xB4", '\xF4'},
+    {"\xC3\xA8", '\xE8'},
+    {"\xC3\xA7", '\xE7'},
+    {"\xC3\xA0", '\xE0'},
+    {"\xC3\xA2", '\xE2'},
+    {"\xC3\xAA", '\xEA'},
+    {"\xC3\xAE", '\xEE'},
+    {"\xC3\xB4", '\xF4'},
+    {"\xC3\xBB", '\xFB'},
+    {"\xC3\xB8", '\xB0'},
+    {"\xE2\x80\x9A", '\xE9'},
+}};
+constexpr std::size_t LONGUEUR_PAIRE_MAX = 4;
+
+// The passes go on only while one of these bytes is left.
+bool EstOctetDeclencheur(char c) { return c == '\xC2' || c == '\xC3' || c == '\xE2'; }
+
+// Pass loop on the text itself: fine for the short lines that a word list holds.
+void CorrigerAccentsDirect(std::string& texte) {
+    for (std::size_t passe = 0; passe < texte.size(); ++passe) {
+        if (std::none_of(texte.begin(), texte.end(), EstOctetDeclencheur)) return;
+        bool change = false;
+        for (const PaireAccent& paire : PAIRES_ACCENTS) {
+            const std::size_t p = texte.find(paire.recherche);
+            if (p == std::string::npos) continue;
+            texte.replace(p, paire.recherche.size(), 1, paire.remplacement);
+            change = true;
+        }
+        // A pass is a pure function of the text: an unchanged text stays unchanged.
+        if (!change) return;
+    }
+}
+
+// The same passes on a long text. A text with thousands of repeated sequences needs
+// thousands of passes, each replacing one occurrence per pair; rescanning and shifting
+// the whole text at every pass would be quadratic. The bytes live in a linked list whose
+// nodes keep their first index, so index order is text order; each pair keeps the sorted
+// set of the places where it occurs. A replacement only changes the node where it starts,
+// so only occurrences within a pair's length of that node can appear or vanish.
+class CorrecteurLong {
+public:
+    explicit CorrecteurLong(const std::string& texte)
+        : octets_(texte), suivant_(texte.size()), precedent_(texte.size()),
+          longueur_(texte.size()) {
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            suivant_[i] = i + 1;
+            precedent_[i] = i == 0 ? AUCUN : i - 1;
+            declencheurs_ += EstOctetDeclencheur(texte[i]);
+        }
+        for (std::size_t i = 0; i < texte.size(); ++i) Examiner(i);
+    }
+
+    std::string Corriger() {
+        for (std::size_t passe = 0; passe < longueur_ && declencheurs_ > 0; ++passe) {
+            bool change = false;
+            for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k) {
+                if (places_[k].empty()) continue;
+                Remplacer(k, *places_[k].begin());
+                change = true;
+            }
+            if (!change) break;
+        }
+        std::string sortie;
+        sortie.reserve(longueur_);
+        for (std::size_t i = premier_; i < octets_.size(); i = suivant_[i]) sortie += octets_[i];
+        return sortie;
+    }
+
+private:
+    static constexpr std::size_t AUCUN = std::numeric_limits<std::size_t>::max();
+
+    bool Occurre(std::size_t k, std::size_t noeud) const {
+        for (char c : PAIRES_ACCENTS[k].recherche) {
+            if (noeud >= octets_.size() || octets_[noeud] != c) return false;
+            noeud = suivant_[noeud];
+        }
+        return true;
+    }
+
+    void Examiner(std::size_t noeud) {
+        for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k)
+            if (Occurre(k, noeud)) places_[k].insert(noeud);
+    }
+
+    void Oublier(std::size_t noeud) {
+        for (auto& places : places_) places.erase(noeud);
+    }
+
+    void Remplacer(std::size_t k, std::size_t debut) {
+        const PaireAccent& paire = PAIRES_ACCENTS[k];
+        // Occurrences that start up to a pair's length before the node may run through it.
+        std::array<std::size_t, LONGUEUR_PAIRE_MAX> avant{};
+        std::size_t nb_avant = 0;
+        for (std::size_t n = precedent_[debut]; n != AUCUN && nb_avant + 1 < LONGUEUR_PAIRE_MAX;
+             n = precedent_[n])
+            avant[nb_avant++] = n;
+        for (std::size_t i = 0; i < nb_avant; ++i) Oublier(avant[i]);
+        Oublier(debut);
+
+        declencheurs_ -= EstOctetDeclencheur(octets_[debut]);
+        std::size_t n = suivant_[debut];
+        for (std::size_t i = 1; i < paire.recherche.size(); ++i) {
+            Oublier(n);
+            declencheurs_ -= EstOctetDeclencheur(octets_[n]);
+            n = suivant_[n];
+        }
+        octets_[debut] = paire.remplacement;
+        declencheurs_ += EstOctetDeclencheur(paire.remplacement);
+        suivant_[debut] = n;
+        if (n < octets_.size()) precedent_[n] = debut;
+        longueur_ -= paire.recherche.size() - 1;
+
+        for (std::size_t i = 0; i < nb_avant; ++i) Examiner(avant[i]);
+        Examiner(debut);
+    }
+
+    std::string octets_;
+    std::vector<std::size_t> suivant_, precedent_;
+    std::array<std::set<std::size_t>, PAIRES_ACCENTS.size()> places_;
+    std::size_t premier_ = 0;   // the first node never goes: a replacement keeps its first node
+    std::size_t longueur_;
+    std::size_t declencheurs_ = 0;
+};
+
+// Below this length the direct loop is quicker than building the linked list.
+constexpr std::size_t LONGUEUR_TEXTE_LONG = 64;
+
+// The accent row and the base row of SansAccents, place for place.
+constexpr std::string_view LIGNE_ACCENTS =
+    "\xC0\xC2\xC4\xC7\xC8\xC9\xCA\xCB\xCE\xCF\xD4\xD6\xD9\xDB\xDC"
+    "\xE0\xE2\xE4\xE7\xE8\xE9\xEA\xEB\xEE\xEF\xF4\xF6\xF9\xFB\xFC\xFF\xF1\xD1";
+constexpr std::string_view LIGNE_BASE = "AAACEEEEIIOOUUUaaaceeeeiioouuuynN";
+static_assert(LIGNE_ACCENTS.size() == 33 && LIGNE_BASE.size() == 33);
+
+constexpr std::array<char, 256> TableSansAccents() {
+    std::array<char, 256> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<char>(i);
+    for (std::size_t i = 0; i < LIGNE_ACCENTS.size(); ++i)
+        table[static_cast<unsigned char>(LIGNE_ACCENTS[i])] = LIGNE_BASE[i];
+    return table;
+}
+constexpr std::array<char, 256> TABLE_SANS_ACCENTS = TableSansAccents();
+
+}  // namespace
+
+ErreurConversion::ErreurConversion(const std::string& texte)
+    : std::runtime_error("'" + texte + "' n'est pas une valeur entière correcte"_w), texte_(texte) {}
+
+// ---- Basic operations -------------------------------------------------------------
+
+int Rechercher(const std::string& motif, const std::string& texte) {
+    if (motif.empty() || texte.empty()) return 0;
+    const std::size_t p = texte.find(motif);
+    return p == std::string::npos ? 0 : static_cast<int>(p + 1);
+}
+
+std::string SousTexte(const std::string& texte, int index, int nombre) {
+    if (nombre <= 0) return {};
+    const std::size_t debut = index < 1 ? 0 : static_cast<std::size_t>(index) - 1;
+    if (debut >= texte.size()) return {};
+    return texte.substr(debut, static_cast<std::size_t>(nombre));
+}
+
+void Supprimer(std::string& texte, int index, int nombre) {
+    if (index < 1 || static_cast<std::size_t>(index) > texte.size() || nombre <= 0) return;
+    texte.erase(static_cast<std::size_t>(index) - 1, static_cast<std::size_t>(nombre));
+}
+
+std::string Majuscules(const std::string& texte) {
+    std::string sortie = texte;
+    std::transform(sortie.begin(), sortie.end(), sortie.begin(), VersMajuscule);
+    return sortie;
+}
+
+std::string Minuscules(const std::string& texte) {
+    std::string sortie = texte;
+    std::transform(sortie.begin(), sortie.end(), sortie.begin(), VersMinuscule);
+    return sortie;
+}
+
+std::string Rogner(const std::string& texte) {
+    const auto a_garder = [](char c) { return Octet(c) > 32; };
+    const auto debut = std::find_if(texte.begin(), texte.end(), a_garder);
+    if (debut == texte.end()) return {};
+    const auto fin = std::find_if(texte.rbegin(), texte.rend(), a_garder).base();
+    return std::string(debut, fin);
+}
+
+std::string TexteDecimal(int32_t valeur) { return std::to_string(valeur); }
+
+int32_t EntierDepuisTexte(const std::string& texte) {
+    std::size_t pos = texte.find_first_not_of(' ');
+    if (pos == std::string::npos) throw ErreurConversion(texte);
+    const std::string_view reste = std::string_view(texte).substr(pos);
+
+    std::size_t prefixe = 0;
+    if (reste[0] == '$' || reste[0] == 'x' || reste[0] == 'X') prefixe = 1;
+    else if (reste.size() >= 2 && reste[0] == '0' && (reste[1] == 'x' || reste[1] == 'X')) prefixe = 2;
+
+    if (prefixe > 0) {
+        const std::string_view chiffres = reste.substr(prefixe);
+        if (chiffres.empty()) throw ErreurConversion(texte);
+        uint32_t valeur = 0;
+        int significatifs = 0;
+        for (char c : chiffres) {
+            const int v = ValeurHexa(c);
+            if (v < 0) throw ErreurConversion(texte);
+            if (valeur == 0 && v == 0) continue;   // leading zeros are not significant
+            if (++significatifs > 8) throw ErreurConversion(texte);
+            valeur = (valeur << 4) | static_cast<uint32_t>(v);
+        }
+        return static_cast<int32_t>(valeur);   // 8 digits from 8 up: the negative bit pattern
+    }
+
+    std::size_t i = 0;
+    const bool negatif = reste[0] == '-';
+    if (reste[0] == '+' || reste[0] == '-') i = 1;
+    if (i == reste.size()) throw ErreurConversion(texte);
+    const int64_t limite = negatif ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
+    int64_t valeur = 0;
+    for (; i < reste.size(); ++i) {
+        if (!EstChiffre(reste[i])) throw ErreurConversion(texte);
+        valeur = valeur * 10 + (reste[i] - '0');
+        if (valeur > limite) throw ErreurConversion(texte);
+    }
+    return static_cast<int32_t>(negatif ? -valeur : valeur);
+}
+
+// ---- The system's own routines ----------------------------------------------------
+
+int NbOccurrences(char ch, const std::string& texte) {
+    return static_cast<int>(std::count(texte.begin(), texte.end(), ch));
+}
+
+std::string SupprimerEspacesFin(const std::string& texte) {
+    const std::size_t dernier = texte.find_last_not_of(' ');
+    return dernier == std::string::npos ? std::string() : texte.substr(0, dernier + 1);
+}
+
+std::string SupprimerEspacesDebut(const std::string& texte) {
+    const std::size_t premier = texte.find_first_not_of(' ');
+    return premier == std::string::npos ? std::string() : texte.substr(premier);
+}
+
+std::string ExtraireChamp(const std::string& texte, int n, char sep) {
+    if (n <= 0 || texte.empty()) return {};
+    if (sep == ' ') {
+        // Runs of spaces count as one and a leading or trailing space makes no field, so
+        // the fields are the words, and a word has no space to strip.
+        std::size_t pos = 0;
+        for (int k = 1;; ++k) {
+            const std::size_t debut = texte.find_first_not_of(' ', pos);
+            if (debut == std::string::npos) return {};
+            std::size_t fin = texte.find(' ', debut);
+            if (fin == std::string::npos) fin = texte.size();
+            if (k == n) return texte.substr(debut, fin - debut);
+            pos = fin;
+        }
+    }
+    // A separator is understood before the first field and after the last one unless the
+    // text already has one there; field k lies between the k-th and the (k+1)-th.
+    std::size_t debut = texte[0] == sep ? 1 : 0;
+    for (int k = 1;; ++k) {
+        if (debut >= texte.size()) return {};
+        std::size_t fin = texte.find(sep, debut);
+        if (fin == std::string::npos) fin = texte.size();
+        if (k == n) return SupprimerEspacesDebut(SupprimerEspacesFin(texte.substr(debut, fin - debut)));
+        debut = fin + 1;
+    }
+}
+
+void RemplacerPremier(const std::string& recherche, const std::string& remplacement, std::string& texte) {
+    const int p = Rechercher(recherche, texte);
+    if (p == 0) return;
+    texte.replace(static_cast<std::size_t>(p) - 1, recherche.size(), remplacement);
+}
+
+void CorrigerAccents(std::string& texte) {
+    if (std::none_of(texte.begin(), texte.end(), EstOctetDeclencheur)) return;
+    if (texte.size() < LONGUEUR_TEXTE_LONG) {
+        CorrigerAccentsDirect(texte);
+        return;
+    }
+    texte = CorrecteurLong(texte).Corriger();
+}
+
+int32_t StrToIntDefaut(const std::string& texte, int32_t defaut) {
+    return texte.empty() ? defaut : EntierDepuisTexte(texte);
+}
+
+std::string SansAccents(const std::string& texte) {
+    std::string sortie = texte;
+    for (char& c : sortie) c = TABLE_SANS_ACCENTS[Octet(c)];
+    return sortie;
+}
+
+std::string CompleterADroite(const std::string& texte, int32_t largeur, char ch) {
+    if (largeur < 0 || texte.size() > static_cast<std::size_t>(largeur)) return texte;
+    return texte + std::string(static_cast<std::size_t>(largeur) - texte.size() + 1, ch);
+}
