@@ -92,6 +92,9 @@ public:
     // the player chose to stay).
     bool FormClose(QObject* sender);
     void af_resultat_tirage();
+    // The desktop session or the program ends while the window is open: the close steps
+    // run once, without any question.
+    void FinDeSession();
 
     // Runs one handler at the event boundary: the outermost call catches what the
     // handler throws and shows it in the platform's error box; nested calls let it
@@ -110,10 +113,16 @@ private:
     void ConstruireControles();     // the design of the window, before FormCreate
     void RelierEvenements();        // controls' events -> handlers, through Proteger
     void ChargerListeFenetre(const std::string& chemin);   // the window side of a load
+    void RelierPanneauxLettres();   // letter panels -> PanelClick, once CreerAlphabet made them
+    void AfficherNomListe();        // Label15 := nom_liste
+    bool EtapesFermeture(bool peut_demander);   // false: the player keeps the window open
 
     Plateforme& plateforme_;
     std::string chemin_programme_;
     int32_t couleur_fond_ = 0;
     int profondeur_gestionnaire_ = 0;
     bool fermeture_faite_ = false;
+    // The key event being previewed, to tell its climb through the parents from a new key.
+    struct { const QEvent* evenement = nullptr; int type = 0; int touche = 0; const QWidget* parent_suivant = nullptr; }
+        cle_en_cours_;
 };
