@@ -1,0 +1,474 @@
+// The window's behaviour: start-up, play, commands and closing. Every handler takes the
+// object that started its chain and hands it on; the event wiring runs each one through
+// Proteger, so nothing a handler throws ever reaches Qt's event loop.
+
+#include "ui/fenetre.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSessionManager>
+
+#include <exception>
+
+#include "data/fichiers.h"
+#include "data/historique.h"
+#include "data/liste_mots.h"
+#include "data/parametres.h"
+#include "rules/cp1252.h"
+#include "rules/partie.h"
+#include "rules/texte.h"
+#include "ui/disposition.h"
+#include "ui/texte_qt.h"
+
+namespace {
+
+// Texts of the commands, in Windows-1252 like every text of the game.
+const std::string TITRE_OUVERTURE = "fichier source des mots";
+const std::string FILTRE_LISTES   = "Listes de mots (*liste*.*)";
+const std::string FILTRE_TOUS     = " tous (*.*)";
+const std::string QUESTION_EFFACER = "  Effacer le contenu du mémo ?\n"_w;
+const std::string QUESTION_QUITTER = "  Quitter ?\n";
+const std::string QUESTION_SANS_HISTORIQUE = "Quitter sans enregistrer l'historique ?";
+
+constexpr int PAUSE_CHANGER_MOT_MS = 250;
+
+// The error box's text: a full stop is added after any last character whose code lies
+// above that of ".", as the platform's own box did.
+QString MessageAvecPoint(std::string message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+        message += '.';
+    return VersQString(message);
+}
+
+}  // namespace
+
+// ---- Wiring ------------------------------------------------------------------------------
+
+void TForm1::RelierEvenements()
+{
+    Panel_tirage_new_mot->surClic = [this](Panneau* p) { Proteger([this, p] { Panel_tirage_new_motClick(p); }); };
+    RelierPanneauxLettres();
+
+    RadioGroup_longueur_mot->surChangement = [this] {
+        Proteger([this] { RadioGroup_longueur_motClick(RadioGroup_longueur_mot); });
+    };
+    RadioGroup_nb_essais->surChangement = [this] {
+        Proteger([this] { RadioGroup_nb_essaisClick(RadioGroup_nb_essais); });
+    };
+    Memo1->surDoubleClic = [this] { Proteger([this] { Memo1DblClick(Memo1); }); };
+
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { Proteger([this] { SpeedButton1Click(SpeedButton1); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Proteger([this] { Button1Click(Button1); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Proteger([this] { Button2Click(Button2); }); });
+    connect(Button_quitter, &QPushButton::clicked, this, [this] { Proteger([this] { Button_quitterClick(Button_quitter); }); });
+    connect(Button_web_mot, &QPushButton::clicked, this, [this] { Proteger([this] { Button_web_motClick(Button_web_mot); }); });
+
+    // The settings' one message box; the window may be gone by the time it is asked for.
+    QPointer<TForm1> fenetre(this);
+    DefinirAvertissementParametre([fenetre](const std::string& message) {
+        if (fenetre) fenetre->plateforme().Information(VersQString(message));
+    });
+
+    // Key preview: every key of this window passes here before its control gets it.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->installEventFilter(this);
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { FinDeSession(); });
+    }
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+            if (fermeture_faite_) return;
+            const bool peut_demander = session.allowsInteraction();
+            bool sauve = true;
+            Proteger([&] { sauve = EtapesFermeture(peut_demander); });
+            if (peut_demander) session.release();
+            if (!sauve) session.cancel();
+        });
+    }
+}
+
+void TForm1::RelierPanneauxLettres()
+{
+    for (Panneau* panneau : panneaux_lettres)
+        if (panneau) panneau->surClic = [this](Panneau* p) { Proteger([this, p] { PanelClick(p); }); };
+}
+
+void TForm1::Proteger(const std::function<void()>& gestionnaire)
+{
+    // Nested runs (a handler that sets a radio group, a close asked from a handler) let
+    // the error through to the outermost run, so the whole chain stops at that point.
+    if (profondeur_gestionnaire_ > 0) {
+        ++profondeur_gestionnaire_;
+        try {
+            gestionnaire();
+        } catch (...) {
+            --profondeur_gestionnaire_;
+            throw;
+        }
+        --profondeur_gestionnaire_;
+        return;
+    }
+
+    std::string message;
+    bool echec = true;
+    ++profondeur_gestionnaire_;
+    try {
+        gestionnaire();
+        echec = false;
+    } catch (const ErreurConversion& e) {
+        message = e.what();
+    } catch (const ErreurFichier& e) {
+        message = e.what();
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+        message = "Exception inconnue";
+    }
+    --profondeur_gestionnaire_;
+    // The box runs its own event loop: it is shown once this run is over.
+    if (echec) plateforme().ErreurNonInterceptee(MessageAvecPoint(message));
+}
+
+// ---- Start-up ----------------------------------------------------------------------------
+
+void TForm1::FormCreate(QObject* sender)
+{
+    PremiersAspects();
+    RelierPanneauxLettres();
+
+    chemins = CheminsDuProgramme(chemin_programme_);
+
+    // A history that exists but cannot be read is reported, and start-up goes on with an
+    // empty pane; the file is then left alone at close, so its lines are not lost.
+    try {
+        if (auto texte = LireHistorique(chemins.fichier_historique)) Memo1->DefinirTexte(*texte);
+    } catch (const ErreurFichier& e) {
+        historique_illisible = true;
+        plateforme().ErreurNonInterceptee(MessageAvecPoint(e.what()));
+    }
+
+    liste = ListeMots{};
+
+    const std::string& parametres = chemins.fichier_parametres;
+    if (FichierExiste(parametres)) {
+        dossier_liste = LireParametre(parametres, 1);
+        nom_liste = LireParametre(parametres, 2);
+        chemin_liste = ComposerCheminListe(dossier_liste, nom_liste);
+        if (!FichierExiste(chemin_liste)) SpeedButton1Click(sender);
+        AfficherNomListe();
+        RadioGroup_longueur_mot->DefinirItemIndex(StrToIntDefaut(LireParametre(parametres, 3), 0));
+        RadioGroup_nb_essais->DefinirItemIndex(StrToIntDefaut(LireParametre(parametres, 4), 0));
+    } else {
+        dossier_liste = DossierListeParDefaut(chemins);
+        nom_liste = NOM_LISTE_PAR_DEFAUT;
+        chemin_liste = ComposerCheminListe(dossier_liste, nom_liste);
+        SauverParametres(parametres, dossier_liste, nom_liste, RadioGroup_longueur_mot->ItemIndex(),
+                         RadioGroup_nb_essais->ItemIndex(), CouleurFond());
+    }
+
+    DeuxiemesAspects();
+    DefinirCouleurFond(StrToIntDefaut(LireParametre(parametres, 5), COULEUR_FOND_DEFAUT));
+
+    ChargerListeFenetre(chemin_liste);
+    Panel_tirage_new_motClick(sender);
+}
+
+void TForm1::AfficherNomListe()
+{
+    Label15->DefinirTexte(CheminEnTexte(nom_liste));
+}
+
+void TForm1::ChargerListeFenetre(const std::string& chemin)
+{
+    plateforme().CurseurSablier();
+    Panel1->show();
+    Panel1->repaint();
+
+    bool trouvee = false;
+    try {
+        trouvee = ChargerListe(liste, etat, chemin, LongueurMinimale(RadioGroup_longueur_mot->ItemIndex()));
+    } catch (...) {
+        // The previous list is still whole: the player goes on with it, not under a wait
+        // panel that covers the whole game.
+        plateforme().CurseurFleche();
+        Panel1->hide();
+        throw;
+    }
+    if (trouvee) Label14->DefinirTexte(TexteNbMots(static_cast<int>(liste.mots.size())));
+    CasseAlphabet();
+    AfficherTitre();
+    plateforme().CurseurFleche();
+    Panel1->hide();
+}
+
+// ---- Play --------------------------------------------------------------------------------
+
+void TForm1::af_resultat_tirage()
+{
+    Label3->DefinirTexte(TexteEssaisRestants(etat));
+    Label6->DefinirTexte(TexteDecimal(etat.nb_reussis));
+    Label7->DefinirTexte(TexteDecimal(etat.nb_rates));
+    Label4->DefinirTexte(TexteLettresIncorrectes(etat));
+    Label_masque->DefinirTexte(etat.masque);
+    Label11->DefinirTexte(TexteNbLettres(etat));
+    CentrerLabel(Label4);
+    CentrerLabel(Label_masque);
+    CentrerLabel(Label11);
+}
+
+void TForm1::Panel_tirage_new_motClick(QObject* sender)
+{
+    if (liste.mots.empty()) return;
+
+    if (sender == Panel_tirage_new_mot) {
+        plateforme().CurseurSablier();
+        Panel_tirage_new_mot->DefinirCouleur(CouleurQt(clAqua));
+        Panel_tirage_new_mot->repaint();
+        plateforme().Pause(PAUSE_CHANGER_MOT_MS);
+        Panel_tirage_new_mot->DefinirCouleur(CouleurQt(clBtnFace));
+        plateforme().CurseurFleche();
+        etat.resultat_partie.clear();
+    }
+
+    ReinitialiserPanels();
+
+    if (!etat.resultat_partie.empty()) {
+        switch (DialogueFinPartie(MessageFinPartie(etat))) {
+        case 2: Button_web_motClick(sender); break;
+        case 3: Button_quitterClick(sender); break;
+        default: break;
+        }
+    }
+
+    const MotTire tire = TirerMotAuHasard(liste);
+    NouvellePartie(etat, tire.mot_tire, tire.definition_tiree, RadioGroup_nb_essais->ItemIndex());
+
+    Label_definition->hide();
+    Label_definition->DefinirTexte(etat.definition);
+    CentrerLabel(Label_definition);
+    Label_mot_a_deviner->DefinirTexte(etat.mot);
+    Label2->DefinirTexte(etat.mot_sans_accents);
+    Label5->DefinirCouleurFond(CouleurQt(CouleurFond()));
+    Label5->DefinirTexte("");
+    af_resultat_tirage();
+}
+
+void TForm1::PanelClick(QObject* sender)
+{
+    auto* panneau = qobject_cast<Panneau*>(sender);
+    if (!panneau) return;
+
+    panneau->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
+    panneau->setEnabled(false);
+
+    const std::string legende = panneau->Texte();
+    const ResultatCoup resultat =
+        JouerLettre(etat, legende.empty() ? '\0' : legende.front(), RadioGroup_nb_essais->ItemIndex());
+    if (resultat == ResultatCoup::ErreurCasse) {
+        plateforme().BoiteErreur(VersQString(MessageErreurCasse(etat, CheminEnTexte(nom_liste))));
+        return;
+    }
+
+    af_resultat_tirage();
+    if (resultat == ResultatCoup::EnCours) return;
+
+    if (resultat == ResultatCoup::Gagnee) {
+        Label5->DefinirCouleurFond(CouleurQt(clLime));
+        Label5->DefinirCouleurTexte(CouleurQt(clNavy));
+    } else {
+        Label5->DefinirCouleurFond(CouleurQt(clPurple));
+        Label5->DefinirCouleurTexte(CouleurQt(clYellow));
+    }
+    bandeau_suit_fond = false;
+    Label5->DefinirTexte(TexteBandeau(etat));
+    CentrerLabel(Label5);
+    Label_definition->show();
+    Memo1->AjouterLigne(LigneHistorique(etat));
+
+    Panel_tirage_new_motClick(sender);
+}
+
+// ---- Commands ----------------------------------------------------------------------------
+
+void TForm1::RadioGroup_longueur_motClick(QObject* sender)
+{
+    ChargerListeFenetre(chemin_liste);
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(sender);
+}
+
+void TForm1::RadioGroup_nb_essaisClick(QObject* sender)
+{
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(sender);
+}
+
+void TForm1::SpeedButton1Click(QObject* sender)
+{
+    DemandeOuverture demande;
+    demande.titre = VersQString(TITRE_OUVERTURE);
+    demande.dossier_initial = CheminVersQString(dossier_liste);
+    demande.filtres = {VersQString(FILTRE_LISTES), VersQString(FILTRE_TOUS)};
+    demande.filtre = filtre_ouverture;
+    demande.fichier_initial = dernier_fichier_ouvert;
+
+    const std::optional<ChoixFichier> choix = plateforme().ChoisirFichier(demande);
+    if (!choix) return;
+    filtre_ouverture = choix->filtre;
+    dernier_fichier_ouvert = choix->chemin;
+
+    const std::string chemin = CheminDepuisQString(QDir::toNativeSeparators(choix->chemin));
+    const auto separateur = chemin.rfind(SEPARATEUR);
+    const auto debut_nom = separateur == std::string::npos ? 0 : separateur + 1;
+
+    // A list that exists but cannot be read leaves the previous one in play, and with it
+    // the path that the editor, the length option and the next start use.
+    const std::string ancien_dossier = dossier_liste, ancien_nom = nom_liste, ancien_chemin = chemin_liste;
+    dossier_liste = chemin.substr(0, debut_nom);
+    nom_liste = chemin.substr(debut_nom);
+    chemin_liste = ComposerCheminListe(dossier_liste, nom_liste);
+    try {
+        ChargerListeFenetre(chemin_liste);
+    } catch (...) {
+        dossier_liste = ancien_dossier;
+        nom_liste = ancien_nom;
+        chemin_liste = ancien_chemin;
+        throw;
+    }
+
+    EcrireParametre(dossier_liste, chemins.fichier_parametres, 1);
+    EcrireParametre(nom_liste, chemins.fichier_parametres, 2);
+    AfficherNomListe();
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(sender);
+}
+
+void TForm1::Button1Click(QObject*)
+{
+    if (plateforme().Confirmer(VersQString(QUESTION_EFFACER)) == ReponseConfirmation::Oui) Memo1->DefinirTexte("");
+}
+
+void TForm1::Button_quitterClick(QObject*)
+{
+    if (plateforme().Confirmer(VersQString(QUESTION_QUITTER)) == ReponseConfirmation::Oui) close();
+}
+
+void TForm1::FormDblClick(QObject*)
+{
+    const std::optional<QColor> couleur = plateforme().ChoisirCouleur(derniere_couleur_choisie, couleurs_personnalisees);
+    if (!couleur) return;
+    derniere_couleur_choisie = *couleur;
+    DefinirCouleurFond(CouleurPlateforme(*couleur));
+}
+
+void TForm1::FormClick(QObject*) {}
+
+void TForm1::FormKeyDown(QObject*, int touche, Qt::KeyboardModifiers etat_touches)
+{
+    if (touche == Qt::Key_F12 && etat_touches.testFlag(Qt::ControlModifier)) {
+        Label2->show();
+        Label_mot_a_deviner->show();
+    }
+}
+
+void TForm1::FormKeyUp(QObject*, int, Qt::KeyboardModifiers)
+{
+    Label2->hide();
+    Label_mot_a_deviner->hide();
+}
+
+// ---- Closing -----------------------------------------------------------------------------
+
+bool TForm1::FormClose(QObject*)
+{
+    if (fermeture_faite_) return true;
+    if (!EtapesFermeture(true)) return false;
+    fermeture_faite_ = true;
+    return true;
+}
+
+// The history, then the settings. A history that cannot be written is reported; when
+// the player can still be asked, the close goes on only if they accept to lose it.
+bool TForm1::EtapesFermeture(bool peut_demander)
+{
+    if (chemins.fichier_parametres.empty()) return true;   // start-up never ran
+    if (!historique_illisible) {
+        try {
+            EcrireHistorique(chemins.fichier_historique, Memo1->Texte());
+        } catch (const ErreurFichier& e) {
+            plateforme().ErreurNonInterceptee(MessageAvecPoint(e.what()));
+            if (peut_demander &&
+                plateforme().Confirmer(VersQString(QUESTION_SANS_HISTORIQUE)) != ReponseConfirmation::Oui)
+                return false;
+        }
+    }
+    SauverParametres(chemins.fichier_parametres, dossier_liste, nom_liste, RadioGroup_longueur_mot->ItemIndex(),
+                     RadioGroup_nb_essais->ItemIndex(), CouleurFond());
+    return true;
+}
+
+void TForm1::FinDeSession()
+{
+    // A session end may still be cancelled after its commit request, so only the end of
+    // the program marks the close steps as done.
+    if (fermeture_faite_) return;
+    Proteger([this] { EtapesFermeture(false); });
+    fermeture_faite_ = true;
+}
+
+// ---- Events ------------------------------------------------------------------------------
+
+bool TForm1::eventFilter(QObject* objet, QEvent* evenement)
+{
+    const QEvent::Type type = evenement->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return QWidget::eventFilter(objet, evenement);
+
+    auto* widget = qobject_cast<QWidget*>(objet);
+    if (!widget || (widget != this && !isAncestorOf(widget))) return false;
+
+    // An ignored key climbs from the focused control to its parents and passes the
+    // application's filter at each step: only its first delivery is the key.
+    auto* touche = static_cast<QKeyEvent*>(evenement);
+    const bool suite = touche == cle_en_cours_.evenement && type == cle_en_cours_.type &&
+                       touche->key() == cle_en_cours_.touche && widget == cle_en_cours_.parent_suivant;
+    cle_en_cours_ = {touche, type, touche->key(), widget->parentWidget()};
+    if (suite) return false;
+
+    if (type == QEvent::KeyPress) {
+        Proteger([&] { FormKeyDown(this, touche->key(), touche->modifiers()); });
+    } else if (!touche->isAutoRepeat()) {
+        // A held key repeats as release and press pairs here; only the real release counts.
+        Proteger([&] { FormKeyUp(this, touche->key(), touche->modifiers()); });
+    }
+    return false;
+}
+
+void TForm1::mousePressEvent(QMouseEvent* evenement)
+{
+    if (evenement->button() == Qt::LeftButton && !childAt(evenement->position().toPoint()))
+        Proteger([this] { FormClick(this); });
+    QWidget::mousePressEvent(evenement);
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* evenement)
+{
+    // Only the bare background: a double click that a control let through is not one.
+    if (evenement->button() == Qt::LeftButton && !childAt(evenement->position().toPoint()))
+        Proteger([this] { FormDblClick(this); });
+    QWidget::mouseDoubleClickEvent(evenement);
+}
+
+void TForm1::closeEvent(QCloseEvent* evenement)
+{
+    bool fermer = true;
+    Proteger([&] { fermer = FormClose(this); });
+    if (fermer)
+        evenement->accept();
+    else
+        evenement->ignore();
+}
