@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     std::deque<std::optional<ChoixFichier>> fichiers;        // default: Cancel
     std::deque<std::optional<QColor>> couleurs;              // default: Cancel
     std::deque<int> fins_de_partie;                          // default: 1 (Continuer)
+    // Runs while the end-of-game dialog is "open", to look at the window behind it.
+    std::function<void(const QString&)> pendant_fin_de_partie;
 
     // What the window asked for, in order.
     struct Appel { std::string genre; QString texte; };
@@ -57,6 +60,7 @@ public:
     }
     int DialogueFinPartie(const QString& message) override {
         appels.push_back({"fin", message});
+        if (pendant_fin_de_partie) pendant_fin_de_partie(message);
         return prendre(fins_de_partie, 1);
     }
     void OuvrirAdresse(const QUrl& adresse) override {
