@@ -12,10 +12,12 @@
 #include <vector>
 
 class QButtonGroup;
+class QRadioButton;
 
 // A one-line label that sizes itself to its text (an empty text keeps the width of one
 // space and the height of one line). Transparent over the window's background unless
-// given a background colour of its own.
+// given a background colour of its own. It takes the mouse clicks made on it, so they
+// never reach the window behind it.
 class Etiquette : public QLabel {
     Q_OBJECT
 public:
@@ -30,10 +32,24 @@ public:
     // Font size in points, converted at 96 dpi to a pixel height (50 pt = 67 px).
     void DefinirTaillePoints(int points);
     int TaillePoints() const;
+protected:
+    void changeEvent(QEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+private:
+    void AjusterTaille();
+    void AppliquerPalette();
+    std::string texte_;
+    QColor couleur_texte_;
+    std::optional<QColor> couleur_fond_;
 };
 
+// Points to pixels at 96 dpi, to the nearest integer.
+int PixelsDepuisPoints(int points);
+
 // A panel: raised 1-pixel bevel, centred caption, click notification. A disabled panel
-// keeps its caption fully legible on its colour.
+// keeps its caption fully legible on its colour. Panels never take the focus.
 class Panneau : public QFrame {
     Q_OBJECT
 public:
@@ -42,19 +58,26 @@ public:
     std::string Texte() const;
     void DefinirCouleur(const QColor& couleur);
     QColor Couleur() const;
+    void DefinirCouleurTexte(const QColor& couleur);
+    QColor CouleurTexte() const;
+    // A click is a press and a release inside the panel while it is enabled.
     std::function<void(Panneau*)> surClic;   // set by the window
 protected:
     void paintEvent(QPaintEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
 private:
     std::string texte_;
     QColor couleur_;
+    QColor couleur_texte_;
+    bool enfonce_ = false;
 };
 
 // A radio group with the original's item index: -1 means none selected; code may set any
 // index (clamped to -1 ... last). surChangement runs synchronously whenever the index
-// changes, whether the player or code changed it, never when the same item is chosen again.
+// changes, whether the player or code changed it, never when the same item is chosen
+// again; what it throws reaches the caller of DefinirItemIndex unchanged.
 class GroupeRadio : public QGroupBox {
     Q_OBJECT
 public:
@@ -62,8 +85,11 @@ public:
     int ItemIndex() const;
     void DefinirItemIndex(int index);
     int NbItems() const;
+    QRadioButton* Bouton(int index) const;
     std::function<void()> surChangement;
 private:
+    void CocherSelon(int index);
+    void ClicJoueur(int index);
     QButtonGroup* boutons_;
     int index_ = -1;
 };
@@ -75,15 +101,18 @@ class Memo : public QPlainTextEdit {
 public:
     explicit Memo(QWidget* parent);
     std::string Texte() const;
+    // CR LF, a lone LF or a lone CR each end a line.
     void DefinirTexte(const std::string& texte);
     // Appends a line as the original's memo did: after a final line break when there is
     // one (line + CR LF), else after CR LF at the end of the last line.
     void AjouterLigne(const std::string& ligne);
     // Logical lines, not counting an empty last line.
     int NbLignes() const;
-    std::string Ligne(int numero) const;        // from 0
+    std::string Ligne(int numero) const;        // from 0; "" outside the text
     int LigneDuCurseur() const;                 // logical line of the caret, from 0
+    // Runs after the double click has selected the word under the pointer.
     std::function<void()> surDoubleClic;
 protected:
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+    void insertFromMimeData(const QMimeData* source) override;
 };

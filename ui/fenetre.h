@@ -108,6 +108,8 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;   // keeps Label13 on the right edge
+    void showEvent(QShowEvent* evenement) override;       // outer size once the frame is known
 
 private:
     void ConstruireControles();     // the design of the window, before FormCreate
@@ -122,6 +124,8 @@ private:
     int32_t couleur_fond_ = 0;
     int profondeur_gestionnaire_ = 0;
     bool fermeture_faite_ = false;
+    int marge_droite_label13_ = 0;   // Label13 keeps this distance to the right edge
+    bool cadre_ajuste_ = false;
     // The key event being previewed, to tell its climb through the parents from a new key.
     struct { const QEvent* evenement = nullptr; int type = 0; int touche = 0; const QWidget* parent_suivant = nullptr; }
         cle_en_cours_;

@@ -1,0 +1,318 @@
+#include "ui/controles.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/texte_qt.h"
+
+namespace {
+
+// The platform's own text: "\r\n", lone "\n" and lone "\r" all end a line.
+QString VersLignesQt(const std::string& cp1252)
+{
+    QString t = VersQString(cp1252);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QChar(u'\r'), QChar(u'\n'));
+    return t;
+}
+
+}  // namespace
+
+int PixelsDepuisPoints(int points)
+{
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+// ---- Etiquette ------------------------------------------------------------------------
+
+Etiquette::Etiquette(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setMargin(0);
+    setIndent(0);
+    setContentsMargins(0, 0, 0, 0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    couleur_texte_ = palette().color(QPalette::WindowText);
+    AjusterTaille();
+}
+
+void Etiquette::DefinirTexte(const std::string& texte)
+{
+    texte_ = texte;
+    setText(VersQString(texte));
+    AjusterTaille();
+}
+
+std::string Etiquette::Texte() const { return texte_; }
+
+void Etiquette::DefinirCouleurTexte(const QColor& couleur)
+{
+    couleur_texte_ = couleur;
+    AppliquerPalette();
+}
+
+QColor Etiquette::CouleurTexte() const { return couleur_texte_; }
+
+void Etiquette::DefinirCouleurFond(const std::optional<QColor>& couleur)
+{
+    couleur_fond_ = couleur;
+    AppliquerPalette();
+}
+
+std::optional<QColor> Etiquette::CouleurFond() const { return couleur_fond_; }
+
+void Etiquette::DefinirTaillePoints(int points)
+{
+    QFont police = font();
+    police.setPixelSize(std::max(1, PixelsDepuisPoints(points)));
+    setFont(police);
+}
+
+int Etiquette::TaillePoints() const
+{
+    return static_cast<int>(std::lround(font().pixelSize() * 72.0 / 96.0));
+}
+
+void Etiquette::changeEvent(QEvent* evenement)
+{
+    QLabel::changeEvent(evenement);
+    if (evenement->type() == QEvent::FontChange) AjusterTaille();
+}
+
+void Etiquette::mousePressEvent(QMouseEvent* evenement) { evenement->accept(); }
+void Etiquette::mouseReleaseEvent(QMouseEvent* evenement) { evenement->accept(); }
+void Etiquette::mouseDoubleClickEvent(QMouseEvent* evenement) { evenement->accept(); }
+
+void Etiquette::AjusterTaille()
+{
+    const QFontMetrics mesure(font());
+    const QString t = text();
+    const int largeur = t.isEmpty() ? mesure.horizontalAdvance(QLatin1Char(' ')) : mesure.horizontalAdvance(t);
+    resize(largeur, mesure.height());
+}
+
+void Etiquette::AppliquerPalette()
+{
+    // Only the roles set here are this label's own; the rest follow the window, so a
+    // label without a colour of its own shows the window's background as it changes.
+    QPalette p;
+    p.setColor(QPalette::WindowText, couleur_texte_);
+    if (couleur_fond_) p.setColor(QPalette::Window, *couleur_fond_);
+    setPalette(p);
+    setAutoFillBackground(couleur_fond_.has_value());
+}
+
+// ---- Panneau --------------------------------------------------------------------------
+
+Panneau::Panneau(QWidget* parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    couleur_ = palette().color(QPalette::Button);
+    couleur_texte_ = palette().color(QPalette::WindowText);
+}
+
+void Panneau::DefinirTexte(const std::string& texte)
+{
+    texte_ = texte;
+    update();
+}
+
+std::string Panneau::Texte() const { return texte_; }
+
+void Panneau::DefinirCouleur(const QColor& couleur)
+{
+    couleur_ = couleur;
+    update();
+}
+
+QColor Panneau::Couleur() const { return couleur_; }
+
+void Panneau::DefinirCouleurTexte(const QColor& couleur)
+{
+    couleur_texte_ = couleur;
+    update();
+}
+
+QColor Panneau::CouleurTexte() const { return couleur_texte_; }
+
+void Panneau::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, couleur_);
+    // Raised outer bevel, one pixel: light on the top and left, dark on the bottom and right.
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+    p.setPen(QColor(160, 160, 160));
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    // The same pen whatever the enabled state: a played letter stays legible.
+    p.setPen(couleur_texte_);
+    p.setFont(font());
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, VersQString(texte_));
+}
+
+void Panneau::mousePressEvent(QMouseEvent* evenement)
+{
+    enfonce_ = evenement->button() == Qt::LeftButton;
+    evenement->accept();
+}
+
+void Panneau::mouseReleaseEvent(QMouseEvent* evenement)
+{
+    const bool clic = enfonce_ && evenement->button() == Qt::LeftButton &&
+                      rect().contains(evenement->position().toPoint()) && isEnabled();
+    enfonce_ = false;
+    evenement->accept();
+    if (clic && surClic) surClic(this);
+}
+
+void Panneau::mouseDoubleClickEvent(QMouseEvent* evenement)
+{
+    // The second press of a double click is a click of its own, as on the original.
+    enfonce_ = evenement->button() == Qt::LeftButton;
+    evenement->accept();
+}
+
+// ---- GroupeRadio ------------------------------------------------------------------------
+
+GroupeRadio::GroupeRadio(QWidget* parent, const std::string& titre, const std::vector<std::string>& items)
+    : QGroupBox(parent), boutons_(new QButtonGroup(this))
+{
+    setTitle(VersQString(titre));
+    boutons_->setExclusive(true);
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(8, 4, 8, 4);
+    colonne->setSpacing(0);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* bouton = new QRadioButton(VersQString(items[i]), this);
+        boutons_->addButton(bouton, static_cast<int>(i));
+        colonne->addWidget(bouton, 1);
+    }
+    connect(boutons_, &QButtonGroup::idClicked, this, [this](int id) { ClicJoueur(id); });
+}
+
+int GroupeRadio::ItemIndex() const { return index_; }
+
+int GroupeRadio::NbItems() const { return static_cast<int>(boutons_->buttons().size()); }
+
+QRadioButton* GroupeRadio::Bouton(int index) const
+{
+    return qobject_cast<QRadioButton*>(boutons_->button(index));
+}
+
+void GroupeRadio::DefinirItemIndex(int index)
+{
+    index = std::clamp(index, -1, NbItems() - 1);
+    if (index == index_) return;
+    index_ = index;
+    CocherSelon(index);
+    if (surChangement) surChangement();
+}
+
+void GroupeRadio::CocherSelon(int index)
+{
+    const QSignalBlocker bloque(boutons_);
+    if (index < 0) {
+        // An exclusive group refuses to uncheck its last checked button.
+        boutons_->setExclusive(false);
+        for (QAbstractButton* b : boutons_->buttons()) {
+            const QSignalBlocker bloque_bouton(b);
+            b->setChecked(false);
+        }
+        boutons_->setExclusive(true);
+        return;
+    }
+    if (QAbstractButton* b = boutons_->button(index)) {
+        const QSignalBlocker bloque_bouton(b);
+        b->setChecked(true);
+    }
+}
+
+void GroupeRadio::ClicJoueur(int index)
+{
+    if (index == index_) return;
+    index_ = index;
+    if (surChangement) surChangement();
+}
+
+// ---- Memo ---------------------------------------------------------------------------
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+}
+
+std::string Memo::Texte() const
+{
+    // Block by block rather than toPlainText(), which turns no-break spaces into spaces.
+    std::string texte;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        if (b != document()->begin()) texte += "\r\n";
+        texte += DepuisQString(b.text());
+    }
+    return texte;
+}
+
+void Memo::DefinirTexte(const std::string& texte)
+{
+    setPlainText(VersLignesQt(texte));
+}
+
+void Memo::AjouterLigne(const std::string& ligne)
+{
+    const QTextDocument* doc = document();
+    const bool vide = doc->isEmpty();
+    const bool fin_de_ligne = doc->blockCount() > 1 && doc->lastBlock().text().isEmpty();
+    const QString l = VersLignesQt(ligne);
+    QTextCursor curseur(document());
+    curseur.movePosition(QTextCursor::End);
+    if (vide || fin_de_ligne)
+        curseur.insertText(l + QLatin1Char('\n'));
+    else
+        curseur.insertText(QLatin1Char('\n') + l);
+}
+
+int Memo::NbLignes() const
+{
+    const QTextDocument* doc = document();
+    int n = doc->blockCount();
+    if (doc->lastBlock().text().isEmpty()) --n;
+    return n;
+}
+
+std::string Memo::Ligne(int numero) const
+{
+    const QTextBlock b = document()->findBlockByNumber(numero);
+    return b.isValid() ? DepuisQString(b.text()) : std::string();
+}
+
+int Memo::LigneDuCurseur() const { return textCursor().blockNumber(); }
+
+void Memo::mouseDoubleClickEvent(QMouseEvent* evenement)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(evenement);
+    if (surDoubleClic) surDoubleClic();
+}
+
+void Memo::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText()) insertPlainText(source->text());
+}

@@ -1,0 +1,128 @@
+#include "ui/dialogue_fin.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+
+namespace {
+
+struct BoutonFin { const char* texte; int reponse; };
+constexpr BoutonFin BOUTONS[] = {{"Continuer", 1}, {"Recherche WEB du mot", 2}, {"Quitter", 3}};
+
+constexpr int LARGEUR_BOUTON = 140, HAUTEUR_BOUTON = 25;
+constexpr int MARGE_GAUCHE = 20, ECART = 10, MARGE_DROITE = 30;
+constexpr int RANG_BOUTONS = 50;        // the button row's top, above the laid-out client bottom
+constexpr int SUPPLEMENT_HAUTEUR = 20;  // outer height = laid-out client height + this
+constexpr const char* TITRE = "Trivelle ";
+
+// The message's own layout, in the manner of the platform's message boxes.
+constexpr int MARGE = 12, TAILLE_ICONE = 32, ECART_ICONE = 12;
+constexpr int LARGEUR_CLIENT = MARGE_GAUCHE + 3 * LARGEUR_BOUTON + 2 * ECART + MARGE_DROITE;   // 490
+
+}  // namespace
+
+DialogueFin::DialogueFin(const QString& message, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QString::fromLatin1(TITRE));
+    setModal(true);
+
+    auto* icone = new QLabel(this);
+    const QIcon information = style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this);
+    icone->setPixmap(information.pixmap(TAILLE_ICONE, TAILLE_ICONE));
+    icone->setGeometry(MARGE, MARGE, TAILLE_ICONE, TAILLE_ICONE);
+
+    // The message wraps at the fixed width rather than being cut at the dialog's edge.
+    message_ = new QLabel(this);
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    message_->setText(message);
+    const int gauche = MARGE + TAILLE_ICONE + ECART_ICONE;
+    const int largeur = LARGEUR_CLIENT - gauche - MARGE;
+    const int hauteur_texte = message_->heightForWidth(largeur);
+    message_->setGeometry(gauche, MARGE, largeur, hauteur_texte);
+
+    const int bas_message = std::max(MARGE + TAILLE_ICONE, MARGE + hauteur_texte);
+    hauteur_ = bas_message + MARGE + RANG_BOUTONS;
+
+    int x = MARGE_GAUCHE;
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(BOUTONS[i].texte), this);
+        b->setAutoDefault(true);   // Enter presses the button that has the focus
+        b->setDefault(false);
+        b->setGeometry(x, hauteur_ - RANG_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON);
+        const int reponse = BOUTONS[i].reponse;
+        connect(b, &QPushButton::clicked, this, [this, reponse] { Repondre(reponse); });
+        boutons_[i] = b;
+        x += LARGEUR_BOUTON + ECART;
+    }
+    setTabOrder(boutons_[0], boutons_[1]);
+    setTabOrder(boutons_[1], boutons_[2]);
+
+    setFixedSize(LARGEUR_CLIENT, hauteur_ + SUPPLEMENT_HAUTEUR);
+    boutons_[0]->setFocus();
+}
+
+QPushButton* DialogueFin::Bouton(int reponse) const
+{
+    return reponse >= 1 && reponse <= 3 ? boutons_[reponse - 1] : nullptr;
+}
+
+int DialogueFin::Demander(const QString& message, QWidget* parent)
+{
+    DialogueFin dialogue(message, parent);
+    dialogue.exec();
+    return dialogue.Reponse();
+}
+
+void DialogueFin::Repondre(int reponse)
+{
+    reponse_ = reponse;
+    accept();
+}
+
+void DialogueFin::keyPressEvent(QKeyEvent* evenement)
+{
+    switch (evenement->key()) {
+    case Qt::Key_Escape:
+        evenement->accept();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        return;
+    default:
+        QDialog::keyPressEvent(evenement);
+    }
+}
+
+void DialogueFin::closeEvent(QCloseEvent* evenement)
+{
+    reponse_ = 2;
+    QDialog::closeEvent(evenement);
+}
+
+void DialogueFin::showEvent(QShowEvent* evenement)
+{
+    QDialog::showEvent(evenement);
+    // The outer height is the laid-out client height + 20, frame and caption included,
+    // as far as the platform reports its frame; the buttons always stay inside.
+    const int cadre = frameGeometry().height() - geometry().height();
+    if (cadre > 0) {
+        const int client = std::max(hauteur_ + SUPPLEMENT_HAUTEUR - cadre, hauteur_ - RANG_BOUTONS + HAUTEUR_BOUTON + 4);
+        setFixedSize(LARGEUR_CLIENT, client);
+    }
+    if (const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect zone = ecran->geometry();
+        const QSize exterieur = frameGeometry().size();
+        move(zone.x() + (zone.width() - exterieur.width()) / 2, zone.y() + (zone.height() - exterieur.height()) / 2);
+    }
+}

@@ -1,0 +1,135 @@
+#include "ui/disposition.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <stdexcept>
+
+#include "rules/cp1252.h"
+
+const char* const TITRE_FENETRE = "Trivelle  v1.3";
+
+QColor CouleurQt(int32_t couleur)
+{
+    if (couleur >= 0)
+        return QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
+    struct Role { int index; QPalette::ColorRole role; };
+    static const Role roles[] = {
+        {4, QPalette::Window},        // menu
+        {5, QPalette::Base},          // window (text-entry background)
+        {7, QPalette::Text},          // menu text
+        {8, QPalette::Text},          // window text
+        {13, QPalette::Highlight},
+        {14, QPalette::HighlightedText},
+        {15, QPalette::Button},       // button face
+        {16, QPalette::Dark},         // button shadow
+        {18, QPalette::ButtonText},
+        {20, QPalette::Light},        // button highlight
+        {24, QPalette::ToolTipBase},
+        {23, QPalette::ToolTipText},
+    };
+    const QPalette palette = QApplication::palette();
+    for (const Role& r : roles)
+        if (r.index == (couleur & 0xFF)) return palette.color(QPalette::Active, r.role);
+    return palette.color(QPalette::Active, QPalette::Window);
+}
+
+int32_t CouleurPlateforme(const QColor& couleur)
+{
+    const QColor c = couleur.toRgb();
+    return CouleurRGB(c.red(), c.green(), c.blue());
+}
+
+QString FamillePolice(Police police)
+{
+    if (police == Police::Arial) return QStringLiteral("Liberation Sans");
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+const std::vector<DescriptionControle>& Disposition()
+{
+    using G = GenreControle;
+    using P = Police;
+    static const std::vector<DescriptionControle> table = {
+        // nom, genre, {left, top, width, height}, texte, police, px, gras, couleur, visible, infobulle, tab
+        {"Label1", G::Etiquette, {14, 12, 175, 32}, "Trivelle", P::SansSerif, 27, true, clBlue, true, "", -1, {}, 0},
+        {"Label_masque", G::Etiquette, {320, 112, 846, 75}, "--------mot à deviner------------"_w, P::Arial, 67, false, clBlue, true, "", -1, {}, 0},
+        {"Label_mot_a_deviner", G::Etiquette, {32, 225, 102, 13}, "Label_mot_a_deviner", P::Fenetre, 11, false, clWindowText, false, "", -1, {}, 0},
+        {"Label2", G::Etiquette, {32, 209, 32, 13}, "Label2", P::Fenetre, 11, false, clWindowText, false, "", -1, {}, 0},
+        {"Label3", G::Etiquette, {628, 262, 30, 32}, "n0", P::Arial, 27, false, clBlue, true, "", -1, {}, 0},
+        {"Label4", G::Etiquette, {400, 216, 250, 32}, "Lettres incorrectes : ", P::Arial, 27, false, clBlue, true, "", -1, {}, 0},
+        {"Label5", G::Etiquette, {568, 15, 66, 45}, "......", P::Arial, 40, false, clBlue, true, "", -1, {}, 0},
+        {"Label6", G::Etiquette, {628, 292, 30, 32}, "n1", P::Arial, 27, false, clGreen, true, "", -1, {}, 0},
+        {"Label7", G::Etiquette, {629, 321, 30, 32}, "n2", P::Arial, 27, false, clRed, true, "", -1, {}, 0},
+        {"Label8", G::Etiquette, {513, 293, 111, 32}, "réussis : "_w, P::Arial, 27, false, clGreen, true, "", -1, {}, 0},
+        {"Label9", G::Etiquette, {538, 322, 85, 32}, "ratés : "_w, P::Arial, 27, false, clRed, true, "", -1, {}, 0},
+        {"Label10", G::Etiquette, {416, 264, 208, 32}, "essais restants : ", P::Arial, 27, false, clBlue, true, "", -1, {}, 0},
+        {"SpeedButton1", G::BoutonRapide, {40, 655, 239, 30}, "Sélectionner une liste de mots"_w, P::SansSerif, 16, false, clWindowText, true,
+         " pour changer de liste de mots contenus dans un fichier source  ", -1, {}, 0},
+        {"Label13", G::Etiquette, {1258, 704, 104, 13}, "Trivelle — jeu libre"_w, P::SansSerif, 11, false, clTeal, true, "", -1, {}, 0},
+        {"Label14", G::Etiquette, {285, 695, 47, 20}, ".. mots", P::SansSerif, 16, false, clWindowText, true, "", -1, {}, 0},
+        {"Label11", G::Etiquette, {568, 191, 61, 18}, "--- lettres", P::Arial, 16, false, clBlue, true, "", -1, {}, 0},
+        {"Label15", G::Etiquette, {179, 624, 124, 23}, "Liste courante", P::Arial, 20, false, clGreen, true, "", -1, {}, 0},
+        {"Label_definition", G::Etiquette, {580, 79, 128, 38}, "definition", P::Arial, 33, false, clBlue, false, "", -1, {}, 0},
+        {"Label16", G::Etiquette, {23, 624, 142, 23}, "liste de mots =>", P::Arial, 20, false, clMaroon, true, "", -1, {}, 0},
+        {"Label17", G::Etiquette, {1047, 668, 253, 13}, "un double click sur le mot => recherche Web du mot  ", P::Fenetre, 11, false, clWindowText, true, "", -1, {}, 0},
+        {"Label18", G::Etiquette, {816, 704, 226, 13}, "un double click pour changer la couleur du fond", P::SansSerif, 11, false, clMaroon, true, "", -1, {}, 0},
+        {"Panel_tirage_new_mot", G::Panneau, {40, 320, 170, 41}, "changer de mot", P::SansSerif, 16, false, clWindowText, true, "", 0, {}, 0},
+        {"PanelAlphabet", G::Panneau, {328, 376, 641, 225}, "", P::Arial, 11, false, clWindowText, true, "", 1, {}, 0},
+        {"Memo1", G::Memo, {1008, 320, 345, 345}, "Memo1", P::Fenetre, 11, false, clWindowText, true,
+         "un double click => recherche Web du mot  ", 2, {}, 0},
+        {"RadioGroup_longueur_mot", G::GroupeRadio, {40, 371, 170, 105}, " longueur des mots ", P::Fenetre, 11, false, clWindowText, true, "", 3,
+         {"tous", ">= 5 lettres", ">= 7 lettres", ">= 9 lettres"}, 0},
+        {"RadioGroup_nb_essais", G::GroupeRadio, {40, 488, 170, 116}, " nombre de tentatives ", P::Fenetre, 11, false, clWindowText, true, "", 4,
+         {"5 vies", "7 vies", "nombres de lettres", "nombres de lettres x 1,5", "sans limite"}, 3},
+        {"Button1", G::Bouton, {1008, 289, 345, 33}, "effacer les résultats"_w, P::SansSerif, 16, false, clWindowText, true, "", 5, {}, 0},
+        {"Button2", G::Bouton, {40, 690, 239, 30}, "Afficher les mots de la liste", P::SansSerif, 16, false, clWindowText, true,
+         " pour visualiser tous les mots de la liste  ", 6, {}, 0},
+        {"Button_quitter", G::Bouton, {544, 690, 113, 30}, "Quitter", P::SansSerif, 16, false, clWindowText, true, "", 7, {}, 0},
+        {"Button_web_mot", G::Bouton, {1008, 248, 345, 33}, "recherche web : définition "_w, P::SansSerif, 13, false, clWindowText, false, "", 8, {}, 0},
+        {"Panel1", G::Panneau, {232, 64, 65, 49}, "patienter, lecture de la liste ...", P::Arial, 27, false, clWindowText, false, "", 9, {}, 0},
+    };
+    return table;
+}
+
+const DescriptionControle& DescriptionDe(std::string_view nom)
+{
+    for (const DescriptionControle& d : Disposition())
+        if (d.nom == nom) return d;
+    throw std::out_of_range("contrôle inconnu : " + std::string(nom));
+}
+
+QRect GeometrieLettre(int i)
+{
+    return QRect((i % COLONNES_LETTRES) * PAS_LETTRES + MARGE_LETTRES, (i / COLONNES_LETTRES) * PAS_LETTRES + MARGE_LETTRES,
+                 TAILLE_LETTRE, TAILLE_LETTRE);
+}
+
+const std::vector<std::string>& TextesCouleursPersonnalisees()
+{
+    static const std::vector<std::string> textes = {
+        "ColorA=D0E8E8", "ColorB=D7FFD7", "ColorC=FF0000", "ColorD=00FF00", "ColorE=B0F6FF",
+        "ColorF=E8D0E8", "ColorG=E8E8D0", "ColorH=FFD7D7", "ColorI=D7D7FF",
+    };
+    return textes;
+}
+
+QColor CouleurDepuisTexte(const std::string& texte)
+{
+    const std::size_t egal = texte.find('=');
+    if (egal == std::string::npos || texte.size() - egal - 1 != 6) return QColor();
+    bool ok = false;
+    const uint bgr = QString::fromLatin1(texte.substr(egal + 1)).toUInt(&ok, 16);
+    if (!ok) return QColor();
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+const std::vector<Retrecissement>& LabelsRetrecis()
+{
+    static const std::vector<Retrecissement> table = {
+        {"Label_masque", 50, 5},
+        {"Label5", 30, 5},
+        {"Label_definition", 20, 2},
+    };
+    return table;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The window's design as data: every control with its place, size, text, font, colour,
+// visibility, tooltip and keyboard order; the letter grid; the looks applied at start-up;
+// the named colours. The window is built from these tables and the tests read them back.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---- Colours ---------------------------------------------------------------------------
+// The platform's colour value: red in the low byte, then green, then blue. Negative values
+// are system colours whose index sits in the low byte.
+
+constexpr int32_t CouleurRGB(int rouge, int vert, int bleu)
+{
+    return static_cast<int32_t>(rouge | (vert << 8) | (bleu << 16));
+}
+constexpr int32_t CouleurSysteme(int index) { return static_cast<int32_t>(0xFF000000u | static_cast<uint32_t>(index)); }
+
+inline constexpr int32_t clBlue = CouleurRGB(0, 0, 255);
+inline constexpr int32_t clGreen = CouleurRGB(0, 128, 0);
+inline constexpr int32_t clRed = CouleurRGB(255, 0, 0);
+inline constexpr int32_t clMaroon = CouleurRGB(128, 0, 0);
+inline constexpr int32_t clTeal = CouleurRGB(0, 128, 128);
+inline constexpr int32_t clNavy = CouleurRGB(0, 0, 128);
+inline constexpr int32_t clLime = CouleurRGB(0, 255, 0);
+inline constexpr int32_t clPurple = CouleurRGB(128, 0, 128);
+inline constexpr int32_t clYellow = CouleurRGB(255, 255, 0);
+inline constexpr int32_t clAqua = CouleurRGB(0, 255, 255);
+inline constexpr int32_t clWindow = CouleurSysteme(5);
+inline constexpr int32_t clWindowText = CouleurSysteme(8);
+inline constexpr int32_t clBtnFace = CouleurSysteme(15);
+
+inline constexpr int32_t COULEUR_LETTRE_JOUEE = CouleurRGB(253, 137, 88);
+inline constexpr int32_t COULEUR_TEXTE_LETTRE = CouleurRGB(50, 50, 50);
+inline constexpr int32_t COULEUR_MOT = CouleurRGB(254, 0, 91);          // mask, letter count, banner
+inline constexpr int32_t COULEUR_LETTRES_INCORRECTES = CouleurRGB(253, 102, 102);
+
+// A platform colour value as a QColor; a system colour takes the palette's nearest role,
+// an unknown one the window's background.
+QColor CouleurQt(int32_t couleur);
+// A QColor as the platform's colour value (opaque RGB).
+int32_t CouleurPlateforme(const QColor& couleur);
+
+// ---- Fonts ----------------------------------------------------------------------------
+// "MS Sans Serif" is the desktop's own sans font; "Arial" is Liberation Sans, which has
+// the same metrics.
+
+enum class Police { Fenetre, SansSerif, Arial };
+QString FamillePolice(Police police);
+
+// ---- The window --------------------------------------------------------------------------
+
+inline constexpr int LARGEUR_CLIENT = 1378, HAUTEUR_CLIENT = 726;
+inline constexpr int LARGEUR_EXTERIEURE = 1394, HAUTEUR_EXTERIEURE = 765;
+inline constexpr int TAILLE_POLICE_FENETRE = 11;   // pixels
+inline constexpr int DECALAGE_HAUT_FENETRE = 100;  // the window sits this far above the screen's centre
+extern const char* const TITRE_FENETRE;            // "Trivelle  v1.3"
+
+// ---- Controls --------------------------------------------------------------------------
+
+enum class GenreControle { Etiquette, BoutonRapide, Bouton, Panneau, Memo, GroupeRadio };
+
+struct DescriptionControle {
+    std::string nom;              // design name, also the widget's objectName
+    GenreControle genre;
+    QRect geometrie;              // in the client area; a label's size is its design text's
+    std::string texte;            // Windows-1252; a radio group's frame caption
+    Police police;
+    int pixels;                   // font height
+    bool gras;
+    int32_t couleur_texte;
+    bool visible;
+    std::string infobulle;        // Windows-1252, empty for none
+    int tabulation;               // keyboard order, -1 when the control is outside it
+    std::vector<std::string> items;   // radio groups only
+    int item_index;               // radio groups only
+};
+
+// Every control, in creation order (a later control lies above an earlier one).
+const std::vector<DescriptionControle>& Disposition();
+// The row of a design name; throws std::out_of_range for an unknown name.
+const DescriptionControle& DescriptionDe(std::string_view nom);
+
+// ---- Letter panels -----------------------------------------------------------------------
+
+inline constexpr int TAILLE_LETTRE = 60, PAS_LETTRES = 70, MARGE_LETTRES = 10, COLONNES_LETTRES = 9;
+inline constexpr int POINTS_LETTRE = 25;
+// Place of letter i (0 for A) inside PanelAlphabet.
+QRect GeometrieLettre(int i);
+
+// ---- Looks applied at start-up ----------------------------------------------------------------
+
+inline constexpr QRect GEOMETRIE_PANEL_ALPHABET_DEMARRAGE{328, 376, 640, 220};
+inline constexpr QRect GEOMETRIE_PANEL1_DEMARRAGE{230, 64, 1130, 600};
+
+// The colour dialog's custom colours, as the program gives them: "ColorA=D0E8E8" ...,
+// six hexadecimal digits for blue, green and red.
+const std::vector<std::string>& TextesCouleursPersonnalisees();
+// One such text as a colour; an invalid colour when the text is not of that form.
+QColor CouleurDepuisTexte(const std::string& texte);
+
+// ---- Centring --------------------------------------------------------------------------
+
+struct Retrecissement { std::string nom; int points_depart; int pas; };
+// The three labels that shrink to fit, with their start size and step in points.
+const std::vector<Retrecissement>& LabelsRetrecis();
+inline constexpr int POINTS_MINIMUM = 6;     // the shrinking never goes below this size
+inline constexpr int MARGE_CENTRAGE = 40;    // pixels left free on each side

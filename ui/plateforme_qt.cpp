@@ -1,0 +1,153 @@
+#include "ui/plateforme_qt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QThread>
+
+#include "ui/dialogue_fin.h"
+
+namespace {
+
+// A message box that shows its text as plain text, can ignore Esc, and tells a close by
+// its window close command apart from a button.
+class BoiteMessage : public QMessageBox {
+public:
+    BoiteMessage(QMessageBox::Icon icone, const QString& titre, const QString& texte, bool echap_actif)
+        : QMessageBox(icone, titre, QString(), QMessageBox::NoButton, nullptr), echap_actif_(echap_actif)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(texte);
+    }
+    bool Fermee() const { return fermee_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override
+    {
+        if (!echap_actif_ && evenement->key() == Qt::Key_Escape) {
+            evenement->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(evenement);
+    }
+    void closeEvent(QCloseEvent* evenement) override
+    {
+        if (!clickedButton()) fermee_ = true;
+        QMessageBox::closeEvent(evenement);
+    }
+
+private:
+    bool echap_actif_;
+    bool fermee_ = false;
+};
+
+QString TitreApplication()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+}  // namespace
+
+void PlateformeQt::BoiteErreur(const QString& texte)
+{
+    BoiteMessage boite(QMessageBox::Critical, QStringLiteral("Erreur"), texte, false);
+    QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::AcceptRole);
+    boite.setDefaultButton(oui);
+    boite.exec();
+}
+
+ReponseConfirmation PlateformeQt::Confirmer(const QString& texte)
+{
+    BoiteMessage boite(QMessageBox::Question, QStringLiteral("Confirmation"), texte, true);
+    QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    boite.setDefaultButton(oui);
+    boite.setEscapeButton(non);
+    boite.exec();
+    if (boite.Fermee()) return ReponseConfirmation::Fermee;
+    return boite.clickedButton() == oui ? ReponseConfirmation::Oui : ReponseConfirmation::Non;
+}
+
+void PlateformeQt::Information(const QString& texte)
+{
+    BoiteMessage boite(QMessageBox::NoIcon, TitreApplication(), texte, true);
+    boite.addButton(QMessageBox::Ok);
+    boite.exec();
+}
+
+void PlateformeQt::ErreurNonInterceptee(const QString& message)
+{
+    BoiteMessage boite(QMessageBox::Critical, TitreApplication(), message, true);
+    boite.addButton(QMessageBox::Ok);
+    boite.exec();
+}
+
+std::optional<ChoixFichier> PlateformeQt::ChoisirFichier(const DemandeOuverture& demande)
+{
+    QFileDialog dialogue(nullptr, demande.titre, demande.dossier_initial);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setFileMode(QFileDialog::AnyFile);   // a typed name of a missing file is accepted
+    dialogue.setNameFilters(demande.filtres);
+    if (demande.filtre >= 0 && demande.filtre < demande.filtres.size())
+        dialogue.selectNameFilter(demande.filtres.at(demande.filtre));
+    if (!demande.fichier_initial.isEmpty()) dialogue.selectFile(demande.fichier_initial);
+    if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList choisis = dialogue.selectedFiles();
+    if (choisis.isEmpty()) return std::nullopt;
+    ChoixFichier choix;
+    choix.chemin = choisis.first();
+    const auto filtre = demande.filtres.indexOf(dialogue.selectedNameFilter());
+    choix.filtre = filtre < 0 ? demande.filtre : static_cast<int>(filtre);
+    return choix;
+}
+
+std::optional<QColor> PlateformeQt::ChoisirCouleur(const QColor& initiale, std::vector<QColor>& personnalisees)
+{
+    const int nb = QColorDialog::customCount();
+    for (int i = 0; i < nb; ++i)
+        QColorDialog::setCustomColor(i, i < static_cast<int>(personnalisees.size()) ? personnalisees[static_cast<std::size_t>(i)]
+                                                                                 : QColor(Qt::white));
+    QColorDialog dialogue(initiale);
+    if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+    personnalisees.clear();
+    for (int i = 0; i < nb; ++i) personnalisees.push_back(QColorDialog::customColor(i));
+    return dialogue.selectedColor();
+}
+
+int PlateformeQt::DialogueFinPartie(const QString& message)
+{
+    return DialogueFin::Demander(message);
+}
+
+void PlateformeQt::OuvrirAdresse(const QUrl& adresse)
+{
+    QDesktopServices::openUrl(adresse);
+}
+
+void PlateformeQt::LancerProgramme(const QString& programme, const QStringList& arguments)
+{
+    QProcess::startDetached(programme, arguments);
+}
+
+void PlateformeQt::CurseurSablier()
+{
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void PlateformeQt::CurseurFleche()
+{
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+void PlateformeQt::Pause(int millisecondes)
+{
+    if (millisecondes > 0) QThread::msleep(static_cast<unsigned long>(millisecondes));
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The real Plateforme: Qt's message boxes, file and colour dialogs, the end-of-game
+// dialog, the desktop's browser and programs, the application cursor and a blocking pause.
+
+#include "ui/plateforme.h"
+
+class PlateformeQt : public Plateforme {
+public:
+    void BoiteErreur(const QString& texte) override;
+    ReponseConfirmation Confirmer(const QString& texte) override;
+    void Information(const QString& texte) override;
+    void ErreurNonInterceptee(const QString& message) override;
+
+    std::optional<ChoixFichier> ChoisirFichier(const DemandeOuverture& demande) override;
+    std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>& personnalisees) override;
+    int DialogueFinPartie(const QString& message) override;
+
+    void OuvrirAdresse(const QUrl& adresse) override;
+    void LancerProgramme(const QString& programme, const QStringList& arguments) override;
+
+    void CurseurSablier() override;
+    void CurseurFleche() override;
+    void Pause(int millisecondes) override;
+};
