@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "data/fichiers.h"
+
 constexpr int max_parametre = 10;
 constexpr int32_t COULEUR_FOND_DEFAUT = 11597567;   // RGB(255,246,176)
 

@@ -1,0 +1,146 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/fichiers.h"
+#include "rules/cp1252.h"
+#include "tests/data/dossier_temporaire.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FichiersTest : public ::testing::Test {
+protected:
+    void TearDown() override { AnnulerEchecsSimules(); }
+    DossierTemporaire d;
+};
+
+std::string TousLesOctets()
+{
+    std::string s;
+    for (int i = 0; i < 256; ++i) s += static_cast<char>(i);
+    return s;
+}
+
+TEST_F(FichiersTest, OnlyARegularFileExists)
+{
+    d.Ecrire("liste.txt", "chat");
+    d.Ecrire("vide.txt", "");
+    fs::create_directory(d.Chemin("dossier.txt"));
+    fs::create_symlink(d.Chemin("liste.txt"), d.Chemin("lien.txt"));
+    fs::create_symlink(d.Chemin("absent.txt"), d.Chemin("lien_mort.txt"));
+
+    const struct { std::string chemin; bool existe; } cas[] = {
+        {d.Chemin("liste.txt"), true},
+        {d.Chemin("vide.txt"), true},
+        {d.Chemin("lien.txt"), true},
+        {d.Chemin("dossier.txt"), false},
+        {d.Chemin("absent.txt"), false},
+        {d.Chemin("lien_mort.txt"), false},
+        {d.Dossier() + SEPARATEUR + SEPARATEUR + "liste.txt", true},   // doubled separator
+        {"", false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(FichierExiste(c.chemin), c.existe) << c.chemin;
+}
+
+TEST_F(FichiersTest, ReadsEveryByteOfSmallAndLargeFiles)
+{
+    const std::string petit = TousLesOctets();
+    std::string grand;
+    for (int i = 0; i < 1000; ++i) grand += petit;   // beyond any single read buffer
+    const struct { std::string nom, contenu; } cas[] = {{"vide", ""}, {"petit", petit}, {"grand", grand}};
+    for (const auto& c : cas) EXPECT_EQ(LireFichierEntier(d.Ecrire(c.nom, c.contenu)), c.contenu) << c.nom;
+}
+
+TEST_F(FichiersTest, ReadingAFolderOrAMissingFileReportsTheOpening)
+{
+    fs::create_directory(d.Chemin("dossier"));
+    for (const std::string& chemin : {d.Chemin("dossier"), d.Chemin("absent")}) {
+        try {
+            LireFichierEntier(chemin);
+            ADD_FAILURE() << "no error for " << chemin;
+        } catch (const ErreurFichier& e) {
+            EXPECT_EQ(std::string(e.what()), "Impossible d'ouvrir le fichier " + chemin);
+        }
+    }
+}
+
+TEST_F(FichiersTest, SimulatedReadFailureHitsTheNextReadOnly)
+{
+    const std::string chemin = d.Ecrire("f.txt", "abc");
+    SimulerEchecLecture();
+    EXPECT_THROW(LireFichierEntier(chemin), ErreurFichier);
+    EXPECT_EQ(LireFichierEntier(chemin), "abc");
+}
+
+#ifndef _WIN32
+TEST(ErreurFichierTest, MessagesShowTheUtf8PathInWindows1252)
+{
+    const std::string chemin = "/tmp/été/liste ’.txt";   // a Linux path is UTF-8 bytes
+    EXPECT_EQ(std::string(ErreurFichier::Ouverture(chemin).what()),
+              "Impossible d'ouvrir le fichier /tmp/été/liste ’.txt"_w);
+    EXPECT_EQ(std::string(ErreurFichier::Creation(chemin).what()),
+              "Impossible de créer le fichier /tmp/été/liste ’.txt"_w);
+}
+#endif
+
+TEST_F(FichiersTest, AtomicWriteCreatesAndReplacesWholly)
+{
+    EcrireFichierAtomique(d.Chemin("f.txt"), TousLesOctets());
+    EXPECT_EQ(d.Lire("f.txt"), TousLesOctets());
+    EcrireFichierAtomique(d.Chemin("f.txt"), "ab");     // shorter: nothing of the old tail stays
+    EXPECT_EQ(d.Lire("f.txt"), "ab");
+    EcrireFichierAtomique(d.Chemin("f.txt"), "");
+    EXPECT_EQ(d.Lire("f.txt"), "");
+    EXPECT_EQ(d.Noms(), std::vector<std::string>{"f.txt"});
+}
+
+TEST_F(FichiersTest, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
+{
+    const std::string ancien = "ancien contenu\r\n";
+    const std::string chemin = d.Ecrire("f.txt", ancien);
+    for (std::size_t octets : {std::size_t{0}, std::size_t{3}, std::size_t{1000}}) {
+        SimulerEchecEcriture(octets);
+        try {
+            EcrireFichierAtomique(chemin, "nouveau contenu bien plus long\r\n");
+            ADD_FAILURE() << "no error after " << octets << " bytes";
+        } catch (const ErreurFichier& e) {
+            EXPECT_EQ(std::string(e.what()), "Impossible de créer le fichier "_w + chemin);
+        }
+        EXPECT_EQ(d.Lire("f.txt"), ancien);
+        EXPECT_EQ(d.Noms(), std::vector<std::string>{"f.txt"});
+    }
+    EcrireFichierAtomique(chemin, "suite");   // the failure was for one write only
+    EXPECT_EQ(d.Lire("f.txt"), "suite");
+}
+
+TEST_F(FichiersTest, WriteThatCannotBeDoneThrowsAndChangesNothing)
+{
+    fs::create_directory(d.Chemin("dossier"));
+    d.Ecrire("dossier/dedans.txt", "x");
+    const struct { std::string chemin; } cas[] = {
+        {d.Chemin("absent") + SEPARATEUR + "f.txt"},   // no such folder
+        {d.Chemin("dossier")},                         // a folder is in the way
+    };
+    for (const auto& c : cas) EXPECT_THROW(EcrireFichierAtomique(c.chemin, "abc"), ErreurFichier) << c.chemin;
+    EXPECT_EQ(d.Lire("dossier/dedans.txt"), "x");
+    EXPECT_EQ(d.Noms(), std::vector<std::string>{"dossier"});
+}
+
+TEST_F(FichiersTest, WriteKeepsALinkAndThePermissions)
+{
+    const std::string cible = d.Ecrire("cible.ini", "ancien");
+    fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(cible, d.Chemin("lien.ini"));
+
+    EcrireFichierAtomique(d.Chemin("lien.ini"), "nouveau");
+
+    EXPECT_TRUE(fs::is_symlink(d.Chemin("lien.ini")));
+    EXPECT_EQ(d.Lire("cible.ini"), "nouveau");
+    EXPECT_EQ(fs::status(cible).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(d.Noms(), (std::vector<std::string>{"cible.ini", "lien.ini"}));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/historique.h"
+#include "rules/cp1252.h"
+#include "tests/data/dossier_temporaire.h"
+
+namespace {
+
+class HistoriqueTest : public ::testing::Test {
+protected:
+    void TearDown() override { AnnulerEchecsSimules(); }
+    DossierTemporaire d;
+};
+
+TEST_F(HistoriqueTest, NoFileGivesNothing)
+{
+    std::filesystem::create_directory(d.Chemin("dossier"));
+    EXPECT_EQ(LireHistorique(d.Chemin("mem_1.txt")), std::nullopt);
+    EXPECT_EQ(LireHistorique(d.Chemin("dossier")), std::nullopt);   // a folder is no history
+}
+
+TEST_F(HistoriqueTest, EveryLineBreakBecomesCrLfAndNulEndsTheText)
+{
+    using namespace std::string_literals;
+    const struct { std::string fichier, texte; } cas[] = {
+        {"", ""},
+        {"a", "a"},
+        {"a\r\nb\r\n", "a\r\nb\r\n"},
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"a\rb\r", "a\r\nb\r\n"},
+        {"a\n\rb", "a\r\n\r\nb"},
+        {"a\r\r\n\n", "a\r\n\r\n\r\n"},
+        {"a\r\nb\0c\r\n"s, "a\r\nb"},
+        {"\0a"s, ""},
+        {"\x1a\t<chat>=4 été\u00A0"_w, "\x1a\t<chat>=4 été\u00A0"_w},   // every other byte as it is
+    };
+    for (const auto& c : cas) {
+        const auto texte = LireHistorique(d.Ecrire("mem_1.txt", c.fichier));
+        ASSERT_TRUE(texte.has_value());
+        EXPECT_EQ(*texte, c.texte) << '"' << c.fichier << '"';
+    }
+}
+
+TEST_F(HistoriqueTest, RoundTripIsByteForByte)
+{
+    std::string tous;
+    for (int i = 1; i < 256; ++i) {
+        if (i != '\r' && i != '\n') tous += static_cast<char>(i);
+    }
+    const std::string cas[] = {
+        "",
+        "<chat>=4      gagné\r\n<pomme de terre>=14  perdu\r\n"_w,
+        "ligne finie\r\nligne en cours",                  // an unfinished last line stays so
+        tous + "\r\n" + tous,
+    };
+    const std::string f = d.Chemin("mem_1.txt");
+    for (const auto& texte : cas) {
+        EcrireHistorique(f, texte);
+        EXPECT_EQ(d.Lire("mem_1.txt"), texte);
+        EXPECT_EQ(LireHistorique(f), texte);
+    }
+    EXPECT_EQ(d.Noms(), std::vector<std::string>{"mem_1.txt"});
+}
+
+TEST_F(HistoriqueTest, AFileThatCannotBeReadIsReported)
+{
+    const std::string f = d.Ecrire("mem_1.txt", "ancien\r\n");
+    SimulerEchecLecture();
+    try {
+        LireHistorique(f);
+        ADD_FAILURE() << "no error";
+    } catch (const ErreurFichier& e) {
+        EXPECT_EQ(std::string(e.what()), "Impossible d'ouvrir le fichier " + f);
+    }
+    EXPECT_EQ(d.Lire("mem_1.txt"), "ancien\r\n");
+}
+
+TEST_F(HistoriqueTest, AWriteThatFailsIsReportedAndKeepsTheOldFile)
+{
+    const std::string f = d.Ecrire("mem_1.txt", "ancien\r\n");
+    SimulerEchecEcriture(2);
+    try {
+        EcrireHistorique(f, "nouveau texte\r\n");
+        ADD_FAILURE() << "no error";
+    } catch (const ErreurFichier& e) {
+        EXPECT_EQ(std::string(e.what()), "Impossible de créer le fichier "_w + f);
+    }
+    EXPECT_EQ(d.Lire("mem_1.txt"), "ancien\r\n");
+    EXPECT_EQ(d.Noms(), std::vector<std::string>{"mem_1.txt"});
+
+    const std::string dans_absent = d.Chemin("absent") + SEPARATEUR + "mem_1.txt";
+    EXPECT_THROW(EcrireHistorique(dans_absent, "x"), ErreurFichier);
+}
+
+}  // namespace

@@ -1,0 +1,415 @@
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/liste_mots.h"
+#include "rules/cp1252.h"
+#include "rules/texte.h"
+#include "tests/data/dossier_temporaire.h"
+
+namespace {
+
+using Lignes = std::vector<std::string>;
+
+// ---- Line splitting --------------------------------------------------------------
+
+TEST(DecouperLignesTest, EveryKindOfBreakEndsOneLine)
+{
+    using namespace std::string_literals;
+    const struct { std::string contenu; Lignes lignes; } cas[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},                     // no final break
+        {"\r\n", {""}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},                 // LF then CR: two breaks
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\0b\nc"s, {"a"}},                        // NUL ends the text
+        {"a\nb\r\0\nc"s, {"a", "b"}},
+        {"\0abc"s, {}},
+        {"a\x1a" "b\n", {"a\x1a" "b"}},             // Ctrl-Z is an ordinary byte here
+        {"\xEF\xBB\xBF" "chat\r\n", {"\xEF\xBB\xBF" "chat"}},
+        {" \tchat ; félin \t\r\n"_w, {" \tchat ; félin \t"_w}},   // raw, nothing trimmed
+    };
+    for (const auto& c : cas) EXPECT_EQ(DecouperLignes(c.contenu), c.lignes) << '"' << c.contenu << '"';
+}
+
+// ---- Fields of a line --------------------------------------------------------------
+
+struct CasLigne {
+    std::string ligne;
+    int longueur_min;
+    bool accepte;
+    std::string mot, definition;
+};
+
+void VerifierLignes(const std::vector<CasLigne>& cas)
+{
+    for (const auto& c : cas) {
+        std::string mot = "reste", definition = "reste";
+        const bool accepte = AnalyserLigne(c.ligne, c.longueur_min, mot, definition);
+        EXPECT_EQ(accepte, c.accepte) << '"' << c.ligne << "\" min " << c.longueur_min;
+        if (accepte && c.accepte) {
+            EXPECT_EQ(mot, c.mot) << c.ligne;
+            EXPECT_EQ(definition, c.definition) << c.ligne;
+        }
+    }
+}
+
+TEST(AnalyserLigneTest, SeparatorsAndSpaces)
+{
+    VerifierLignes({
+        {"chat;petit félin"_w, 1, true, "chat", "petit félin"_w},
+        {"chat", 1, true, "chat", ""},
+        {"chat;", 1, true, "chat", ""},
+        {"chat, petit félin"_w, 1, true, "chat", "petit félin"_w},
+        {"chat;félin, domestique"_w, 1, true, "chat", "félin"_w},
+        {"chat;félin;animal"_w, 1, true, "chat", "félin"_w},
+        {"chat, félin, domestique"_w, 1, true, "chat", "félin, domestique"_w},
+        {"chat, félin; domestique"_w, 1, true, "chat", "félin"_w},
+        {"bonjour, madame;salutation", 1, true, "bonjour", "madame"},
+        {"chat;;félin"_w, 1, true, "chat", ""},
+        {"  chat  ;  petit félin  "_w, 1, true, "chat", "petit félin"_w},
+        {"\t chat;félin \t\r"_w, 1, true, "chat", "félin"_w},   // every control byte goes at the ends
+        {"chat\t;félin"_w, 1, true, "chat\t", "félin"_w},       // only spaces around the fields
+        {"chat;\tfélin"_w, 1, true, "chat", "\tfélin"_w},
+        {"pomme de terre;légume"_w, 1, true, "pomme de terre", "légume"_w},
+        {"chat\xA0;x", 1, true, "chat\xA0", "x"},                // the no-break space is no space
+    });
+}
+
+TEST(AnalyserLigneTest, LinesWithoutAWordAreSkippedUnderEveryOption)
+{
+    for (int longueur_min : {-3, 0, 1, 5, 9}) {
+        VerifierLignes({
+            {"", longueur_min, false, "", ""},
+            {"   \t  ", longueur_min, false, "", ""},
+            {"\x1a", longueur_min, false, "", ""},
+            {";rien", longueur_min, false, "", ""},
+            {",rien", longueur_min, false, "", ""},
+            {"  ;rien;encore", longueur_min, false, "", ""},
+            {"\t, rien", longueur_min, false, "", ""},
+            {";", longueur_min, false, "", ""},
+            {" ;chat;félin"_w, longueur_min, false, "", ""},
+            {"   ;   ", longueur_min, false, "", ""},
+        });
+    }
+}
+
+TEST(AnalyserLigneTest, MinimumLengthCountsEveryCharacterOfTheRepairedWord)
+{
+    VerifierLignes({
+        {"a", 1, true, "a", ""},
+        {"a", 0, true, "a", ""},
+        {"chat", 5, false, "", ""},
+        {"abcde", 5, true, "abcde", ""},
+        {"pomme de terre", 5, true, "pomme de terre", ""},
+        {"pomme de terre", 14, true, "pomme de terre", ""},
+        {"pomme de terre", 15, false, "", ""},
+        {"  chat  ;une définition très longue"_w, 5, false, "", ""},   // the definition does not count
+        {"l'été"_w, 5, true, "l'été"_w, ""},
+        {"arc-en-ciel", 11, true, "arc-en-ciel", ""},
+        {"été", 3, true, "été"_w, ""},              // UTF-8 été: three characters once repaired
+        {"été", 4, false, "", ""},
+    });
+}
+
+TEST(AnalyserLigneTest, LongLinesAreKeptWhole)
+{
+    const std::string longue(1000, 'x');
+    VerifierLignes({
+        {"mot;" + longue, 1, true, "mot", longue},
+        {"mot, " + longue + ", suite", 1, true, "mot", longue + ", suite"},
+        {longue + ";def", 1, true, longue, "def"},
+        {"mot;é" + longue + "é", 1, true, "mot", "é"_w + longue + "é"_w},   // UTF-8 é
+    });
+}
+
+// ---- UTF-8 lists -------------------------------------------------------------------
+
+TEST(AnalyserLigneTest, Utf8IsReadWholeAndWindows1252StaysUntouched)
+{
+    // The left column is what the file holds: UTF-8 bytes, since this source is UTF-8.
+    VerifierLignes({
+        {"été;saison chaude", 1, true, "été"_w, "saison chaude"},
+        {"ÉTÉ;SAISON", 1, true, "ÉTÉ"_w, "SAISON"},
+        {"Noël;fête d’hiver", 1, true, "Noël"_w, "fête d’hiver"_w},
+        {"aujourd’hui;ce jour", 1, true, "aujourd’hui"_w, "ce jour"},
+        {"œuf;Œ et Ÿ, €", 1, true, "œuf"_w, "Œ et Ÿ"_w},
+        {"château", 7, true, "château"_w, ""},
+        {"ÇA ÉCOLE ÎLE", 12, true, "ÇA ÉCOLE ÎLE"_w, ""},
+        // Windows-1252 bytes are left as they are, lead-byte look-alikes included.
+        {"élève;être à l'école"_w, 1, true, "élève"_w, "être à l'école"_w},
+        {"âge;ère"_w, 1, true, "âge"_w, "ère"_w},
+        {"cafÃ© crème"_w, 1, true, "café crème"_w, ""},          // mixed in one line
+        // What Windows-1252 cannot hold stays as bytes: a CJK character, a C1 control.
+        {"日本", 1, true, "日本", ""},
+        {"a\xC2\x85" "b", 1, true, "a\xC2\x85" "b", ""},
+    });
+}
+
+// ---- Loading a file ------------------------------------------------------------------
+
+class ChargerListeTest : public ::testing::Test {
+protected:
+    void TearDown() override { AnnulerEchecsSimules(); }
+    DossierTemporaire d;
+    ListeMots liste;
+    EtatPartie etat;
+};
+
+TEST_F(ChargerListeTest, LoadsEntriesInFileOrderAndKeepsTheRawLines)
+{
+    const std::string chemin = d.Ecrire("liste.txt",
+        "  chat ; petit félin\r\n\r\n;rien\r\npomme de terre\r\nchat;autre\r\n"_w);
+    etat.definition = "ancienne";
+    ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1));
+    EXPECT_EQ(liste.mots, (Lignes{"chat", "pomme de terre", "chat"}));
+    EXPECT_EQ(liste.definitions, (Lignes{"petit félin"_w, "", "autre"}));
+    EXPECT_EQ(liste.lignes_fichier, (Lignes{"  chat ; petit félin"_w, "", ";rien", "pomme de terre", "chat;autre"}));
+    EXPECT_NE(std::find(liste.mots.begin(), liste.mots.end(), etat.mot), liste.mots.end());
+    EXPECT_TRUE(etat.liste_minuscule);
+}
+
+TEST_F(ChargerListeTest, EveryLineBreakGivesTheSameList)
+{
+    const Lignes attendus{"chat", "chien", "souris"};
+    for (const std::string saut : {"\r\n", "\r", "\n"}) {
+        const std::string chemin = d.Ecrire("l.txt", "chat" + saut + "chien" + saut + "souris");
+        ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1));
+        EXPECT_EQ(liste.mots, attendus) << "break of " << saut.size() << " bytes";
+    }
+}
+
+TEST_F(ChargerListeTest, NulEndsTheTextAndAByteOrderMarkStaysInTheFirstWord)
+{
+    using namespace std::string_literals;
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("nul.txt", "chat\r\nchien\0souris\r\n"s), 1));
+    EXPECT_EQ(liste.mots, (Lignes{"chat", "chien"}));
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("bom.txt", "\xEF\xBB\xBF" "été\r\nchat\r\n"), 1));
+    EXPECT_EQ(liste.mots, (Lignes{"\xEF\xBB\xBF" + "été"_w, "chat"}));
+}
+
+TEST_F(ChargerListeTest, WordLengthOptionsFilterTheSameFile)
+{
+    const std::string chemin = d.Ecrire("l.txt", "a\nchat\npomme\nabricot\nchocolat\nchâteaux\nanticonstitutionnel\n");
+    const struct { int indice; std::size_t nombre; } cas[] = {{-1, 7}, {0, 7}, {1, 5}, {2, 4}, {3, 1}};
+    for (const auto& c : cas) {
+        ASSERT_TRUE(ChargerListe(liste, etat, chemin, LongueurMinimale(c.indice)));
+        EXPECT_EQ(liste.mots.size(), c.nombre) << "option " << c.indice;
+        EXPECT_EQ(liste.definitions.size(), liste.mots.size());
+        EXPECT_EQ(liste.lignes_fichier.size(), 7u);
+    }
+}
+
+TEST_F(ChargerListeTest, AnUppercaseUtf8ListReadsWholeAndIsAnUppercaseList)
+{
+    const std::string chemin = d.Ecrire("majuscules.txt", "ÉLÈVE;ÉCOLIER\r\nÊTRE;VERBE\r\nÇA;PRONOM\r\nŒUVRE;TRAVAIL\r\n");
+    ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1));
+    EXPECT_EQ(liste.mots, (Lignes{"ÉLÈVE"_w, "ÊTRE"_w, "ÇA"_w, "ŒUVRE"_w}));
+    EXPECT_EQ(liste.definitions, (Lignes{"ÉCOLIER"_w, "VERBE", "PRONOM", "TRAVAIL"}));
+    EXPECT_FALSE(etat.liste_minuscule);
+}
+
+TEST_F(ChargerListeTest, AMissingFileOrAFolderKeepsThePreviousList)
+{
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1));
+    const ListeMots avant = liste;
+    std::filesystem::create_directory(d.Chemin("dossier.txt"));
+    for (const std::string& chemin : {d.Chemin("absente.txt"), d.Chemin("dossier.txt")}) {
+        etat = EtatPartie{};
+        EXPECT_FALSE(ChargerListe(liste, etat, chemin, 9));
+        EXPECT_EQ(liste.mots, avant.mots);
+        EXPECT_EQ(liste.lignes_fichier, avant.lignes_fichier);
+        EXPECT_EQ(etat.mot, "chat");                  // the case is decided again from what is held
+        EXPECT_EQ(etat.definition, "félin"_w);
+        EXPECT_TRUE(etat.liste_minuscule);
+    }
+}
+
+TEST_F(ChargerListeTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
+{
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1));
+    const std::string autre = d.Ecrire("autre.txt", "CHIEN\n");
+    const EtatPartie etat_avant = etat;
+    SimulerEchecLecture();
+    try {
+        ChargerListe(liste, etat, autre, 1);
+        ADD_FAILURE() << "no error";
+    } catch (const ErreurFichier& e) {
+        EXPECT_EQ(std::string(e.what()), "Impossible d'ouvrir le fichier " + autre);
+    }
+    EXPECT_EQ(liste.mots, Lignes{"chat"});
+    EXPECT_EQ(liste.lignes_fichier, Lignes{"chat;félin"_w});
+    EXPECT_EQ(etat.mot, etat_avant.mot);
+    EXPECT_EQ(etat.definition, etat_avant.definition);
+    EXPECT_EQ(etat.liste_minuscule, etat_avant.liste_minuscule);
+}
+
+TEST_F(ChargerListeTest, AFileWithoutUsableLinesGivesAnEmptyUppercaseList)
+{
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1));
+    etat.definition = "ancienne";
+    for (const std::string& contenu : {std::string(), std::string("\r\n  \r\n;rien\r\n,rien\r\nchat\r\n")}) {
+        ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("vide.txt", contenu), 5));
+        EXPECT_TRUE(liste.mots.empty());
+        EXPECT_TRUE(liste.definitions.empty());
+        EXPECT_EQ(etat.mot, "");
+        EXPECT_EQ(etat.definition, "");
+        EXPECT_FALSE(etat.liste_minuscule);
+        EXPECT_EQ(TexteNbMots(static_cast<int>(liste.mots.size())), " 0 mots ou expressions");
+    }
+}
+
+TEST_F(ChargerListeTest, ALongLineWithACorrectAccentLoadsWhole)
+{
+    // A correct "â" holds a lead byte of the repair table and nothing to repair.
+    const std::string definition = "â"_w + std::string(100000, 'x') + "é"_w;
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "mot;" + definition + "\r\nchat\r\n"), 1));
+    ASSERT_EQ(liste.definitions.size(), 2u);
+    EXPECT_EQ(liste.definitions[0], definition);
+}
+
+// ---- Small tables ------------------------------------------------------------------
+
+TEST(LongueurMinimaleTest, ByOptionIndex)
+{
+    const struct { int indice, longueur; } cas[] = {{-1, 1}, {0, 1}, {1, 5}, {2, 7}, {3, 9}, {4, 1}, {99, 1}};
+    for (const auto& c : cas) EXPECT_EQ(LongueurMinimale(c.indice), c.longueur) << c.indice;
+}
+
+TEST(TexteNbMotsTest, OneLiteralSpaceAndOneGroupOnly)
+{
+    const struct { int n; std::string texte; } cas[] = {
+        {0, " 0"}, {7, " 7"}, {999, " 999"}, {1000, "1 000"}, {1001, "1 001"}, {1461, "1 461"},
+        {12345, "12 345"}, {1234567, "1234 567"}, {1000000, "1000 000"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(TexteNbMots(c.n), c.texte + " mots ou expressions") << c.n;
+}
+
+// ---- Case decision and the draw ----------------------------------------------------
+
+TEST(DetecterCasseTest, AListIsLowercaseWhenTheDrawnWordHoldsAnAsciiLowercaseLetter)
+{
+    const struct { std::string mot; bool minuscule; } cas[] = {
+        {"été"_w, true}, {"Chat", true}, {"ÉTÉ"_w, false}, {"éé"_w, false},
+        {"CHAT", false}, {"123 - '", false}, {"ÀB"_w, false},
+    };
+    for (const auto& c : cas) {
+        const ListeMots liste{{c.mot}, {"déf"_w}, {}};
+        EtatPartie etat;
+        etat.liste_minuscule = !c.minuscule;
+        DetecterCasse(liste, etat);
+        EXPECT_EQ(etat.mot, c.mot);
+        EXPECT_EQ(etat.definition, "déf"_w);
+        EXPECT_EQ(etat.liste_minuscule, c.minuscule) << c.mot;
+    }
+}
+
+TEST(DetecterCasseTest, AnEmptyListGivesTheEmptyWordAndKeepsTheDefinition)
+{
+    EtatPartie etat;
+    etat.mot = "chat";
+    etat.definition = "garde";
+    etat.liste_minuscule = true;
+    DetecterCasse(ListeMots{}, etat);
+    EXPECT_EQ(etat.mot, "");
+    EXPECT_EQ(etat.definition, "garde");
+    EXPECT_FALSE(etat.liste_minuscule);
+    EXPECT_FALSE(TirerMotAuHasard(ListeMots{}).tire);
+}
+
+TEST(TirerMotAuHasardTest, SameMillisecondAndSizeGiveTheSameIndex)
+{
+    const ListeMots a{{"un", "deux", "trois"}, {"1", "2", "3"}, {}};
+    const ListeMots b{{"uno", "dos", "tres"}, {"i", "ii", "iii"}, {}};
+    for (std::uint32_t graine : {0u, 1u, 43200000u, 86399999u}) {
+        const MotTire ta = TirerMotAuHasard(a, graine), tb = TirerMotAuHasard(b, graine);
+        const auto i = std::find(a.mots.begin(), a.mots.end(), ta.mot_tire) - a.mots.begin();
+        ASSERT_LT(i, 3);
+        EXPECT_TRUE(ta.tire);
+        EXPECT_EQ(ta.definition_tiree, a.definitions[i]);
+        EXPECT_EQ(tb.mot_tire, b.mots[i]);
+        EXPECT_EQ(TirerMotAuHasard(a, graine).mot_tire, ta.mot_tire);
+    }
+}
+
+// Draws a millisecond apart must cover the list evenly: a chi-square test over a
+// second's worth of neighbouring seeds, at several times of day and list sizes, and as
+// many ties between one draw and the next as chance gives (a seeded linear congruential
+// generator gives far more, a plain modulo none).
+TEST(TirerMotAuHasardTest, NeighbouringMillisecondsSpreadUniformly)
+{
+    const struct { std::uint32_t debut; std::size_t nombre; } cas[] = {
+        {0, 2}, {0, 10}, {43200000, 10}, {86399000 - 1000, 7}, {12345678, 1461},
+    };
+    for (const auto& c : cas) {
+        const std::uint32_t tirages = c.nombre > 100 ? 146100 : 1000;
+        std::vector<int> comptes(c.nombre, 0);
+        int egaux_au_precedent = 0;
+        std::size_t precedent = c.nombre;
+        for (std::uint32_t s = c.debut; s < c.debut + tirages; ++s) {
+            const auto i = IndiceAuHasard(s, c.nombre);
+            ASSERT_LT(i, c.nombre);
+            ++comptes[i];
+            egaux_au_precedent += (i == precedent);
+            precedent = i;
+        }
+        const double attendu = static_cast<double>(tirages) / c.nombre;
+        double chi2 = 0;
+        for (int k : comptes) chi2 += (k - attendu) * (k - attendu) / attendu;
+        const double ddl = static_cast<double>(c.nombre - 1);
+        EXPECT_LT(chi2, ddl + 6 * std::sqrt(2 * ddl) + 10) << "size " << c.nombre << " from " << c.debut;
+        const double ties = static_cast<double>(tirages) / c.nombre;
+        EXPECT_LT(std::abs(egaux_au_precedent - ties), 6 * std::sqrt(ties) + 5) << "size " << c.nombre;
+    }
+}
+
+TEST(TirerMotAuHasardTest, SeedIsTheMillisecondOfTheDay)
+{
+    EXPECT_LT(MillisecondesDepuisMinuit(), 86400000u);
+}
+
+// ---- The default list --------------------------------------------------------------
+
+TEST(ListeParDefautTest, Holds1461LowercaseEntries)
+{
+    const std::string chemin = TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt";
+    ListeMots liste;
+    EtatPartie etat;
+    ASSERT_TRUE(ChargerListe(liste, etat, chemin, LongueurMinimale(0)));
+    EXPECT_EQ(liste.mots.size(), 1461u);
+    EXPECT_EQ(liste.lignes_fichier.size(), 1461u);
+    EXPECT_TRUE(etat.liste_minuscule);
+    EXPECT_EQ(TexteNbMots(static_cast<int>(liste.mots.size())), "1 461 mots ou expressions");
+
+    // Whatever entry is drawn, the mode is the same; every entry has a definition.
+    std::set<std::string> distincts;
+    std::size_t longs = 0;
+    for (std::size_t i = 0; i < liste.mots.size(); ++i) {
+        EXPECT_NE(Majuscules(liste.mots[i]), liste.mots[i]) << liste.mots[i];
+        EXPECT_FALSE(liste.definitions[i].empty()) << liste.mots[i];
+        distincts.insert(liste.mots[i]);
+        longs += liste.mots[i].size() >= 9;
+    }
+    EXPECT_EQ(distincts.size(), liste.mots.size());
+    EXPECT_GE(longs, 300u);
+    // Windows-1252 with CR LF breaks: the raw bytes hold no lone LF and no UTF-8 é.
+    const std::string brut = LireFichierEntier(chemin);
+    EXPECT_EQ(brut.find("Ã©"_w), std::string::npos);
+    for (std::size_t p = brut.find('\n'); p != std::string::npos; p = brut.find('\n', p + 1)) {
+        ASSERT_GT(p, 0u);
+        ASSERT_EQ(static_cast<unsigned char>(brut[p - 1]), '\r') << "at byte " << p;
+    }
+}
+
+}  // namespace

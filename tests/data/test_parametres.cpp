@@ -1,0 +1,221 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/parametres.h"
+#include "rules/cp1252.h"
+#include "rules/texte.h"
+#include "tests/data/dossier_temporaire.h"
+
+namespace {
+
+// A path written with '/' in the table, with the platform's separator.
+std::string S(std::string chemin)
+{
+    std::replace(chemin.begin(), chemin.end(), '/', SEPARATEUR);
+    return chemin;
+}
+
+std::string DixLignes(std::vector<std::string> premieres)
+{
+    premieres.resize(max_parametre);
+    std::string s;
+    for (const auto& l : premieres) s += l + "\r\n";
+    return s;
+}
+
+// ---- Paths -------------------------------------------------------------------------
+
+TEST(CheminsDuProgrammeTest, FolderSettingsAndHistoryFromTheProgramPath)
+{
+    const struct { std::string programme, dossier, parametres, historique; } cas[] = {
+        {"/opt/mon jeu/trivelle", "/opt/mon jeu/", "/opt/mon jeu/trivelle.ini", "/opt/mon jeu//mem_1.txt"},
+        {"/opt/mon jeu/Trivelle.exe", "/opt/mon jeu/", "/opt/mon jeu/Trivelle.ini", "/opt/mon jeu//mem_1.txt"},
+        {"/home/a.b/trivelle", "/home/a.b/", "/home/a.b/trivelle.ini", "/home/a.b//mem_1.txt"},
+        {"/x/jeu.v2.bin", "/x/", "/x/jeu.v2.ini", "/x//mem_1.txt"},
+        {"/trivelle", "/", "/trivelle.ini", "//mem_1.txt"},
+        {"trivelle", "./", "trivelle.ini", ".//mem_1.txt"},
+    };
+    for (const auto& c : cas) {
+        const CheminsProgramme p = CheminsDuProgramme(S(c.programme));
+        EXPECT_EQ(p.dossier_programme, S(c.dossier)) << c.programme;
+        EXPECT_EQ(p.fichier_parametres, S(c.parametres)) << c.programme;
+        EXPECT_EQ(p.fichier_historique, S(c.historique)) << c.programme;
+    }
+}
+
+TEST(CheminsDuProgrammeTest, DefaultListLocationHoldsTheDoubledSeparators)
+{
+    const CheminsProgramme p = CheminsDuProgramme(S("/opt/mon jeu/trivelle"));
+    const std::string dossier = DossierListeParDefaut(p);
+    EXPECT_EQ(dossier, S("/opt/mon jeu//dictionnaires"));
+    EXPECT_EQ(ComposerCheminListe(dossier, NOM_LISTE_PAR_DEFAUT), S("/opt/mon jeu//dictionnaires/mini liste 1461 mots.txt"));
+    EXPECT_EQ(ComposerCheminListe(S("/media/"), "liste.txt"), S("/media//liste.txt"));   // a root folder from the dialog
+}
+
+TEST(TitreApplicationTest, NameUpToTheFirstDotLowercasedAfterItsFirstCharacter)
+{
+    const struct { std::string programme, titre; } cas[] = {
+        {"/x/TRIVELLE.EXE", "Trivelle"}, {"/x/trivelle", "trivelle"}, {"/x/TriVelle.tar.gz", "Trivelle"},
+        {"/x.y/JEU", "Jeu"}, {"/x/a", "a"}, {"/x/.cache", ""}, {"JEU.exe", "Jeu"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(TitreApplication(S(c.programme)), c.titre) << c.programme;
+}
+
+// ---- Reading -----------------------------------------------------------------------
+
+class ParametresTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        AnnulerEchecsSimules();
+        DefinirAvertissementParametre(nullptr);
+    }
+    DossierTemporaire d;
+};
+
+TEST_F(ParametresTest, LinesEndAtCrOrCrLfAndCtrlZEndsTheText)
+{
+    using namespace std::string_literals;
+    const struct { std::string contenu; std::vector<std::string> lignes; } cas[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},                      // no final break
+        {"a\r\nb\r\n7\r\n", {"a", "b", "7"}},        // three lines: 4 and 5 read empty
+        {"a\rb\r", {"a", "b"}},
+        {"\r\n\r\nc", {"", "", "c"}},
+        {"a\nb\nc\n", {"a\nb\nc\n"}},                // a lone LF is part of the line
+        {"a\n\r\nb", {"a\n", "b"}},
+        {"a\x1a" "b\r\nc\r\n", {"a"}},
+        {"a\r\n\x1a\r\nc\r\n", {"a"}},
+        {"\x1a" "abc", {}},
+        {"a\0b\r\nc"s, {"a\0b"s, "c"}},             // NUL is an ordinary byte here
+        {DixLignes({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}) + "11\r\n12\r\n",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
+    };
+    for (const auto& c : cas) {
+        const std::string f = d.Ecrire("t.ini", c.contenu);
+        for (int numero = -1; numero <= 13; ++numero) {
+            const bool present = numero >= 1 && numero <= static_cast<int>(c.lignes.size());
+            EXPECT_EQ(LireParametre(f, numero), present ? c.lignes[numero - 1] : "")
+                << "line " << numero << " of \"" << c.contenu << '"';
+        }
+    }
+}
+
+TEST_F(ParametresTest, AMissingOrUnreadableFileReadsEmpty)
+{
+    std::filesystem::create_directory(d.Chemin("dossier.ini"));
+    const std::string present = d.Ecrire("t.ini", DixLignes({"a", "b"}));
+    EXPECT_EQ(LireParametre(d.Chemin("absent.ini"), 1), "");
+    EXPECT_EQ(LireParametre(d.Chemin("dossier.ini"), 1), "");
+    SimulerEchecLecture();
+    EXPECT_EQ(LireParametre(present, 1), "");
+    EXPECT_EQ(LireParametre(present, 1), "a");
+}
+
+TEST_F(ParametresTest, StoredNumbersReadThroughStrToIntDefaut)
+{
+    const std::string f = d.Ecrire("t.ini", DixLignes({"d", "n", "7", "", "-16777201"}));
+    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 3), 0), 7);
+    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 4), 0), 0);
+    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 5), COULEUR_FOND_DEFAUT), -16777201);
+    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 6), COULEUR_FOND_DEFAUT), COULEUR_FOND_DEFAUT);
+
+    const std::string mauvais = d.Ecrire("m.ini", DixLignes({"d", "n", "1 ", " ", "$B0F6FF"}));
+    EXPECT_THROW(StrToIntDefaut(LireParametre(mauvais, 3), 0), ErreurConversion);
+    try {
+        StrToIntDefaut(LireParametre(mauvais, 4), 0);
+        ADD_FAILURE() << "a line of one space converted";
+    } catch (const ErreurConversion& e) {
+        EXPECT_EQ(std::string(e.what()), "' ' n'est pas une valeur entière correcte"_w);
+    }
+    EXPECT_EQ(StrToIntDefaut(LireParametre(mauvais, 5), 0), COULEUR_FOND_DEFAUT);
+}
+
+// ---- Writing -----------------------------------------------------------------------
+
+TEST_F(ParametresTest, AFirstSaveWritesExactlyTenCrLfLines)
+{
+    const std::string f = d.Chemin("trivelle.ini");
+    const CheminsProgramme p = CheminsDuProgramme(d.Chemin("trivelle"));
+    SauverParametres(f, DossierListeParDefaut(p), NOM_LISTE_PAR_DEFAUT, 0, 3, COULEUR_FOND_DEFAUT);
+    EXPECT_EQ(d.Lire("trivelle.ini"),
+              DixLignes({DossierListeParDefaut(p), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
+    EXPECT_EQ(LireParametre(f, 1), d.Dossier() + SEPARATEUR + SEPARATEUR + "dictionnaires");
+
+    SauverParametres(f, "C:\\listes\\", "élève.txt"_w, -1, 4, -2147483643);
+    EXPECT_EQ(d.Lire("trivelle.ini"), DixLignes({"C:\\listes\\", "élève.txt"_w, "-1", "4", "-2147483643"}));
+    EXPECT_EQ(d.Noms(), std::vector<std::string>{"trivelle.ini"});
+}
+
+TEST_F(ParametresTest, OneLineIsSetAndTheOthersKept)
+{
+    const struct { std::string avant; int numero; std::string apres; } cas[] = {
+        {"", 5, DixLignes({"", "", "", "", "x"})},
+        {"a\r\nb", 1, DixLignes({"x", "b"})},
+        {"a\rb\r", 2, DixLignes({"a", "x"})},
+        {"a\nb\r\n", 3, DixLignes({"a\nb", "", "x"})},
+        {"a\r\n\x1a" "b\r\nc\r\n", 2, DixLignes({"a", "x"})},
+        {DixLignes({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}) + "11\r\n12\r\n", 10,
+         DixLignes({"1", "2", "3", "4", "5", "6", "7", "8", "9", "x"})},
+    };
+    for (const auto& c : cas) {
+        const std::string f = d.Ecrire("t.ini", c.avant);
+        EcrireParametre("x", f, c.numero);
+        EXPECT_EQ(d.Lire("t.ini"), c.apres) << '"' << c.avant << "\" line " << c.numero;
+    }
+}
+
+TEST_F(ParametresTest, LinesSixToTenSurviveEverySaveAndTheTwelfthGoes)
+{
+    const std::vector<std::string> douze{"d", "n", "1", "2", "3", "six", "sept", "", "neuf", "dix", "onze", "douze"};
+    std::string contenu;
+    for (const auto& l : douze) contenu += l + "\r\n";
+    const std::string f = d.Ecrire("t.ini", contenu);
+    SauverParametres(f, "dossier", "nom", 2, 1, 255);
+    SauverParametres(f, "dossier2", "nom2", 3, 0, 65280);
+    EXPECT_EQ(d.Lire("t.ini"), DixLignes({"dossier2", "nom2", "3", "0", "65280", "six", "sept", "", "neuf", "dix"}));
+}
+
+TEST_F(ParametresTest, NumberAboveTenShowsTheMessageAndStoresNothing)
+{
+    const std::string avant = DixLignes({"a", "b"});
+    const std::string f = d.Ecrire("t.ini", avant);
+    std::vector<std::string> messages;
+    DefinirAvertissementParametre([&](const std::string& m) { messages.push_back(m); });
+    EcrireParametre("x", f, 11);
+    EcrireParametre("x", f, 0);      // below 1: no slot, nothing stored, nothing said
+    EcrireParametre("x", d.Chemin("autre.ini"), 12);
+    EXPECT_EQ(messages, (std::vector<std::string>(2, " max_parametre = 10\n augmenter ce nombre dans le source...")));
+    EXPECT_EQ(d.Lire("t.ini"), avant);
+    EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
+
+    DefinirAvertissementParametre(nullptr);
+    EcrireParametre("x", f, 11);     // no handler: still nothing stored
+    EXPECT_EQ(d.Lire("t.ini"), avant);
+}
+
+TEST_F(ParametresTest, AWriteThatFailsKeepsTheFileWholeAndSaysNothing)
+{
+    const std::string avant = DixLignes({"a", "b", "1", "2", "3", "six"});
+    const std::string f = d.Ecrire("t.ini", avant);
+
+    SimulerEchecEcriture(7);                 // a full disk in the middle of the file
+    EXPECT_NO_THROW(EcrireParametre("x", f, 1));
+    EXPECT_EQ(d.Lire("t.ini"), avant);
+
+    SimulerEchecLecture();                   // held by another program: its lines would be lost
+    EXPECT_NO_THROW(EcrireParametre("x", f, 1));
+    EXPECT_EQ(d.Lire("t.ini"), avant);
+    EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
+
+    const std::string dans_absent = d.Chemin("absent") + SEPARATEUR + "t.ini";
+    EXPECT_NO_THROW(SauverParametres(dans_absent, "d", "n", 0, 0, 0));
+    EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
+}
+
+}  // namespace
