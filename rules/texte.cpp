@@ -49,20 +49,18 @@ constexpr std::size_t LONGUEUR_PAIRE_MAX = 4;
 // The passes go on only while one of these bytes is left.
 bool EstOctetDeclencheur(char c) { return c == '\xC2' || c == '\xC3' || c == '\xE2'; }
 
-// Pass loop on the text itself: fine for the short lines that a word list holds.
-void CorrigerAccentsDirect(std::string& texte) {
-    for (std::size_t passe = 0; passe < texte.size(); ++passe) {
-        if (std::none_of(texte.begin(), texte.end(), EstOctetDeclencheur)) return;
-        bool change = false;
-        for (const PaireAccent& paire : PAIRES_ACCENTS) {
-            const std::size_t p = texte.find(paire.recherche);
-            if (p == std::string::npos) continue;
-            texte.replace(p, paire.recherche.size(), 1, paire.remplacement);
-            change = true;
-        }
-        // A pass is a pure function of the text: an unchanged text stays unchanged.
-        if (!change) return;
+// One pass over the text itself: the first occurrence of each pair, in the table's order.
+// Returns whether anything changed; a pass is a pure function of the text, so a pass
+// that changes nothing means every later pass would change nothing either.
+bool PasseDirecte(std::string& texte) {
+    bool change = false;
+    for (const PaireAccent& paire : PAIRES_ACCENTS) {
+        const std::size_t p = texte.find(paire.recherche);
+        if (p == std::string::npos) continue;
+        texte.replace(p, paire.recherche.size(), 1, paire.remplacement);
+        change = true;
     }
+    return change;
 }
 
 // The same passes on a long text. A text with thousands of repeated sequences needs
@@ -81,11 +79,13 @@ public:
             precedent_[i] = i == 0 ? AUCUN : i - 1;
             declencheurs_ += EstOctetDeclencheur(texte[i]);
         }
-        for (std::size_t i = 0; i < texte.size(); ++i) Examiner(i);
+        for (std::size_t i = 0; i < texte.size(); ++i)
+            if (EstOctetDeclencheur(texte[i])) Examiner(i);   // every pair starts with one
     }
 
-    std::string Corriger() {
-        for (std::size_t passe = 0; passe < longueur_ && declencheurs_ > 0; ++passe) {
+    // Goes on from pass number `passe` (the passes already made count towards the bound).
+    std::string Corriger(std::size_t passe) {
+        for (; passe < longueur_ && declencheurs_ > 0; ++passe) {
             bool change = false;
             for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k) {
                 if (places_[k].empty()) continue;
@@ -156,7 +156,9 @@ private:
     std::size_t declencheurs_ = 0;
 };
 
-// Below this length the direct loop is quicker than building the linked list.
+// Most texts are done in a pass or two. A long text still changing after this many
+// passes holds repeated sequences and goes on through the indexed method.
+constexpr std::size_t PASSES_DIRECTES = 8;
 constexpr std::size_t LONGUEUR_TEXTE_LONG = 64;
 
 // The accent row and the base row of SansAccents, place for place.
@@ -310,12 +312,14 @@ void RemplacerPremier(const std::string& recherche, const std::string& remplacem
 }
 
 void CorrigerAccents(std::string& texte) {
-    if (std::none_of(texte.begin(), texte.end(), EstOctetDeclencheur)) return;
-    if (texte.size() < LONGUEUR_TEXTE_LONG) {
-        CorrigerAccentsDirect(texte);
-        return;
+    for (std::size_t passe = 0; passe < texte.size(); ++passe) {
+        if (std::none_of(texte.begin(), texte.end(), EstOctetDeclencheur)) return;
+        if (passe == PASSES_DIRECTES && texte.size() >= LONGUEUR_TEXTE_LONG) {
+            texte = CorrecteurLong(texte).Corriger(passe);
+            return;
+        }
+        if (!PasseDirecte(texte)) return;
     }
-    texte = CorrecteurLong(texte).Corriger();
 }
 
 int32_t StrToIntDefaut(const std::string& texte, int32_t defaut) {

@@ -373,10 +373,15 @@ TEST(CorrigerAccents, AgreesWithThePassLoopOnGeneratedTexts) {
         return (graine >> 8) % n;
     };
     for (int essai = 0; essai < 3000; ++essai) {
+        // Short texts mix every pair; long ones repeat a few pairs many times, so that
+        // they need many passes.
+        const bool long_texte = essai >= 1500;
+        const std::size_t longueur = long_texte ? 64 + hasard(240) : 5 + hasard(40);
+        const uint32_t paires[3] = {hasard(14), hasard(14), hasard(14)};
         std::string texte;
-        const std::size_t longueur = essai < 1500 ? 5 + hasard(40) : 50 + hasard(250);
         while (texte.size() < longueur) {
-            if (hasard(3) == 0) texte += PAIRES[hasard(14)].recherche;
+            if (long_texte && hasard(3) != 0) texte += PAIRES[paires[hasard(3)]].recherche;
+            else if (!long_texte && hasard(3) == 0) texte += PAIRES[hasard(14)].recherche;
             else texte += octets[hasard(static_cast<uint32_t>(octets.size()))];
         }
         ASSERT_EQ(Corrige(texte), CorrigerAccentsReference(texte)) << testing::PrintToString(texte);
