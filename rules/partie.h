@@ -21,7 +21,10 @@ constexpr int NB_PANNEAUX_LETTRES = 26;
 // Sets up a game for the drawn entry; leaves resultat_partie and liste_minuscule alone.
 void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::string& definition_tiree, int indice_essais);
 
-// Plays the caption of a clicked letter panel. Counts the panel even on ErreurCasse.
+// Plays the caption of a clicked letter panel. Counts the panel even on ErreurCasse,
+// which changes nothing else. Gagnee as soon as every letter of the folded word has been
+// found while tries remain (the last panel included); Perdue when the tries or the
+// panels run out first; EnCours otherwise. Does not look at whether the game has ended.
 ResultatCoup JouerLettre(EtatPartie& etat, char lettre, int indice_essais);
 
 // The texts; none changes the state.

@@ -55,15 +55,17 @@ std::string SupprimerEspacesFin(const std::string& texte);
 std::string SupprimerEspacesDebut(const std::string& texte);
 
 // The n-th field of texte separated by sep, spaces removed at its ends; a leading or
-// trailing separator makes no empty field; n = 0 or past the last field gives "".
-// With sep == ' ', runs of spaces count as one.
+// trailing separator makes no empty field, two in a row make one; n <= 0 or past the last
+// field gives "". With sep == ' ', runs of spaces count as one. Linear in the text.
 std::string ExtraireChamp(const std::string& texte, int n, char sep);
 
 // Replaces the first occurrence of recherche in texte; keeps the whole rest of the text.
 void RemplacerPremier(const std::string& recherche, const std::string& remplacement, std::string& texte);
 
-// Repairs the mis-decoded accented letters of the fixed table, pass after pass, until a
-// pass changes nothing.
+// Repairs the mis-decoded accented letters of the fixed table. Each pass replaces the
+// first occurrence of each pair in the table's order; passes go on while a C2, C3 or E2
+// byte is left, at most as many as the text is long, and stop as soon as one changes
+// nothing. Near-linear even for a long text full of repeated sequences.
 void CorrigerAccents(std::string& texte);
 
 // defaut for the empty text, else EntierDepuisTexte (no trimming first); throws ErreurConversion.
