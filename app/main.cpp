@@ -1,2 +1,28 @@
-// Placeholder until the program entry lands.
-int main() { return 0; }
+// Trivelle: the application object, the one window, its start-up and the event loop.
+
+#include <QApplication>
+#include <QString>
+#include <string>
+
+#include "data/parametres.h"
+#include "ui/fenetre.h"
+#include "ui/plateforme_qt.h"
+#include "ui/texte_qt.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+
+    // The real path, links resolved: the settings, the history and the default list
+    // live beside the program file itself.
+    const std::string chemin_programme = CheminDepuisQString(QCoreApplication::applicationFilePath());
+    // Only the name, not the display name: Qt would add a display name to the caption.
+    QApplication::setApplicationName(CheminVersQString(TitreApplication(chemin_programme)));
+
+    PlateformeQt plateforme;
+    TForm1 fenetre(plateforme, chemin_programme);
+    QApplication::setWindowIcon(fenetre.windowIcon());
+    fenetre.Proteger([&fenetre] { fenetre.FormCreate(&fenetre); });
+    fenetre.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,390 @@
+// The commands around the game: "changer de mot", both options, the list choice, clearing
+// the history, the background colour, the hidden reveal, and the error boundary.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <stdexcept>
+
+#include "data/fichiers.h"
+#include "data/parametres.h"
+#include "rules/cp1252.h"
+#include "rules/texte.h"
+#include "tests/ui/fenetre_fixture.h"
+#include "ui/disposition.h"
+#include "ui/texte_qt.h"
+
+namespace {
+
+class Commandes : public FenetreFixture {
+protected:
+    TForm1& DemarrerAvecChat()
+    {
+        EcrireListeDefaut({"chat;petit félin"_w});
+        return Demarrer();
+    }
+};
+
+// ---- "changer de mot" ----------------------------------------------------------------------
+
+TEST_F(Commandes, ChangerDeMotAbandonneLaPartieSansDialogue)
+{
+    TForm1& w = DemarrerAvecChat();
+    Cliquer('z');
+    Cliquer('c');
+    plateforme.curseurs.clear();
+
+    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);
+
+    EXPECT_EQ(plateforme.pauses, std::vector<int>{250});
+    EXPECT_EQ(plateforme.curseurs, (std::vector<std::string>{"sablier", "fleche"}));
+    EXPECT_EQ(w.Panel_tirage_new_mot->Couleur(), CouleurQt(clBtnFace));
+    EXPECT_TRUE(Textes("fin").empty());
+    EXPECT_EQ(w.Memo1->Texte(), "");
+    EXPECT_EQ(w.etat.nb_reussis + w.etat.nb_rates, 0);
+    EXPECT_EQ(w.Label_masque->Texte(), " _ _ _ _");
+    for (Panneau* p : w.panneaux_lettres) EXPECT_TRUE(p->isEnabled());
+}
+
+TEST_F(Commandes, ChangerDeMotApresContinuerNeRouvrePasLeDialogue)
+{
+    TForm1& w = DemarrerAvecChat();
+    JouerMot("chat");
+    ASSERT_EQ(Textes("fin").size(), 1u);
+
+    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);
+
+    EXPECT_EQ(Textes("fin").size(), 1u);
+    EXPECT_TRUE(w.etat.resultat_partie.empty());
+    EXPECT_EQ(w.Memo1->NbLignes(), 1);
+}
+
+TEST_F(Commandes, SansListeRienNeChange)
+{
+    TForm1& w = Demarrer();   // no default list
+    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);
+    EXPECT_TRUE(plateforme.pauses.empty());
+    EXPECT_EQ(w.Label_masque->Texte(), "--------mot à deviner------------"_w);
+
+    // Letters still play, against the empty word of an uppercase list.
+    Cliquer('E');
+    ASSERT_EQ(Textes("erreur").size(), 1u);
+    EXPECT_NE(Textes("erreur")[0].find("  soit en MINUSCULE "), std::string::npos);
+}
+
+// ---- Options ----------------------------------------------------------------------------------
+
+TEST_F(Commandes, OptionDesEssaisLanceUneNouvellePartie)
+{
+    TForm1& w = DemarrerAvecChat();
+    Cliquer('c');
+
+    ChoisirOption(w.RadioGroup_nb_essais, 4);
+
+    EXPECT_EQ(w.etat.essais_restants, 9999);
+    EXPECT_EQ(w.Label3->Texte(), "---");
+    EXPECT_EQ(w.etat.nb_reussis, 0);
+    EXPECT_TRUE(Textes("fin").empty());
+    EXPECT_EQ(w.Memo1->Texte(), "");
+
+    // The item already selected changes nothing.
+    Cliquer('c');
+    ChoisirOption(w.RadioGroup_nb_essais, 4);
+    EXPECT_EQ(w.etat.nb_reussis, 1);
+}
+
+TEST_F(Commandes, OptionDeLongueurRelitLaListe)
+{
+    EcrireListeDefaut({"chat", "elephant"});
+    TForm1& w = Demarrer();
+    EXPECT_EQ(w.Label14->Texte(), " 2 mots ou expressions");
+    EcrireListeDefaut({"chat", "elephant", "hippopotame"});
+    plateforme.curseurs.clear();
+
+    ChoisirOption(w.RadioGroup_longueur_mot, 2);
+
+    EXPECT_EQ(w.liste.mots, (std::vector<std::string>{"elephant", "hippopotame"}));
+    EXPECT_EQ(w.Label14->Texte(), " 2 mots ou expressions");
+    EXPECT_EQ(plateforme.curseurs, (std::vector<std::string>{"sablier", "fleche"}));
+    EXPECT_GE(w.etat.mot.size(), 7u);
+    EXPECT_EQ(w.Label_mot_a_deviner->Texte(), w.etat.mot);
+    EXPECT_TRUE(Textes("fin").empty());
+    EXPECT_TRUE(w.Panel1->isHidden());
+}
+
+// ---- The list choice -----------------------------------------------------------------------
+
+class ChoixDeListe : public Commandes {
+protected:
+    void SetUp() override
+    {
+        Commandes::SetUp();
+        EcrireListeDefaut({"chat;petit félin"_w});
+        autre_ = EcrireListe("autre liste.txt", {"zebre;animal rayé"_w});
+        EcrireParametres({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "1", "255", "", "garde"});
+    }
+    std::string autre_;
+};
+
+TEST_F(ChoixDeListe, ChargeLaListeEtEnregistreSesDeuxLignesAussitot)
+{
+    TForm1& w = Demarrer();
+    ChoisirOption(w.RadioGroup_nb_essais, 4);   // stored only at close
+    plateforme.fichiers.push_back(ChoixFichier{CheminVersQString(autre_), 1});
+
+    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+
+    ASSERT_EQ(plateforme.demandes_ouverture.size(), 1u);
+    const DemandeOuverture& d = plateforme.demandes_ouverture[0];
+    EXPECT_EQ(d.titre, "fichier source des mots");
+    EXPECT_EQ(d.dossier_initial, CheminVersQString(DossierListesDefaut()));
+    EXPECT_EQ(d.filtres, (QStringList{"Listes de mots (*liste*.*)", " tous (*.*)"}));
+    EXPECT_EQ(d.filtre, 0);
+    EXPECT_TRUE(d.fichier_initial.isEmpty());
+
+    EXPECT_EQ(w.dossier_liste, Dossier() + SEPARATEUR);
+    EXPECT_EQ(w.nom_liste, "autre liste.txt");
+    EXPECT_EQ(w.chemin_liste, Dossier() + SEPARATEUR + SEPARATEUR + "autre liste.txt");
+    EXPECT_EQ(Lire(FichierParametres()),
+              DixLignes({Dossier() + SEPARATEUR, "autre liste.txt", "0", "1", "255", "", "garde"}));
+    EXPECT_EQ(w.Label15->Texte(), "autre liste.txt");
+    EXPECT_EQ(w.Label14->Texte(), " 1 mots ou expressions");
+    EXPECT_EQ(w.etat.mot, "zebre");
+    EXPECT_EQ(w.Label_masque->Texte(), " _ _ _ _ _");
+
+    // The next opening shows the entry and the file of the last OK; Cancel changes nothing.
+    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    ASSERT_EQ(plateforme.demandes_ouverture.size(), 2u);
+    EXPECT_EQ(plateforme.demandes_ouverture[1].filtre, 1);
+    EXPECT_EQ(plateforme.demandes_ouverture[1].fichier_initial, CheminVersQString(autre_));
+    EXPECT_EQ(plateforme.demandes_ouverture[1].dossier_initial, CheminVersQString(Dossier() + SEPARATEUR));
+    EXPECT_EQ(w.nom_liste, "autre liste.txt");
+    EXPECT_EQ(w.etat.mot, "zebre");
+}
+
+TEST_F(ChoixDeListe, NomSansFichierGardeLaListePrecedente)
+{
+    TForm1& w = Demarrer();
+    plateforme.fichiers.push_back(ChoixFichier{CheminVersQString(Dossier() + SEPARATEUR + "nulle part.txt"), 0});
+
+    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+
+    EXPECT_EQ(w.liste.mots, std::vector<std::string>{"chat"});
+    EXPECT_EQ(w.etat.mot, "chat");
+    EXPECT_EQ(w.Label15->Texte(), "nulle part.txt");
+    EXPECT_EQ(Lire(FichierParametres()),
+              DixLignes({Dossier() + SEPARATEUR, "nulle part.txt", "0", "1", "255", "", "garde"}));
+}
+
+// A list that exists but cannot be read: reported, and the game goes on with the
+// previous list, whose path stays the current one.
+TEST_F(ChoixDeListe, ListeIlisibleSignaleeEtPartieEnCoursGardee)
+{
+    TForm1& w = Demarrer();
+    Cliquer('c');
+    const std::string avant = Lire(FichierParametres());
+    plateforme.fichiers.push_back(ChoixFichier{CheminVersQString(autre_), 0});
+    SimulerEchecLecture();
+
+    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+
+    EXPECT_EQ(Textes("exception"),
+              std::vector<std::string>{"Impossible d'ouvrir le fichier " + Dossier() + SEPARATEUR + SEPARATEUR +
+                                       "autre liste.txt."});
+    EXPECT_EQ(plateforme.curseurs.back(), "fleche");
+    EXPECT_TRUE(w.Panel1->isHidden());
+    EXPECT_EQ(w.chemin_liste, CheminListeDefaut());
+    EXPECT_EQ(w.nom_liste, "mini liste 1461 mots.txt");
+    EXPECT_EQ(w.Label15->Texte(), "mini liste 1461 mots.txt");
+    EXPECT_EQ(Lire(FichierParametres()), avant);
+    EXPECT_EQ(w.liste.mots, std::vector<std::string>{"chat"});
+    EXPECT_EQ(w.etat.nb_reussis, 1);
+
+    JouerMot("hat");
+    EXPECT_EQ(Textes("fin").size(), 1u);
+}
+
+TEST_F(ChoixDeListe, ListeDevenueIlisibleAuChangementDeLongueur)
+{
+    TForm1& w = Demarrer();
+    Cliquer('c');
+    SimulerEchecLecture();
+
+    ChoisirOption(w.RadioGroup_longueur_mot, 1);
+
+    ASSERT_EQ(Textes("exception").size(), 1u);
+    EXPECT_TRUE(w.Panel1->isHidden());
+    EXPECT_EQ(plateforme.curseurs.back(), "fleche");
+    EXPECT_EQ(w.etat.nb_reussis, 1);
+    EXPECT_EQ(w.liste.mots, std::vector<std::string>{"chat"});
+}
+
+// ---- History pane ----------------------------------------------------------------------------
+
+struct Effacement {
+    ReponseConfirmation reponse;
+    bool efface;
+};
+
+class EffacerHistorique : public Commandes, public ::testing::WithParamInterface<Effacement> {};
+
+TEST_P(EffacerHistorique, DemandeAvantDEffacer)
+{
+    Ecrire(FichierHistorique(), "<chat>=4\r\n");
+    TForm1& w = DemarrerAvecChat();
+    plateforme.confirmations = {GetParam().reponse};
+
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+
+    EXPECT_EQ(Textes("confirmation"), std::vector<std::string>{"  Effacer le contenu du mémo ?\n"_w});
+    EXPECT_EQ(w.Memo1->Texte(), GetParam().efface ? "" : "<chat>=4\r\n");
+    EXPECT_EQ(Lire(FichierHistorique()), "<chat>=4\r\n");   // the file waits for the close
+}
+
+INSTANTIATE_TEST_SUITE_P(Reponses, EffacerHistorique,
+                         ::testing::Values(Effacement{ReponseConfirmation::Oui, true},
+                                           Effacement{ReponseConfirmation::Non, false},
+                                           Effacement{ReponseConfirmation::Fermee, false}));
+
+// ---- Background colour -------------------------------------------------------------------
+
+TEST_F(Commandes, DoubleClicSurLeFondChoisitLaCouleur)
+{
+    TForm1& w = DemarrerAvecChat();
+    const QPoint fond(700, 660);
+    ASSERT_EQ(w.childAt(fond), nullptr);
+    plateforme.couleurs = {QColor(10, 20, 30), std::nullopt};
+
+    QTest::mouseDClick(&w, Qt::LeftButton, {}, fond);
+
+    EXPECT_EQ(plateforme.couleurs_initiales, std::vector<QColor>{QColor(0, 0, 0)});
+    EXPECT_EQ(w.CouleurFond(), 10 | 20 << 8 | 30 << 16);
+    EXPECT_EQ(w.Label13->CouleurFond().value_or(QColor()), QColor(10, 20, 30));
+    // Until a game has ended, the banner follows the background.
+    EXPECT_EQ(w.Label5->CouleurFond().value_or(QColor(10, 20, 30)), QColor(10, 20, 30));
+    EXPECT_EQ(Lire(FichierParametres()),
+              DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
+
+    // The dialog opens on the last colour chosen; Cancel keeps the background.
+    QTest::mouseDClick(&w, Qt::LeftButton, {}, fond);
+    ASSERT_EQ(plateforme.couleurs_initiales.size(), 2u);
+    EXPECT_EQ(plateforme.couleurs_initiales[1], QColor(10, 20, 30));
+    EXPECT_EQ(w.CouleurFond(), 10 | 20 << 8 | 30 << 16);
+
+    // A double click on a label or a control is not one on the background.
+    QTest::mouseDClick(w.Label18, Qt::LeftButton);
+    QTest::mouseDClick(w.Label_masque, Qt::LeftButton);
+    EXPECT_EQ(plateforme.couleurs_initiales.size(), 2u);
+}
+
+TEST_F(Commandes, BandeauGardeSaCouleurApresLaPremierePartie)
+{
+    TForm1& w = DemarrerAvecChat();
+    JouerMot("chat");
+    const QColor avant = w.Label5->CouleurFond().value_or(QColor());
+    plateforme.couleurs = {QColor(1, 2, 3)};
+
+    QTest::mouseDClick(&w, Qt::LeftButton, {}, QPoint(700, 660));
+
+    EXPECT_EQ(w.CouleurFond(), 1 | 2 << 8 | 3 << 16);
+    EXPECT_EQ(w.Label5->CouleurFond().value_or(QColor()), avant);
+    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);
+    EXPECT_EQ(w.Label5->CouleurFond().value_or(QColor()), QColor(1, 2, 3));
+}
+
+// ---- Hidden reveal -------------------------------------------------------------------------
+
+struct Touche {
+    std::string nom;
+    Qt::Key touche;
+    Qt::KeyboardModifiers modificateurs;
+    bool vers_memo;   // the history pane has the focus and gets the key
+    bool montre;
+};
+
+class Revelation : public Commandes, public ::testing::WithParamInterface<Touche> {};
+
+TEST_P(Revelation, CtrlF12MontreLeMotTantQueLesTouchesSontTenues)
+{
+    const Touche& t = GetParam();
+    TForm1& w = DemarrerAvecChat();
+    QWidget* cible = t.vers_memo ? static_cast<QWidget*>(w.Memo1) : &w;
+
+    QTest::keyPress(cible, t.touche, t.modificateurs);
+    EXPECT_EQ(!w.Label2->isHidden(), t.montre);
+    EXPECT_EQ(!w.Label_mot_a_deviner->isHidden(), t.montre);
+    EXPECT_EQ(w.Label_mot_a_deviner->Texte(), "chat");
+    EXPECT_EQ(w.Label_mot_a_deviner->pos(), QPoint(32, 225));
+    EXPECT_EQ(w.Label2->pos(), QPoint(32, 209));
+
+    // Any key released hides both.
+    QTest::keyRelease(cible, Qt::Key_A);
+    EXPECT_TRUE(w.Label2->isHidden());
+    EXPECT_TRUE(w.Label_mot_a_deviner->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, Revelation,
+    ::testing::Values(Touche{"CtrlF12", Qt::Key_F12, Qt::ControlModifier, false, true},
+                      Touche{"CtrlShiftAltF12", Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier,
+                             false, true},
+                      Touche{"CtrlF12DansLHistorique", Qt::Key_F12, Qt::ControlModifier, true, true},
+                      Touche{"F12Seul", Qt::Key_F12, Qt::NoModifier, false, false},
+                      Touche{"CtrlF11", Qt::Key_F11, Qt::ControlModifier, false, false}),
+    [](const auto& info) { return info.param.nom; });
+
+TEST_F(Commandes, ToucheRepeteeNeCachePasLeMot)
+{
+    TForm1& w = DemarrerAvecChat();
+    QTest::keyPress(&w, Qt::Key_F12, Qt::ControlModifier);
+
+    // A held key repeats as release and press pairs; only the real release hides.
+    QKeyEvent repetee(QEvent::KeyRelease, Qt::Key_F12, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(&w, &repetee);
+    EXPECT_FALSE(w.Label2->isHidden());
+
+    QTest::keyRelease(&w, Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_TRUE(w.Label2->isHidden());
+}
+
+// ---- The error boundary ----------------------------------------------------------------------
+
+struct MessageErreur {
+    std::string leve;
+    std::string montre;
+};
+
+class Protection : public Commandes, public ::testing::WithParamInterface<MessageErreur> {};
+
+TEST_P(Protection, AjouteUnPointApresUnCaractereAuDelaDuPoint)
+{
+    TForm1& w = Demarrer();
+    plateforme.appels.clear();
+    w.Proteger([&] { throw std::runtime_error(GetParam().leve); });
+    EXPECT_EQ(Textes("exception"), std::vector<std::string>{GetParam().montre});
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, Protection,
+                         ::testing::Values(MessageErreur{"abc", "abc."}, MessageErreur{"fin.", "fin."},
+                                           MessageErreur{"fin!", "fin!"}, MessageErreur{"fin/", "fin/."},
+                                           MessageErreur{"fin-", "fin-"}, MessageErreur{"entière"_w, "entière."_w},
+                                           MessageErreur{"", ""}));
+
+TEST_F(Commandes, ProtectionImbriqueeArreteToutLaChaine)
+{
+    TForm1& w = Demarrer();
+    plateforme.appels.clear();
+    bool suite_executee = false;
+    w.Proteger([&] {
+        w.Proteger([] { EntierDepuisTexte("douze"); });
+        suite_executee = true;
+    });
+    EXPECT_FALSE(suite_executee);
+    EXPECT_EQ(Textes("exception"), std::vector<std::string>{"'douze' n'est pas une valeur entière correcte."_w});
+
+    // The boundary is whole again afterwards.
+    w.Proteger([] { throw std::runtime_error("encore"); });
+    EXPECT_EQ(Textes("exception").size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// Start-up: a first run, a run that restores the last one, a stored list that is gone,
+// settings that do not convert, and a history that cannot be read.
+
+#include <QTest>
+#include <filesystem>
+
+#include "data/fichiers.h"
+#include "data/parametres.h"
+#include "rules/cp1252.h"
+#include "tests/ui/fenetre_fixture.h"
+#include "ui/texte_qt.h"
+
+namespace {
+
+const std::string MASQUE_DESIGN = "--------mot à deviner------------"_w;
+
+class Demarrage : public FenetreFixture {};
+
+TEST_F(Demarrage, PremierLancementEcritLesParametresEtLanceUnePartie)
+{
+    std::filesystem::create_directories(Dossier() + SEPARATEUR + "dictionnaires");
+    std::filesystem::copy_file(TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt", CheminListeDefaut());
+
+    TForm1& w = Demarrer();
+
+    EXPECT_EQ(Lire(FichierParametres()),
+              DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
+    EXPECT_EQ(w.chemin_liste, CheminListeDefaut());
+    EXPECT_EQ(w.Label15->Texte(), "Liste courante");
+    EXPECT_EQ(w.Label14->Texte(), "1 461 mots ou expressions");
+    EXPECT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), 0);
+    EXPECT_EQ(w.RadioGroup_nb_essais->ItemIndex(), 3);
+    EXPECT_EQ(w.CouleurFond(), COULEUR_FOND_DEFAUT);
+    EXPECT_EQ(w.Memo1->Texte(), "");
+
+    // A game is on screen, with nothing asked of the player.
+    EXPECT_TRUE(plateforme.appels.empty());
+    ASSERT_FALSE(w.etat.mot.empty());
+    EXPECT_EQ(w.Label_masque->Texte(), w.etat.masque);
+    EXPECT_EQ(w.Label_mot_a_deviner->Texte(), w.etat.mot);
+    EXPECT_EQ(w.Label2->Texte(), w.etat.mot_sans_accents);
+    EXPECT_EQ(w.Label1->Texte(), w.etat.liste_minuscule ? "trivelle" : "TRIVELLE");
+    for (Panneau* p : w.panneaux_lettres) EXPECT_TRUE(p->isEnabled());
+
+    // One load, under the hourglass and the wait panel, then the arrow for good.
+    EXPECT_EQ(plateforme.curseurs, (std::vector<std::string>{"sablier", "fleche"}));
+    EXPECT_TRUE(w.Panel1->isHidden());
+    EXPECT_EQ(w.Panel1->geometry(), QRect(230, 64, 1130, 600));
+}
+
+TEST_F(Demarrage, PremierLancementSansListeParDefaut)
+{
+    TForm1& w = Demarrer();
+
+    EXPECT_EQ(Lire(FichierParametres()),
+              DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
+    EXPECT_TRUE(plateforme.appels.empty());
+    EXPECT_TRUE(w.liste.mots.empty());
+    EXPECT_EQ(w.Label15->Texte(), "Liste courante");
+    EXPECT_EQ(w.Label_masque->Texte(), MASQUE_DESIGN);
+    EXPECT_EQ(w.Label1->Texte(), "TRIVELLE");
+}
+
+TEST_F(Demarrage, RepartDeLaListeEtDeLHistoriqueEnregistres)
+{
+    const std::string liste = EcrireListe("ma liste.txt", {"chat;petit félin"_w});
+    EcrireParametres({Dossier() + SEPARATEUR, "ma liste.txt", "0", "3", "11597567"});
+    Ecrire(FichierHistorique(), "<un>=2\n<deux>=4\r<trois>");
+
+    TForm1& w = Demarrer();
+
+    EXPECT_TRUE(plateforme.appels.empty());
+    EXPECT_EQ(w.chemin_liste, Dossier() + SEPARATEUR + SEPARATEUR + "ma liste.txt");
+    EXPECT_EQ(w.Label15->Texte(), "ma liste.txt");
+    EXPECT_EQ(w.etat.mot, "chat");
+    EXPECT_EQ(w.Label1->Texte(), "trivelle");
+    EXPECT_EQ(w.Memo1->Texte(), "<un>=2\r\n<deux>=4\r\n<trois>");
+}
+
+// Lines 3 to 5 of the settings file and what the window makes of them.
+struct OptionsEnregistrees {
+    std::vector<std::string> lignes_3_a_5;   // fewer lines: the file is that short
+    int longueur, essais;
+    int32_t couleur;
+    std::size_t nb_mots;                     // of the list below, under that length option
+    std::size_t nb_chargements;              // an option other than the design's runs its handler
+};
+
+class DemarrageOptions : public FenetreFixture, public ::testing::WithParamInterface<OptionsEnregistrees> {};
+
+TEST_P(DemarrageOptions, AppliqueLesOptionsEtLaCouleur)
+{
+    const OptionsEnregistrees& o = GetParam();
+    EcrireListe("liste.txt", {"chat", "elephant", "hippopotame"});
+    std::vector<std::string> lignes{Dossier() + SEPARATEUR, "liste.txt"};
+    lignes.insert(lignes.end(), o.lignes_3_a_5.begin(), o.lignes_3_a_5.end());
+    EcrireParametres(lignes);
+
+    TForm1& w = Demarrer();
+
+    EXPECT_TRUE(plateforme.appels.empty());
+    EXPECT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), o.longueur);
+    EXPECT_EQ(w.RadioGroup_nb_essais->ItemIndex(), o.essais);
+    EXPECT_EQ(w.CouleurFond(), o.couleur);
+    EXPECT_EQ(w.liste.mots.size(), o.nb_mots);
+    EXPECT_EQ(plateforme.curseurs.size(), 2 * o.nb_chargements);
+    EXPECT_FALSE(w.etat.mot.empty());
+    EXPECT_EQ(w.Memo1->Texte(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lignes, DemarrageOptions,
+                         ::testing::Values(OptionsEnregistrees{{"0", "3", "11597567"}, 0, 3, 11597567, 3, 1},
+                                           OptionsEnregistrees{{"7", "-5", "255"}, 3, -1, 255, 1, 2},
+                                           OptionsEnregistrees{{"", "", ""}, 0, 0, 11597567, 3, 1},
+                                           OptionsEnregistrees{{"-1", "4", "$FF00"}, -1, 4, 0xFF00, 3, 2},
+                                           OptionsEnregistrees{{"2"}, 2, 0, 11597567, 2, 2},
+                                           OptionsEnregistrees{{}, 0, 0, 11597567, 3, 1}));
+
+TEST_F(Demarrage, ListeEnregistreeAbsenteOuvreLeDialogueEtAbandonne)
+{
+    EcrireParametres({Dossier() + SEPARATEUR, "absente.txt", "0", "3", "11597567"});
+
+    TForm1& w = Demarrer();
+
+    ASSERT_EQ(plateforme.demandes_ouverture.size(), 1u);
+    const DemandeOuverture& d = plateforme.demandes_ouverture[0];
+    EXPECT_EQ(d.titre, "fichier source des mots");
+    EXPECT_EQ(d.dossier_initial, CheminVersQString(Dossier() + SEPARATEUR));
+    EXPECT_EQ(d.filtres, (QStringList{"Listes de mots (*liste*.*)", " tous (*.*)"}));
+    EXPECT_EQ(d.filtre, 0);
+    EXPECT_TRUE(d.fichier_initial.isEmpty());
+
+    // Cancelled: the missing name stays current, and there is no game.
+    EXPECT_EQ(w.Label15->Texte(), "absente.txt");
+    EXPECT_TRUE(w.liste.mots.empty());
+    EXPECT_EQ(w.Label_masque->Texte(), MASQUE_DESIGN);
+    EXPECT_EQ(w.Label1->Texte(), "TRIVELLE");
+    EXPECT_EQ(Lire(FichierParametres()), Dossier() + SEPARATEUR + "\r\nabsente.txt\r\n0\r\n3\r\n11597567\r\n");
+}
+
+TEST_F(Demarrage, ListeEnregistreeAbsenteRemplaceeParLeChoixDuJoueur)
+{
+    const std::string choisie = EcrireListe("nouvelle liste.txt", {"zebre;animal rayé"_w});
+    EcrireParametres({Dossier() + SEPARATEUR, "absente.txt", "1", "4", "255"});
+    plateforme.fichiers.push_back(ChoixFichier{CheminVersQString(choisie), 0});
+
+    TForm1& w = Demarrer();
+
+    EXPECT_EQ(plateforme.demandes_ouverture.size(), 1u);
+    EXPECT_EQ(w.Label15->Texte(), "nouvelle liste.txt");
+    EXPECT_EQ(w.etat.mot, "zebre");
+    EXPECT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), 1);
+    EXPECT_EQ(w.RadioGroup_nb_essais->ItemIndex(), 4);
+    // Lines 1 and 2 are stored at once; the rest stays until the window closes.
+    EXPECT_EQ(Lire(FichierParametres()), DixLignes({Dossier() + SEPARATEUR, "nouvelle liste.txt", "1", "4", "255"}));
+}
+
+// A line that holds no integer stops the start-up at its step.
+struct LigneInvalide {
+    std::vector<std::string> lignes_3_a_5;
+    std::string message;
+    QRect panel1;
+    bool couleurs_personnalisees;
+};
+
+class DemarrageInterrompu : public FenetreFixture, public ::testing::WithParamInterface<LigneInvalide> {};
+
+TEST_P(DemarrageInterrompu, MontreLErreurEtArreteLeDemarrage)
+{
+    const LigneInvalide& l = GetParam();
+    EcrireListe("liste.txt", {"chat"});
+    std::vector<std::string> lignes{Dossier() + SEPARATEUR, "liste.txt"};
+    lignes.insert(lignes.end(), l.lignes_3_a_5.begin(), l.lignes_3_a_5.end());
+    EcrireParametres(lignes);
+
+    TForm1& w = Demarrer();
+
+    EXPECT_EQ(Textes("exception"), std::vector<std::string>{l.message});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Panel1->geometry(), l.panel1);
+    EXPECT_EQ(w.couleurs_personnalisees.empty(), !l.couleurs_personnalisees);
+    EXPECT_EQ(w.CouleurFond(), COULEUR_FOND_DEFAUT);
+    // Neither the list load nor the first game happened.
+    EXPECT_TRUE(plateforme.curseurs.empty());
+    EXPECT_TRUE(w.liste.mots.empty());
+    EXPECT_EQ(w.Label1->Texte(), "Trivelle");
+    EXPECT_EQ(w.Label_masque->Texte(), MASQUE_DESIGN);
+
+    // Closing writes valid values on every line.
+    w.close();
+    EXPECT_EQ(Lire(FichierParametres()), DixLignes({Dossier() + SEPARATEUR, "liste.txt", "0", "3", "11597567"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lignes, DemarrageInterrompu,
+    ::testing::Values(LigneInvalide{{"x", "3", ""}, "'x' n'est pas une valeur entière correcte."_w, {232, 64, 65, 49}, false},
+                      LigneInvalide{{"0", "3 ", ""}, "'3 ' n'est pas une valeur entière correcte."_w, {232, 64, 65, 49}, false},
+                      LigneInvalide{{"0", "3", "vert"}, "'vert' n'est pas une valeur entière correcte."_w,
+                                    {230, 64, 1130, 600}, true}));
+
+// A history file that cannot be read is reported, start-up goes on with an empty pane,
+// and the file keeps its lines through the close.
+TEST_F(Demarrage, HistoriqueIlisibleSignaleEtJamaisEcrase)
+{
+    EcrireListeDefaut({"chat"});
+    Ecrire(FichierHistorique(), "<ancien>=6\tgagné\r\n"_w);
+    SimulerEchecLecture();
+
+    TForm1& w = Demarrer();
+
+    EXPECT_EQ(Textes("exception"), std::vector<std::string>{"Impossible d'ouvrir le fichier " + FichierHistorique() + "."});
+    EXPECT_TRUE(w.historique_illisible);
+    EXPECT_EQ(w.Memo1->Texte(), "");
+    EXPECT_EQ(w.etat.mot, "chat");
+
+    JouerMot("chat");
+    ChoisirOption(w.RadioGroup_nb_essais, 4);
+    w.close();
+
+    EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=6\tgagné\r\n"_w);
+    EXPECT_EQ(Lire(FichierParametres()),
+              DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "4", "11597567"}));
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// Closing: the history pane and the settings saved byte for byte, a history that cannot
+// be written, and the end of the desktop session.
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "data/fichiers.h"
+#include "rules/cp1252.h"
+#include "tests/ui/fenetre_fixture.h"
+#include "ui/texte_qt.h"
+
+namespace {
+
+class Fermeture : public FenetreFixture {
+protected:
+    TForm1& DemarrerEtJouer()
+    {
+        EcrireListeDefaut({"chat;petit félin"_w});
+        EcrireParametres({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567", "", "garde", "",
+                          "", "", "au-dela"});
+        Ecrire(FichierHistorique(), "<ancien>=8\r\n");
+        TForm1& w = Demarrer();
+        JouerMot("chat");
+        ChoisirOption(w.RadioGroup_longueur_mot, 1);
+        ChoisirOption(w.RadioGroup_nb_essais, 4);
+        w.DefinirCouleurFond(255);
+        // The player's own typing, an unfinished last line included.
+        w.Memo1->DefinirTexte(w.Memo1->Texte() + "note à moi"_w);
+        return w;
+    }
+    // What closing must leave: the pane as it stands and all five settings.
+    std::string ParametresAttendus() const
+    {
+        return DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "1", "4", "255", "", "garde"});
+    }
+    static std::string HistoriqueAttendu()
+    {
+        return "<ancien>=8\r\n<chat>=4        \tgagné\t4 ok\t0 faux\r\nnote à moi"_w;
+    }
+};
+
+TEST_F(Fermeture, EnregistreLHistoriqueEtLesParametresOctetParOctet)
+{
+    TForm1& w = DemarrerEtJouer();
+    ASSERT_EQ(w.Memo1->Texte(), HistoriqueAttendu());
+
+    EXPECT_TRUE(w.close());
+
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(plateforme.appels.size() == 1 && plateforme.appels[0].genre == "fin");   // nothing asked at close
+    EXPECT_EQ(Lire(FichierHistorique()), HistoriqueAttendu());
+    EXPECT_EQ(Lire(FichierParametres()), ParametresAttendus());
+}
+
+TEST_F(Fermeture, HistoriqueEffaceDonneUnFichierVide)
+{
+    TForm1& w = DemarrerEtJouer();
+    plateforme.confirmations = {ReponseConfirmation::Oui};
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+
+    w.close();
+
+    EXPECT_EQ(Lire(FichierHistorique()), "");
+}
+
+TEST_F(Fermeture, BoutonQuitterDemandeConfirmation)
+{
+    TForm1& w = DemarrerEtJouer();
+    plateforme.confirmations = {ReponseConfirmation::Non, ReponseConfirmation::Oui};
+
+    QTest::mouseClick(w.Button_quitter, Qt::LeftButton);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n");
+
+    QTest::mouseClick(w.Button_quitter, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Textes("confirmation"), (std::vector<std::string>{"  Quitter ?\n", "  Quitter ?\n"}));
+    EXPECT_EQ(Lire(FichierHistorique()), HistoriqueAttendu());
+    EXPECT_EQ(Lire(FichierParametres()), ParametresAttendus());
+}
+
+// A history that cannot be written: reported, then the player chooses to lose it or to
+// stay with the pane still whole.
+struct EcritureImpossible {
+    std::string nom;
+    ReponseConfirmation reponse;
+    bool fermee;
+};
+
+class HistoriqueNonEcrit : public Fermeture, public ::testing::WithParamInterface<EcritureImpossible> {};
+
+TEST_P(HistoriqueNonEcrit, SignaleEtDemandeAvantDePerdreLHistorique)
+{
+    const EcritureImpossible& e = GetParam();
+    TForm1& w = DemarrerEtJouer();
+    const std::string parametres_avant = Lire(FichierParametres());
+    plateforme.appels.clear();
+    plateforme.confirmations = {e.reponse};
+    SimulerEchecEcriture(0);
+
+    EXPECT_EQ(w.close(), e.fermee);
+
+    EXPECT_EQ(Textes("exception"), std::vector<std::string>{"Impossible de créer le fichier "_w + FichierHistorique() + "."});
+    EXPECT_EQ(Textes("confirmation"), std::vector<std::string>{"Quitter sans enregistrer l'historique ?"});
+    EXPECT_EQ(w.isVisible(), !e.fermee);
+    EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n");
+    EXPECT_EQ(Lire(FichierParametres()), e.fermee ? ParametresAttendus() : parametres_avant);
+    EXPECT_EQ(w.Memo1->Texte(), HistoriqueAttendu());
+
+    if (!e.fermee) {
+        // Once the file can be written again, the close saves everything.
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(Lire(FichierHistorique()), HistoriqueAttendu());
+        EXPECT_EQ(Lire(FichierParametres()), ParametresAttendus());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reponses, HistoriqueNonEcrit,
+                         ::testing::Values(EcritureImpossible{"Oui", ReponseConfirmation::Oui, true},
+                                           EcritureImpossible{"Non", ReponseConfirmation::Non, false},
+                                           EcritureImpossible{"Fermee", ReponseConfirmation::Fermee, false}),
+                         [](const auto& info) { return info.param.nom; });
+
+// The desktop session ends, or the program is told to quit, with the window open.
+TEST_F(Fermeture, FinDeSessionEnregistreCommeUneFermeture)
+{
+    TForm1& w = DemarrerEtJouer();
+
+    w.FinDeSession();
+
+    EXPECT_EQ(Lire(FichierHistorique()), HistoriqueAttendu());
+    EXPECT_EQ(Lire(FichierParametres()), ParametresAttendus());
+    EXPECT_TRUE(plateforme.textes("confirmation").empty());
+
+    // The close steps run once: a later close writes nothing again.
+    w.Memo1->DefinirTexte("");
+    w.close();
+    EXPECT_EQ(Lire(FichierHistorique()), HistoriqueAttendu());
+}
+
+TEST_F(Fermeture, FinDuProgrammeSansFermetureEnregistre)
+{
+    DemarrerEtJouer();
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+
+    EXPECT_EQ(Lire(FichierHistorique()), HistoriqueAttendu());
+    EXPECT_EQ(Lire(FichierParametres()), ParametresAttendus());
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// Play by clicking the letter panels: a game won or lost to its end, the window behind the
+// end-of-game dialog, each answer of that dialog, and the case error.
+
+#include <QTest>
+
+#include "rules/cp1252.h"
+#include "tests/ui/fenetre_fixture.h"
+#include "ui/disposition.h"
+#include "ui/texte_qt.h"
+
+namespace {
+
+// The one-word default list makes the word known: "chat" under the design's tries
+// option (its length times 1.5: 6 tries).
+class Partie : public FenetreFixture {
+protected:
+    TForm1& DemarrerAvecChat()
+    {
+        EcrireListeDefaut({"chat;petit félin"_w});
+        return Demarrer();
+    }
+};
+
+// What the window shows while the end-of-game dialog is open.
+struct VueFinDePartie {
+    std::string bandeau;
+    QColor fond_bandeau, texte_bandeau;
+    bool definition_visible = false;
+    std::string definition;
+    std::string derniere_ligne;
+    bool alphabet_disponible = false;
+};
+
+struct FinDePartie {
+    std::string nom;
+    std::string lettres;
+    std::string bandeau;
+    QColor fond_bandeau, texte_bandeau;
+    std::string ligne_historique;
+    std::string message;
+};
+
+class PartieJouee : public Partie, public ::testing::WithParamInterface<FinDePartie> {};
+
+TEST_P(PartieJouee, FinitAvecBandeauHistoriqueEtDialogue)
+{
+    const FinDePartie& f = GetParam();
+    TForm1& w = DemarrerAvecChat();
+    VueFinDePartie vue;
+    plateforme.pendant_fin_de_partie = [&](const QString&) {
+        vue.bandeau = w.Label5->Texte();
+        vue.fond_bandeau = w.Label5->CouleurFond().value_or(QColor());
+        vue.texte_bandeau = w.Label5->CouleurTexte();
+        vue.definition_visible = !w.Label_definition->isHidden();
+        vue.definition = w.Label_definition->Texte();
+        vue.derniere_ligne = w.Memo1->Ligne(w.Memo1->NbLignes() - 1);
+        vue.alphabet_disponible = true;
+        for (Panneau* p : w.panneaux_lettres) vue.alphabet_disponible = vue.alphabet_disponible && p->isEnabled();
+    };
+
+    JouerMot(f.lettres);
+
+    EXPECT_EQ(Textes("fin"), std::vector<std::string>{f.message});
+    EXPECT_EQ(vue.bandeau, f.bandeau);
+    EXPECT_EQ(vue.fond_bandeau, f.fond_bandeau);
+    EXPECT_EQ(vue.texte_bandeau, f.texte_bandeau);
+    EXPECT_TRUE(vue.definition_visible);
+    EXPECT_EQ(vue.definition, "petit félin"_w);
+    EXPECT_EQ(vue.derniere_ligne, f.ligne_historique);
+    EXPECT_TRUE(vue.alphabet_disponible);
+
+    // "Continuer": the next game is on screen, the line stays, the result is kept.
+    EXPECT_EQ(w.Memo1->NbLignes(), 1);
+    EXPECT_EQ(w.Memo1->Ligne(0), f.ligne_historique);
+    EXPECT_EQ(w.etat.masque, " _ _ _ _");
+    EXPECT_EQ(w.Label_masque->Texte(), " _ _ _ _");
+    EXPECT_EQ(w.etat.nb_reussis + w.etat.nb_rates, 0);
+    EXPECT_FALSE(w.etat.resultat_partie.empty());
+    EXPECT_TRUE(w.Label_definition->isHidden());
+    EXPECT_EQ(w.Label5->Texte(), "");
+    EXPECT_EQ(w.Label5->CouleurFond().value_or(QColor()), CouleurQt(w.CouleurFond()));
+    EXPECT_EQ(w.Label5->CouleurTexte(), f.texte_bandeau);
+    EXPECT_FALSE(w.bandeau_suit_fond);
+    for (Panneau* p : w.panneaux_lettres) EXPECT_TRUE(p->isEnabled());
+
+    // The first letter of the new game forgets the ended one.
+    Cliquer('c');
+    EXPECT_TRUE(w.etat.resultat_partie.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Issues, PartieJouee,
+    ::testing::Values(
+        FinDePartie{"Gagnee", "chat", " Partie gagnée avec <chat> "_w, QColor(0, 255, 0), QColor(0, 0, 128),
+                    "<chat>=4        \tgagné\t4 ok\t0 faux"_w,
+                    "\n  Partie gagnée __________________\n\navec : <chat>\n\npetit félin\n"_w},
+        FinDePartie{"Perdue", "bdefgi", " Partie perdue avec <chat> "_w, QColor(128, 0, 128), QColor(255, 255, 0),
+                    "<chat>=4        \tperdu\t0 ok\t6 faux"_w,
+                    "\n  Partie perdue __________________\n\navec : <chat>\n\npetit félin\n"_w}),
+    [](const auto& info) { return info.param.nom; });
+
+TEST_F(Partie, LettreJoueeResteGriseeJusquALaPartieSuivante)
+{
+    TForm1& w = DemarrerAvecChat();
+    Cliquer('z');
+    Panneau* z = w.panneaux_lettres['z' - 'a'];
+    EXPECT_FALSE(z->isEnabled());
+    EXPECT_EQ(z->Couleur(), CouleurQt(COULEUR_LETTRE_JOUEE));
+    EXPECT_EQ(w.Label4->Texte(), " lettre incorrecte : z");
+    EXPECT_EQ(w.Label7->Texte(), "1");
+    EXPECT_EQ(w.Label3->Texte(), "5");
+
+    QTest::mouseClick(z, Qt::LeftButton);   // disabled: not played twice
+    EXPECT_EQ(w.etat.nb_rates, 1);
+}
+
+// Each answer of the end-of-game dialog, given after a won game.
+struct ReponseDialogue {
+    std::string nom;
+    int reponse;
+    std::vector<ReponseConfirmation> confirmations;
+    std::vector<std::string> questions;
+    std::size_t adresses;
+    bool fenetre_ouverte;
+};
+
+class ReponseFinDePartie : public Partie, public ::testing::WithParamInterface<ReponseDialogue> {};
+
+TEST_P(ReponseFinDePartie, AgitPuisLancePartieSuivante)
+{
+    const ReponseDialogue& r = GetParam();
+    TForm1& w = DemarrerAvecChat();
+    plateforme.fins_de_partie = {r.reponse};
+    plateforme.confirmations.assign(r.confirmations.begin(), r.confirmations.end());
+
+    JouerMot("chat");
+
+    EXPECT_EQ(Textes("confirmation"), r.questions);
+    ASSERT_EQ(plateforme.adresses.size(), r.adresses);
+    if (r.adresses) {
+        EXPECT_TRUE(plateforme.adresses[0].toString(QUrl::FullyDecoded).contains("chat"));
+    }
+    EXPECT_EQ(w.isVisible(), r.fenetre_ouverte);
+    // The steps after the answer still run: the next game is set up in every case.
+    EXPECT_EQ(w.etat.masque, " _ _ _ _");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reponses, ReponseFinDePartie,
+    ::testing::Values(ReponseDialogue{"Continuer", 1, {}, {}, 0, true},
+                      ReponseDialogue{"RechercheWeb", 2, {}, {}, 1, true},
+                      ReponseDialogue{"QuitterPuisNon", 3, {ReponseConfirmation::Non}, {"  Quitter ?\n"}, 0, true},
+                      ReponseDialogue{"QuitterPuisOui", 3, {ReponseConfirmation::Oui}, {"  Quitter ?\n"}, 0, false}),
+    [](const auto& info) { return info.param.nom; });
+
+TEST_F(Partie, QuitterConfirmeEnregistreLaPartieFinie)
+{
+    TForm1& w = DemarrerAvecChat();
+    plateforme.fins_de_partie = {3};
+    plateforme.confirmations = {ReponseConfirmation::Oui};
+
+    JouerMot("chat");
+
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(Lire(FichierHistorique()), "<chat>=4        \tgagné\t4 ok\t0 faux\r\n"_w);
+    EXPECT_EQ(Lire(FichierParametres()),
+              DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
+}
+
+TEST_F(Partie, MotHorsCasseDeLaListeDonneLErreurEtRienDAutre)
+{
+    EcrireListeDefaut({"123;un nombre"});
+    TForm1& w = Demarrer();
+    const std::string masque = w.Label_masque->Texte();
+
+    Cliquer('A');
+    Cliquer('B');
+
+    const std::string message = "  Il semble que le dictionnaire mini liste 1461 mots.txt\n\n  soit en MINUSCULE \n\n"
+                                "   Veuillez passer en minuscule ...\n";
+    EXPECT_EQ(Textes("erreur"), (std::vector<std::string>{message, message}));
+    EXPECT_FALSE(w.panneaux_lettres[0]->isEnabled());
+    EXPECT_EQ(w.Label_masque->Texte(), masque);
+    EXPECT_EQ(w.Label7->Texte(), "0");
+    EXPECT_EQ(w.Memo1->Texte(), "");
+    EXPECT_TRUE(Textes("fin").empty());
+}
+
+}  // namespace
