@@ -28,18 +28,66 @@ std::string_view SansEspacesAuxBouts(std::string_view t)
     return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
 }
 
-bool AOctetHaut(const std::string& t)
+bool EstSuiteUtf8(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
+bool EstDeclencheurReparation(unsigned char c) { return c == 0xC2 || c == 0xC3 || c == 0xE2; }
+
+// The pairs of the repair table that are plain UTF-8 letters, each repaired to the byte
+// that UTF-8 decoding would give too. 0 for any other pair.
+unsigned char PaireSimple(unsigned char a, unsigned char b)
 {
-    return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (a == 0xC2) return b == 0xB0 ? 0xB0 : 0;
+    if (a != 0xC3) return 0;
+    switch (b) {
+    case 0xA0: case 0xA2: case 0xA7: case 0xA8: case 0xA9: case 0xAA: case 0xAE: case 0xB4: case 0xBB:
+        return static_cast<unsigned char>(b + 0x40);
+    default:
+        return 0;
+    }
 }
 
-// Pure ASCII needs neither repair, which spares most lines of most lists both passes.
-void Reparer(std::string& champ)
+// The common case in one pass, when it provably gives what the repair table followed by
+// the UTF-8 decoding give: every high byte is either the start of one of the simple pairs
+// above, not followed by a continuation byte (a repaired lead byte could start a new
+// sequence with it, as "â" followed by 80 9A does in the table), or a byte that the table
+// does not look at and that no continuation byte follows. False, champ untouched, otherwise.
+bool ReparerEnUnPassage(std::string& champ)
 {
-    if (!AOctetHaut(champ)) return;
-    CorrigerAccents(champ);
-    if (AOctetHaut(champ)) champ = DecoderUtf8Restant(champ);
+    const auto n = champ.size();
+    auto octet = [&](std::size_t i) { return i < n ? static_cast<unsigned char>(champ[i]) : 0; };
+    bool paire = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = octet(i);
+        if (c < 0x80) continue;
+        if (EstDeclencheurReparation(c)) {
+            if (PaireSimple(c, octet(i + 1)) == 0 || EstSuiteUtf8(octet(i + 2))) return false;
+            paire = true;
+            ++i;
+        } else if (EstSuiteUtf8(octet(i + 1))) {
+            return false;
+        }
+    }
+    if (!paire) return true;
+    std::size_t ecrit = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = octet(i);
+        if (EstDeclencheurReparation(c)) champ[ecrit++] = static_cast<char>(PaireSimple(c, octet(++i)));
+        else champ[ecrit++] = static_cast<char>(c);
+    }
+    champ.resize(ecrit);
+    return true;
 }
+
+}  // namespace
+
+void ReparerChamp(std::string& champ)
+{
+    if (std::none_of(champ.begin(), champ.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return;
+    if (ReparerEnUnPassage(champ)) return;
+    CorrigerAccents(champ);
+    champ = DecoderUtf8Restant(champ);
+}
+
+namespace {
 
 // Splitmix64: consecutive seeds give unrelated outputs, as draws a millisecond apart need.
 class SplitMix64 {
@@ -111,7 +159,7 @@ bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, s
     if (t.empty() || separateur == 0) return false;
 
     mot.assign(SansEspacesAuxBouts(t.substr(0, separateur)));
-    Reparer(mot);
+    ReparerChamp(mot);
     if (mot.size() < static_cast<std::size_t>(std::max(longueur_min, 1))) return false;
 
     definition.clear();
@@ -120,7 +168,7 @@ bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, s
         auto fin = t.find(';', debut);
         if (virgule != std::string_view::npos && virgule > separateur) fin = std::min(fin, virgule);
         definition.assign(SansEspacesAuxBouts(t.substr(debut, fin == std::string_view::npos ? fin : fin - debut)));
-        Reparer(definition);
+        ReparerChamp(definition);
     }
     return true;
 }

@@ -32,6 +32,10 @@ std::vector<std::string> DecouperLignes(std::string_view contenu);
 // characters (longueur_min below 1 counts as 1).
 bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, std::string& definition);
 
+// The repair of one field: CorrigerAccents, then DecoderUtf8Restant (the same result,
+// taken in one pass when the field allows it).
+void ReparerChamp(std::string& champ);
+
 // One entry drawn uniformly, seeded afresh from the time of day in milliseconds.
 MotTire TirerMotAuHasard(const ListeMots& liste);
 

@@ -157,6 +157,54 @@ TEST(AnalyserLigneTest, Utf8IsReadWholeAndWindows1252StaysUntouched)
     });
 }
 
+// The one-pass repair must give exactly what the repair table and then the UTF-8
+// decoding give: every text of up to four bytes over the bytes that matter to either,
+// then longer random ones.
+TEST(ReparerChampTest, SameResultAsTheTableThenTheDecoding)
+{
+    const unsigned char alphabet[] = {'a', ' ', 0xC2, 0xC3, 0xE2, 0xC5, 0xE9, 0xA9, 0xA2, 0xA0, 0xB0,
+                                      0x80, 0x9A, 0x99, 0x83, 0xB8, 0x92, 0x84, 0xAC, 0x82, 0xF4, 0xBF};
+    constexpr std::size_t taille = sizeof alphabet;
+    auto verifier = [](const std::string& texte) {
+        std::string attendu = texte;
+        CorrigerAccents(attendu);
+        attendu = DecoderUtf8Restant(attendu);
+        std::string obtenu = texte;
+        ReparerChamp(obtenu);
+        if (obtenu != attendu) {
+            std::string hex;
+            for (unsigned char c : texte) hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 15], hex += ' ';
+            ADD_FAILURE() << "for bytes " << hex;
+            return false;
+        }
+        return true;
+    };
+    for (std::size_t longueur = 0; longueur <= 4; ++longueur) {
+        std::size_t total = 1;
+        for (std::size_t k = 0; k < longueur; ++k) total *= taille;
+        for (std::size_t code = 0; code < total; ++code) {
+            std::string texte;
+            for (std::size_t k = 0, r = code; k < longueur; ++k, r /= taille) texte += static_cast<char>(alphabet[r % taille]);
+            ASSERT_TRUE(verifier(texte));
+        }
+    }
+    // Sequences that a repaired byte completes: "â" then 80 9A, then 80 and a repaired "°".
+    for (const std::string texte : {"\xC3\xA2\x80\x9A", "\xC3\xA2\x80\xC2\xB0", "\xC3\xA2\x80\xC2\xB0x",
+                                     "\xC3\xA2\xC2\xB0\xC2\xB0", "\xC3\x83\xC2\xA9"}) {
+        ASSERT_TRUE(verifier(texte));
+    }
+    // Longer texts from the bytes that chain most often.
+    const unsigned char serre[] = {'a', 0xC2, 0xC3, 0xE2, 0xA2, 0xA9, 0xB0, 0x80, 0x9A, 0x83};
+    std::uint32_t x = 12345;
+    auto suivant = [&x] { x ^= x << 13; x ^= x >> 17; x ^= x << 5; return x; };
+    for (int essai = 0; essai < 200000; ++essai) {
+        std::string texte;
+        const auto longueur = 5 + suivant() % 12;
+        for (std::uint32_t k = 0; k < longueur; ++k) texte += static_cast<char>(serre[suivant() % sizeof serre]);
+        ASSERT_TRUE(verifier(texte));
+    }
+}
+
 // ---- Loading a file ------------------------------------------------------------------
 
 class ChargerListeTest : public ::testing::Test {

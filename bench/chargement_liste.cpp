@@ -1,0 +1,231 @@
+// Loading a word list against reading and splitting the same file, plus the slow case of
+// the accent repair (a long line with a correct "â") and a real dictionary when present.
+// Counters: heap bytes at the peak of one load and held once loaded, and both over the
+// file's size.
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <random>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "data/liste_mots.h"
+#include "rules/cp1252.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+// ---- Heap accounting: every operator new of the program goes through here ------------
+
+namespace {
+
+std::atomic<long long> octets_vivants{0};
+std::atomic<long long> octets_pic{0};
+
+std::size_t TailleReelle(void* p, std::size_t demande)
+{
+#if defined(__GLIBC__)
+    (void)demande;
+    return malloc_usable_size(p);
+#else
+    (void)p;
+    return demande;
+#endif
+}
+
+void* Allouer(std::size_t n)
+{
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    const long long vivants = octets_vivants += static_cast<long long>(TailleReelle(p, n));
+    long long pic = octets_pic.load();
+    while (vivants > pic && !octets_pic.compare_exchange_weak(pic, vivants)) {}
+    return p;
+}
+
+void Liberer(void* p)
+{
+    if (!p) return;
+    octets_vivants -= static_cast<long long>(TailleReelle(p, 0));
+    std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t n) { return Allouer(n); }
+void* operator new[](std::size_t n) { return Allouer(n); }
+void operator delete(void* p) noexcept { Liberer(p); }
+void operator delete[](void* p) noexcept { Liberer(p); }
+void operator delete(void* p, std::size_t) noexcept { Liberer(p); }
+void operator delete[](void* p, std::size_t) noexcept { Liberer(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- Generated files ---------------------------------------------------------------
+
+const fs::path& Dossier()
+{
+    static const fs::path dossier = [] {
+        fs::path d = fs::temp_directory_path() / ("trivelle_bench_" + std::to_string(std::random_device{}()));
+        fs::create_directories(d);
+        return d;
+    }();
+    return dossier;
+}
+
+// A million entries: syllables, about a third with a Windows-1252 accent, a third with
+// UTF-8 accents (some the repair table knows, some only the UTF-8 decoding does), half
+// with a definition, CR LF breaks.
+const std::string& ListeGeneree()
+{
+    static const std::string chemin = [] {
+        const std::string syllabes[] = {"ma", "ri", "son", "tel", "que", "bra", "ve", "lo", "pin", "cu"};
+        const std::string accents_cp1252[] = {"é"_w, "è"_w, "ê"_w, "à"_w, "ç"_w, "ô"_w};
+        const std::string accents_utf8[] = {"é", "è", "â", "É", "ë", "’", "œ"};
+        std::mt19937 alea(42);
+        std::string contenu;
+        contenu.reserve(40u << 20);
+        for (int i = 0; i < 1000000; ++i) {
+            std::string mot;
+            const int n = 2 + static_cast<int>(alea() % 4);
+            for (int k = 0; k < n; ++k) mot += syllabes[alea() % 10];
+            switch (i % 3) {
+            case 1: mot.insert(alea() % mot.size(), accents_cp1252[alea() % 6]); break;
+            case 2: mot.insert(alea() % mot.size(), accents_utf8[alea() % 7]); break;
+            default: break;
+            }
+            contenu += mot;
+            if (alea() % 2) contenu += ";" + (i % 3 == 2 ? std::string("un mot trouvé là") : "un mot trouvé là"_w) + " de la liste";
+            contenu += "\r\n";
+        }
+        const fs::path p = Dossier() / "liste_generee.txt";
+        std::ofstream(p, std::ios::binary).write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+        return p.string();
+    }();
+    return chemin;
+}
+
+const std::string& LigneGeante()
+{
+    static const std::string chemin = [] {
+        std::string ligne = "mot;" + "â"_w;
+        ligne.resize(1u << 20, 'x');
+        const fs::path p = Dossier() / "ligne_geante.txt";
+        std::ofstream(p, std::ios::binary).write(ligne.data(), static_cast<std::streamsize>(ligne.size()));
+        return p.string();
+    }();
+    return chemin;
+}
+
+long long OctetsTenus(const std::vector<std::string>& v)
+{
+    long long total = static_cast<long long>(v.capacity() * sizeof(std::string));
+    for (const auto& s : v) {
+        if (s.capacity() > 15) total += static_cast<long long>(s.capacity() + 1);   // beyond the inline buffer
+    }
+    return total;
+}
+
+void CompteursMemoire(benchmark::State& state, const std::string& chemin, bool charger)
+{
+    const double taille = static_cast<double>(fs::file_size(chemin));
+    const long long avant = octets_vivants.load();
+    octets_pic = avant;
+    long long tenus = 0;
+    {
+        if (charger) {
+            ListeMots liste;
+            EtatPartie etat;
+            ChargerListe(liste, etat, chemin, 1);
+            tenus = octets_vivants.load() - avant;
+            state.counters["mots"] = static_cast<double>(liste.mots.size());
+            state.counters["tenus_calcul"] = static_cast<double>(
+                OctetsTenus(liste.mots) + OctetsTenus(liste.definitions) + OctetsTenus(liste.lignes_fichier));
+            state.counters["tenus_lignes_fichier"] = static_cast<double>(OctetsTenus(liste.lignes_fichier));
+        } else {
+            const auto lignes = DecouperLignes(LireFichierEntier(chemin));
+            tenus = octets_vivants.load() - avant;
+        }
+    }
+    const double pic = static_cast<double>(octets_pic.load() - avant);
+    state.counters["fichier"] = taille;
+    state.counters["pic"] = pic;
+    state.counters["tenus"] = static_cast<double>(tenus);
+    state.counters["pic_sur_fichier"] = pic / taille;
+    state.counters["tenus_sur_fichier"] = static_cast<double>(tenus) / taille;
+}
+
+// ---- Benchmarks --------------------------------------------------------------------
+
+void BM_LireEtDecouper(benchmark::State& state)
+{
+    const std::string& chemin = ListeGeneree();
+    for (auto _ : state) {
+        auto lignes = DecouperLignes(LireFichierEntier(chemin));
+        benchmark::DoNotOptimize(lignes.data());
+    }
+    CompteursMemoire(state, chemin, false);
+}
+BENCHMARK(BM_LireEtDecouper)->Unit(benchmark::kMillisecond);
+
+void BM_ChargerListe(benchmark::State& state)
+{
+    const std::string& chemin = ListeGeneree();
+    for (auto _ : state) {
+        ListeMots liste;
+        EtatPartie etat;
+        benchmark::DoNotOptimize(ChargerListe(liste, etat, chemin, 1));
+    }
+    CompteursMemoire(state, chemin, true);
+}
+BENCHMARK(BM_ChargerListe)->Unit(benchmark::kMillisecond);
+
+void BM_ChargerListeLigneGeante(benchmark::State& state)
+{
+    const std::string& chemin = LigneGeante();
+    for (auto _ : state) {
+        ListeMots liste;
+        EtatPartie etat;
+        benchmark::DoNotOptimize(ChargerListe(liste, etat, chemin, 1));
+    }
+    CompteursMemoire(state, chemin, true);
+}
+BENCHMARK(BM_ChargerListeLigneGeante)->Unit(benchmark::kMillisecond);
+
+// Debian's French dictionary (package wfrench), UTF-8, when it is installed.
+void BM_ChargerDictionnaireFrancais(benchmark::State& state)
+{
+    const std::string chemin = "/usr/share/dict/french";
+    if (!FichierExiste(chemin)) {
+        state.SkipWithError("/usr/share/dict/french is missing (package wfrench)");
+        return;
+    }
+    for (auto _ : state) {
+        ListeMots liste;
+        EtatPartie etat;
+        benchmark::DoNotOptimize(ChargerListe(liste, etat, chemin, 1));
+    }
+    CompteursMemoire(state, chemin, true);
+}
+BENCHMARK(BM_ChargerDictionnaireFrancais)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(Dossier(), ec);
+    return 0;
+}
