@@ -1,7 +1,9 @@
 # Two commands for a fresh Debian 12 machine (as root, or with sudo):
 #   make run    install what is missing, build, start the game
 #   make test   install what is missing, build, run every test
-# Also: make bench, make fuzz, make install PREFIX=/opt/trivelle
+# Also: make bench, make fuzz, make install [PREFIX=~/.local] (program folder
+# PREFIX/lib/trivelle, link PREFIX/bin/trivelle, desktop entry; the program folder must
+# stay writable by the player, who keeps the settings and the history there).
 
 # Every Debian package the project needs, in one place.
 PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev fonts-liberation
@@ -9,7 +11,7 @@ PAQUETS_BENCH := libbenchmark-dev wfrench
 PAQUETS_FUZZ  := clang-14 libclang-rt-14-dev
 
 BUILD   ?= build
-PREFIX  ?= /usr/local
+PREFIX  ?= $(HOME)/.local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -49,6 +51,7 @@ build: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+# The game keeps trivelle.ini and mem_1.txt beside the program, in $(BUILD)/.
 run: build
 	./$(BUILD)/trivelle
 
