@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
-#include <set>
+#include <queue>
 #include <string_view>
 #include <vector>
 
@@ -25,25 +26,31 @@ int ValeurHexa(char c) {
 char VersMajuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 char VersMinuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
-// The repair table of CorrigerAccents, in the order the passes apply it. Rows 4 and 11
-// are the same pair; the order is kept as it is because the results depend on it.
-struct PaireAccent { std::string_view recherche; char remplacement; };
-constexpr std::array<PaireAccent, 14> PAIRES_ACCENTS = {{
-    {"\xC3\xA9", '\xE9'},
-    {"\xC3\x83\xC2\xA9", '\xE9'},
-    {"\xC2\xB0", '\xB0'},
-    {"\xC3\xB4", '\xF4'},
-    {"\xC3\xA8", '\xE8'},
-    {"\xC3\xA7", '\xE7'},
-    {"\xC3\xA0", '\xE0'},
-    {"\xC3\xA2", '\xE2'},
-    {"\xC3\xAA", '\xEA'},
-    {"\xC3\xAE", '\xEE'},
-    {"\xC3\xB4", '\xF4'},
-    {"\xC3\xBB", '\xFB'},
-    {"\xC3\xB8", '\xB0'},
-    {"\xE2\x80\x9A", '\xE9'},
-}};
+// The repair table of CorrigerAccents, in the order the passes apply it: UTF-8 bytes of
+// accented letters read as Windows-1252 characters. Rows 4 and 11 are the same pair; the
+// order stays as it is because the results depend on it.
+struct PaireAccent { std::string recherche; char remplacement; };
+constexpr std::size_t NB_PAIRES_ACCENTS = 14;
+
+const std::array<PaireAccent, NB_PAIRES_ACCENTS>& PairesAccents() {
+    static const std::array<PaireAccent, NB_PAIRES_ACCENTS> paires = {{
+        {"Ã©"_w, "é"_w[0]},
+        {"ÃƒÂ©"_w, "é"_w[0]},
+        {"Â°"_w, "°"_w[0]},
+        {"Ã´"_w, "ô"_w[0]},
+        {"Ã¨"_w, "è"_w[0]},
+        {"Ã§"_w, "ç"_w[0]},
+        {"Ã\u00A0"_w, "à"_w[0]},
+        {"Ã¢"_w, "â"_w[0]},
+        {"Ãª"_w, "ê"_w[0]},
+        {"Ã®"_w, "î"_w[0]},
+        {"Ã´"_w, "ô"_w[0]},
+        {"Ã»"_w, "û"_w[0]},
+        {"Ã¸"_w, "°"_w[0]},
+        {"â€š"_w, "é"_w[0]},
+    }};
+    return paires;
+}
 constexpr std::size_t LONGUEUR_PAIRE_MAX = 4;
 
 // The passes go on only while one of these bytes is left.
@@ -54,7 +61,7 @@ bool EstOctetDeclencheur(char c) { return c == '\xC2' || c == '\xC3' || c == '\x
 // that changes nothing means every later pass would change nothing either.
 bool PasseDirecte(std::string& texte) {
     bool change = false;
-    for (const PaireAccent& paire : PAIRES_ACCENTS) {
+    for (const PaireAccent& paire : PairesAccents()) {
         const std::size_t p = texte.find(paire.recherche);
         if (p == std::string::npos) continue;
         texte.replace(p, paire.recherche.size(), 1, paire.remplacement);
@@ -66,9 +73,11 @@ bool PasseDirecte(std::string& texte) {
 // The same passes on a long text. A text with thousands of repeated sequences needs
 // thousands of passes, each replacing one occurrence per pair; rescanning and shifting
 // the whole text at every pass would be quadratic. The bytes live in a linked list whose
-// nodes keep their first index, so index order is text order; each pair keeps the sorted
-// set of the places where it occurs. A replacement only changes the node where it starts,
-// so only occurrences within a pair's length of that node can appear or vanish.
+// nodes keep their first index, so index order is text order. Each pair keeps a min-heap
+// of the places where it may occur; a place is checked again when it comes to the top,
+// so stale places are dropped then. A replacement only changes the node where it starts,
+// so a new occurrence can only start within a pair's length before that node: only those
+// places are pushed again.
 class CorrecteurLong {
 public:
     explicit CorrecteurLong(const std::string& texte)
@@ -87,24 +96,27 @@ public:
     std::string Corriger(std::size_t passe) {
         for (; passe < longueur_ && declencheurs_ > 0; ++passe) {
             bool change = false;
-            for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k) {
-                if (places_[k].empty()) continue;
-                Remplacer(k, *places_[k].begin());
+            for (std::size_t k = 0; k < NB_PAIRES_ACCENTS; ++k) {
+                const std::size_t place = Premiere(k);
+                if (place == AUCUN) continue;
+                Remplacer(k, place);
                 change = true;
             }
             if (!change) break;
         }
         std::string sortie;
         sortie.reserve(longueur_);
-        for (std::size_t i = premier_; i < octets_.size(); i = suivant_[i]) sortie += octets_[i];
+        for (std::size_t i = 0; i < octets_.size(); i = suivant_[i]) sortie += octets_[i];   // node 0 never goes
         return sortie;
     }
 
 private:
     static constexpr std::size_t AUCUN = std::numeric_limits<std::size_t>::max();
+    using Tas = std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>>;
 
     bool Occurre(std::size_t k, std::size_t noeud) const {
-        for (char c : PAIRES_ACCENTS[k].recherche) {
+        if (retire_[noeud]) return false;
+        for (char c : paires_[k].recherche) {
             if (noeud >= octets_.size() || octets_[noeud] != c) return false;
             noeud = suivant_[noeud];
         }
@@ -112,30 +124,24 @@ private:
     }
 
     void Examiner(std::size_t noeud) {
-        for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k)
-            if (Occurre(k, noeud)) places_[k].insert(noeud);
+        for (std::size_t k = 0; k < NB_PAIRES_ACCENTS; ++k)
+            if (Occurre(k, noeud)) places_[k].push(noeud);
     }
 
-    void Oublier(std::size_t noeud) {
-        for (auto& places : places_) places.erase(noeud);
+    // The leftmost place where pair k occurs now, AUCUN when it occurs nowhere.
+    std::size_t Premiere(std::size_t k) {
+        Tas& tas = places_[k];
+        while (!tas.empty() && !Occurre(k, tas.top())) tas.pop();
+        return tas.empty() ? AUCUN : tas.top();
     }
 
     void Remplacer(std::size_t k, std::size_t debut) {
-        const PaireAccent& paire = PAIRES_ACCENTS[k];
-        // Occurrences that start up to a pair's length before the node may run through it.
-        std::array<std::size_t, LONGUEUR_PAIRE_MAX> avant{};
-        std::size_t nb_avant = 0;
-        for (std::size_t n = precedent_[debut]; n != AUCUN && nb_avant + 1 < LONGUEUR_PAIRE_MAX;
-             n = precedent_[n])
-            avant[nb_avant++] = n;
-        for (std::size_t i = 0; i < nb_avant; ++i) Oublier(avant[i]);
-        Oublier(debut);
-
+        const PaireAccent& paire = paires_[k];
         declencheurs_ -= EstOctetDeclencheur(octets_[debut]);
         std::size_t n = suivant_[debut];
         for (std::size_t i = 1; i < paire.recherche.size(); ++i) {
-            Oublier(n);
             declencheurs_ -= EstOctetDeclencheur(octets_[n]);
+            retire_[n] = true;
             n = suivant_[n];
         }
         octets_[debut] = paire.remplacement;
@@ -144,38 +150,37 @@ private:
         if (n < octets_.size()) precedent_[n] = debut;
         longueur_ -= paire.recherche.size() - 1;
 
-        for (std::size_t i = 0; i < nb_avant; ++i) Examiner(avant[i]);
         Examiner(debut);
+        std::size_t p = precedent_[debut];
+        for (std::size_t i = 1; i < LONGUEUR_PAIRE_MAX && p != AUCUN; ++i, p = precedent_[p]) Examiner(p);
     }
 
+    const std::array<PaireAccent, NB_PAIRES_ACCENTS>& paires_ = PairesAccents();
     std::string octets_;
     std::vector<std::size_t> suivant_, precedent_;
-    std::array<std::set<std::size_t>, PAIRES_ACCENTS.size()> places_;
-    std::size_t premier_ = 0;   // the first node never goes: a replacement keeps its first node
+    std::vector<bool> retire_ = std::vector<bool>(octets_.size(), false);
+    std::array<Tas, NB_PAIRES_ACCENTS> places_;
     std::size_t longueur_;
     std::size_t declencheurs_ = 0;
 };
 
-// Most texts are done in a pass or two. A long text still changing after this many
-// passes holds repeated sequences and goes on through the indexed method.
-constexpr std::size_t PASSES_DIRECTES = 8;
+// A first direct pass settles the texts that need nothing or one pass; a long text that
+// still changes then goes on through the indexed method, whose set-up costs about one pass.
+constexpr std::size_t PASSES_DIRECTES = 1;
 constexpr std::size_t LONGUEUR_TEXTE_LONG = 64;
 
 // The accent row and the base row of SansAccents, place for place.
-constexpr std::string_view LIGNE_ACCENTS =
-    "\xC0\xC2\xC4\xC7\xC8\xC9\xCA\xCB\xCE\xCF\xD4\xD6\xD9\xDB\xDC"
-    "\xE0\xE2\xE4\xE7\xE8\xE9\xEA\xEB\xEE\xEF\xF4\xF6\xF9\xFB\xFC\xFF\xF1\xD1";
-constexpr std::string_view LIGNE_BASE = "AAACEEEEIIOOUUUaaaceeeeiioouuuynN";
-static_assert(LIGNE_ACCENTS.size() == 33 && LIGNE_BASE.size() == 33);
-
-constexpr std::array<char, 256> TableSansAccents() {
-    std::array<char, 256> table{};
-    for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<char>(i);
-    for (std::size_t i = 0; i < LIGNE_ACCENTS.size(); ++i)
-        table[static_cast<unsigned char>(LIGNE_ACCENTS[i])] = LIGNE_BASE[i];
+const std::array<char, 256>& TableSansAccents() {
+    static const std::array<char, 256> table = [] {
+        const std::string accents = "ÀÂÄÇÈÉÊËÎÏÔÖÙÛÜàâäçèéêëîïôöùûüÿñÑ"_w;
+        const std::string bases = "AAACEEEEIIOOUUUaaaceeeeiioouuuynN";
+        std::array<char, 256> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = static_cast<char>(i);
+        for (std::size_t i = 0; i < accents.size() && i < bases.size(); ++i) t[Octet(accents[i])] = bases[i];
+        return t;
+    }();
     return table;
 }
-constexpr std::array<char, 256> TABLE_SANS_ACCENTS = TableSansAccents();
 
 }  // namespace
 
@@ -327,8 +332,9 @@ int32_t StrToIntDefaut(const std::string& texte, int32_t defaut) {
 }
 
 std::string SansAccents(const std::string& texte) {
+    const auto& table = TableSansAccents();
     std::string sortie = texte;
-    for (char& c : sortie) c = TABLE_SANS_ACCENTS[Octet(c)];
+    for (char& c : sortie) c = table[Octet(c)];
     return sortie;
 }
 

@@ -303,10 +303,9 @@ TEST(RemplacerPremier, ReplacesTheFirstOccurrenceAndKeepsTheRest) {
 
 struct Paire { std::string recherche, remplacement; };
 const Paire PAIRES[] = {
-    {"\xC3\xA9", "\xE9"}, {"\xC3\x83\xC2\xA9", "\xE9"}, {"\xC2\xB0", "\xB0"}, {"\xC3\xB4", "\xF4"},
-    {"\xC3\xA8", "\xE8"}, {"\xC3\xA7", "\xE7"}, {"\xC3\xA0", "\xE0"}, {"\xC3\xA2", "\xE2"},
-    {"\xC3\xAA", "\xEA"}, {"\xC3\xAE", "\xEE"}, {"\xC3\xB4", "\xF4"}, {"\xC3\xBB", "\xFB"},
-    {"\xC3\xB8", "\xB0"}, {"\xE2\x80\x9A", "\xE9"},
+    {"Ã©"_w, "é"_w}, {"ÃƒÂ©"_w, "é"_w}, {"Â°"_w, "°"_w}, {"Ã´"_w, "ô"_w}, {"Ã¨"_w, "è"_w},
+    {"Ã§"_w, "ç"_w}, {"Ã\u00A0"_w, "à"_w}, {"Ã¢"_w, "â"_w}, {"Ãª"_w, "ê"_w}, {"Ã®"_w, "î"_w},
+    {"Ã´"_w, "ô"_w}, {"Ã»"_w, "û"_w}, {"Ã¸"_w, "°"_w}, {"â€š"_w, "é"_w},
 };
 
 // The pass loop as described, every pass run to the end: the reference for the repair.
@@ -357,6 +356,7 @@ TEST(CorrigerAccents, RepairsMisDecodedWords) {
 // Every text of up to 4 bytes from the bytes of the table, then longer random ones on
 // both sides of the length at which the repair changes method.
 TEST(CorrigerAccents, AgreesWithThePassLoopOnGeneratedTexts) {
+    // Raw bytes on purpose: every byte that takes part in a pair, and two letters.
     const std::string octets = "\xC3\xA9\x83\xC2\xB0\xB4\xA8\xA7\xA0\xA2\xAA\xAE\xBB\xB8\xE2\x80\x9A" "ae";
     for (std::size_t longueur = 0; longueur <= 4; ++longueur) {
         std::size_t total = 1;
