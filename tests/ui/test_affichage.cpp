@@ -1,0 +1,205 @@
+// The display operations: centring with shrinking, title and letter case, the letter
+// panels' reset, the background colour and who follows it.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "rules/cp1252.h"
+#include "tests/ui/plateforme_scriptee.h"
+#include "ui/disposition.h"
+#include "ui/fenetre.h"
+#include "ui/texte_qt.h"
+
+namespace {
+
+class Affichage : public testing::Test {
+protected:
+    PlateformeScriptee plateforme;
+    TForm1 fenetre{plateforme, "/nulle-part/trivelle"};
+
+    // Width of a text in a label's font at a size in points.
+    static int Largeur(Etiquette* label, const std::string& texte, int points)
+    {
+        QFont police = label->font();
+        police.setPixelSize(PixelsDepuisPoints(points));
+        return QFontMetrics(police).horizontalAdvance(VersQString(texte));
+    }
+    void Centrer(Etiquette* label, const std::string& texte, int largeur_fenetre)
+    {
+        fenetre.resize(largeur_fenetre, fenetre.height());
+        ASSERT_EQ(fenetre.width(), largeur_fenetre);
+        label->DefinirTexte(texte);
+        fenetre.CentrerLabel(label);
+    }
+};
+
+const std::string MOT_LONG = "--anticonstitutionnellement-et-encore--"_w;
+
+TEST_F(Affichage, MargeDeQuaranteEtRetrecissement)
+{
+    // The first margin may be exactly 40; once shrinking has begun it must reach 41.
+    Etiquette* l = fenetre.Label_masque;
+    const int l50 = Largeur(l, MOT_LONG, 50), l45 = Largeur(l, MOT_LONG, 45), l40 = Largeur(l, MOT_LONG, 40);
+    ASSERT_GT(l50 - l45, 6);
+    struct { int largeur_fenetre; int points; } const cas[] = {
+        {l50 + 81, 50},   // margin 40 (truncated)
+        {l50 + 80, 50},   // margin exactly 40
+        {l50 + 79, 45},   // margin 39: shrinks once
+        {l45 + 82, 45},   // at 45 pt the margin is 41
+        {l45 + 81, 40},   // at 45 pt the margin is 40: shrinks again
+        {l45 + 80, 40},
+        {l40 + 82, 40},
+    };
+    for (const auto& c : cas) {
+        Centrer(l, MOT_LONG, c.largeur_fenetre);
+        EXPECT_EQ(l->TaillePoints(), c.points) << "window " << c.largeur_fenetre;
+        EXPECT_EQ(l->x(), (c.largeur_fenetre - Largeur(l, MOT_LONG, c.points)) / 2);
+        EXPECT_EQ(l->y(), 112) << "the top never moves";
+    }
+}
+
+TEST_F(Affichage, TailleDeDepartAChaqueAppel)
+{
+    struct { Etiquette* label; int depart; int pas; } const cas[] = {
+        {fenetre.Label_masque, 50, 5}, {fenetre.Label5, 30, 5}, {fenetre.Label_definition, 20, 2}};
+    for (const auto& c : cas) {
+        // Just too wide at the start size, so that a few steps make it fit.
+        const std::string long_texte(static_cast<std::size_t>(1300 / Largeur(c.label, "W", c.depart) + 2), 'W');
+        Centrer(c.label, long_texte, 1378);
+        const int reduit = c.label->TaillePoints();
+        EXPECT_LT(reduit, c.depart);
+        EXPECT_EQ((c.depart - reduit) % c.pas, 0) << "sizes go down by the step";
+        EXPECT_GT(c.label->x(), 40);
+        // One step larger did not fit.
+        EXPECT_LE((1378 - Largeur(c.label, long_texte, reduit + c.pas)) / 2, 40);
+        Centrer(c.label, "court", 1378);
+        EXPECT_EQ(c.label->TaillePoints(), c.depart) << "a short text after a long one is large again";
+        EXPECT_EQ(c.label->font().pixelSize(), PixelsDepuisPoints(c.depart));
+    }
+}
+
+TEST_F(Affichage, PlancherDuRetrecissement)
+{
+    // A text that cannot fit at any size stops at the floor instead of reaching zero.
+    for (Etiquette* l : {fenetre.Label_masque, fenetre.Label5, fenetre.Label_definition}) {
+        Centrer(l, std::string(3000, 'W'), 1378);
+        EXPECT_EQ(l->TaillePoints(), 6);
+        EXPECT_EQ(l->font().pixelSize(), 8);
+        EXPECT_LT(l->x(), 0);
+    }
+}
+
+TEST_F(Affichage, CentrageSansRetrecissement)
+{
+    // Label4 and Label11 keep their font; a text wider than the window gets a negative
+    // left, truncated toward zero.
+    for (Etiquette* l : {fenetre.Label4, fenetre.Label11}) {
+        const int pixels = l->font().pixelSize();
+        const std::string texte = "Lettres incorrectes : W X Y Z K Q";
+        const int largeur = QFontMetrics(l->font()).horizontalAdvance(VersQString(texte));
+        struct { int largeur_fenetre; int gauche; } const cas[] = {
+            {largeur + 9, 4}, {largeur - 7, -3}, {largeur - 8, -4}, {largeur + 400, 200}};
+        for (const auto& c : cas) {
+            Centrer(l, texte, c.largeur_fenetre);
+            EXPECT_EQ(l->x(), c.gauche) << qPrintable(l->objectName()) << " window " << c.largeur_fenetre;
+            EXPECT_EQ(l->font().pixelSize(), pixels);
+        }
+    }
+}
+
+TEST_F(Affichage, DefinitionVide)
+{
+    Centrer(fenetre.Label_definition, "", 1378);
+    EXPECT_EQ(fenetre.Label_definition->x(), 689);
+    EXPECT_EQ(fenetre.Label_definition->y(), 79);
+    EXPECT_EQ(fenetre.Label_definition->font().pixelSize(), 27);
+    EXPECT_GT(fenetre.Label_definition->width(), 0) << "an empty label keeps the width of a space";
+}
+
+TEST_F(Affichage, TitreEtCasseDesLettres)
+{
+    fenetre.CreerAlphabet();
+    // Played panels keep their state through a change of case.
+    Panneau* joue = fenetre.panneaux_lettres[4];
+    joue->setEnabled(false);
+    joue->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
+    struct { bool minuscule; const char* titre; char premiere; } const cas[] = {
+        {true, "trivelle", 'a'}, {false, "TRIVELLE", 'A'}, {true, "trivelle", 'a'}};
+    for (const auto& c : cas) {
+        fenetre.etat.liste_minuscule = c.minuscule;
+        fenetre.panneaux_lettres[0]->setFont(QFont(QStringLiteral("Liberation Sans"), 5));
+        fenetre.AfficherTitre();
+        fenetre.CasseAlphabet();
+        EXPECT_EQ(fenetre.Label1->Texte(), c.titre);
+        for (int i = 0; i < 26; ++i) {
+            Panneau* p = fenetre.panneaux_lettres[static_cast<std::size_t>(i)];
+            EXPECT_EQ(p->Texte(), std::string(1, static_cast<char>(c.premiere + i)));
+            EXPECT_EQ(p->font().pixelSize(), 33) << "25 pt again";
+        }
+        EXPECT_FALSE(joue->isEnabled());
+        EXPECT_EQ(joue->Couleur(), QColor(253, 137, 88));
+    }
+}
+
+TEST_F(Affichage, ReinitialiserPanels)
+{
+    fenetre.CreerAlphabet();
+    for (std::size_t i : {0u, 7u, 25u}) {
+        fenetre.panneaux_lettres[i]->setEnabled(false);
+        fenetre.panneaux_lettres[i]->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
+    }
+    fenetre.ReinitialiserPanels();
+    for (Panneau* p : fenetre.panneaux_lettres) {
+        EXPECT_TRUE(p->isEnabled());
+        EXPECT_EQ(p->Couleur(), CouleurQt(clBtnFace));
+    }
+}
+
+TEST_F(Affichage, CouleurDuFond)
+{
+    struct { int32_t couleur; QColor attendue; bool bandeau_suit; } const cas[] = {
+        {11597567, {255, 246, 176}, true},
+        {CouleurRGB(10, 20, 30), {10, 20, 30}, true},
+        {clBtnFace, QApplication::palette().color(QPalette::Button), true},
+        {CouleurRGB(200, 0, 0), {200, 0, 0}, false},
+    };
+    for (const auto& c : cas) {
+        fenetre.Label5->DefinirCouleurFond(QColor(0, 255, 0));
+        fenetre.bandeau_suit_fond = c.bandeau_suit;
+        fenetre.DefinirCouleurFond(c.couleur);
+        EXPECT_EQ(fenetre.CouleurFond(), c.couleur);
+        EXPECT_EQ(fenetre.palette().color(QPalette::Window), c.attendue);
+        EXPECT_EQ(fenetre.Label13->CouleurFond(), c.attendue);
+        EXPECT_EQ(fenetre.Label5->CouleurFond(), c.bandeau_suit ? c.attendue : QColor(0, 255, 0));
+        // The other labels and the radio groups show the window through.
+        EXPECT_EQ(fenetre.Label4->CouleurFond(), std::nullopt);
+        EXPECT_EQ(fenetre.RadioGroup_nb_essais->palette().color(QPalette::Window), c.attendue);
+    }
+}
+
+TEST(CouleurQt, ValeursDeLaPlateforme)
+{
+    struct { int32_t valeur; QColor couleur; } const cas[] = {
+        {11597567, {255, 246, 176}}, {clBlue, {0, 0, 255}}, {clMaroon, {128, 0, 0}}, {clAqua, {0, 255, 255}},
+        {0, {0, 0, 0}}, {0x00FFFFFF, {255, 255, 255}}, {0x02123456, {0x56, 0x34, 0x12}},
+        {clWindow, QApplication::palette().color(QPalette::Base)},
+        {clWindowText, QApplication::palette().color(QPalette::Text)},
+        {CouleurSysteme(200), QApplication::palette().color(QPalette::Window)},
+    };
+    for (const auto& c : cas) EXPECT_EQ(CouleurQt(c.valeur), c.couleur) << c.valeur;
+    for (int32_t v : {11597567, 0, 0xFFFFFF, CouleurRGB(1, 2, 3)}) EXPECT_EQ(CouleurPlateforme(CouleurQt(v)), v);
+}
+
+TEST_F(Affichage, UnClicSurUneEtiquetteNAtteintPasLaFenetre)
+{
+    // A double click on the bare background opens the colour dialog; on a label it does nothing.
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    QTest::mouseDClick(fenetre.Label18, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseDClick(fenetre.Label_masque, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(plateforme.couleurs_initiales.empty());
+    QTest::mouseDClick(&fenetre, Qt::LeftButton, Qt::NoModifier, QPoint(700, 640));
+    EXPECT_EQ(plateforme.couleurs_initiales.size(), 1u);
+}
+
+}  // namespace
