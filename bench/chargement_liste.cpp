@@ -21,10 +21,12 @@
 #include <malloc.h>
 #endif
 
-// ---- Heap accounting: every operator new of the program goes through here ------------
+// ---- Heap accounting: every operator new of the program goes through here, and is
+// counted only while the memory counters are taken, so that timings pay nothing for it.
 
 namespace {
 
+std::atomic<bool> compter{false};
 std::atomic<long long> octets_vivants{0};
 std::atomic<long long> octets_pic{0};
 
@@ -43,6 +45,7 @@ void* Allouer(std::size_t n)
 {
     void* p = std::malloc(n ? n : 1);
     if (!p) throw std::bad_alloc();
+    if (!compter.load(std::memory_order_relaxed)) return p;
     const long long vivants = octets_vivants += static_cast<long long>(TailleReelle(p, n));
     long long pic = octets_pic.load();
     while (vivants > pic && !octets_pic.compare_exchange_weak(pic, vivants)) {}
@@ -52,7 +55,8 @@ void* Allouer(std::size_t n)
 void Liberer(void* p)
 {
     if (!p) return;
-    octets_vivants -= static_cast<long long>(TailleReelle(p, 0));
+    if (compter.load(std::memory_order_relaxed))
+        octets_vivants -= static_cast<long long>(TailleReelle(p, 0));
     std::free(p);
 }
 
@@ -137,6 +141,7 @@ long long OctetsTenus(const std::vector<std::string>& v)
 void CompteursMemoire(benchmark::State& state, const std::string& chemin, bool charger)
 {
     const double taille = static_cast<double>(fs::file_size(chemin));
+    compter = true;
     const long long avant = octets_vivants.load();
     octets_pic = avant;
     long long tenus = 0;
@@ -155,6 +160,7 @@ void CompteursMemoire(benchmark::State& state, const std::string& chemin, bool c
             tenus = octets_vivants.load() - avant;
         }
     }
+    compter = false;
     const double pic = static_cast<double>(octets_pic.load() - avant);
     state.counters["fichier"] = taille;
     state.counters["pic"] = pic;

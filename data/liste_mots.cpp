@@ -81,8 +81,7 @@ bool ReparerEnUnPassage(std::string& champ)
 
 void ReparerChamp(std::string& champ)
 {
-    if (std::none_of(champ.begin(), champ.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) return;
-    if (ReparerEnUnPassage(champ)) return;
+    if (ReparerEnUnPassage(champ)) return;   // pure ASCII too, unchanged
     CorrigerAccents(champ);
     champ = DecoderUtf8Restant(champ);
 }
