@@ -31,18 +31,22 @@ std::string_view SansEspacesAuxBouts(std::string_view t)
 bool EstSuiteUtf8(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
 bool EstDeclencheurReparation(unsigned char c) { return c == 0xC2 || c == 0xC3 || c == 0xE2; }
 
-// The pairs of the repair table that are plain UTF-8 letters, each repaired to the byte
-// that UTF-8 decoding would give too. 0 for any other pair.
-unsigned char PaireSimple(unsigned char a, unsigned char b)
+// The pairs of the repair table that are UTF-8 letters as they stand: each is repaired
+// to the byte that decoding it as UTF-8 gives too. The table's other pairs (C3 83 C2 A9,
+// C3 B8 and E2 80 9A) repair to another byte than decoding would, and are left to it.
+struct PaireSimple { unsigned char premier, second, octet; };
+constexpr PaireSimple PAIRES_SIMPLES[] = {
+    {0xC3, 0xA9, 0xE9}, {0xC2, 0xB0, 0xB0}, {0xC3, 0xB4, 0xF4}, {0xC3, 0xA8, 0xE8}, {0xC3, 0xA7, 0xE7},
+    {0xC3, 0xA0, 0xE0}, {0xC3, 0xA2, 0xE2}, {0xC3, 0xAA, 0xEA}, {0xC3, 0xAE, 0xEE}, {0xC3, 0xBB, 0xFB},
+};
+
+// The repaired byte of a simple pair, 0 for any other two bytes.
+unsigned char OctetPaireSimple(unsigned char a, unsigned char b)
 {
-    if (a == 0xC2) return b == 0xB0 ? 0xB0 : 0;
-    if (a != 0xC3) return 0;
-    switch (b) {
-    case 0xA0: case 0xA2: case 0xA7: case 0xA8: case 0xA9: case 0xAA: case 0xAE: case 0xB4: case 0xBB:
-        return static_cast<unsigned char>(b + 0x40);
-    default:
-        return 0;
+    for (const auto& p : PAIRES_SIMPLES) {
+        if (p.premier == a && p.second == b) return p.octet;
     }
+    return 0;
 }
 
 // The common case in one pass, when it provably gives what the repair table followed by
@@ -59,7 +63,7 @@ bool ReparerEnUnPassage(std::string& champ)
         const unsigned char c = octet(i);
         if (c < 0x80) continue;
         if (EstDeclencheurReparation(c)) {
-            if (PaireSimple(c, octet(i + 1)) == 0 || EstSuiteUtf8(octet(i + 2))) return false;
+            if (OctetPaireSimple(c, octet(i + 1)) == 0 || EstSuiteUtf8(octet(i + 2))) return false;
             paire = true;
             ++i;
         } else if (EstSuiteUtf8(octet(i + 1))) {
@@ -70,7 +74,7 @@ bool ReparerEnUnPassage(std::string& champ)
     std::size_t ecrit = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const unsigned char c = octet(i);
-        if (EstDeclencheurReparation(c)) champ[ecrit++] = static_cast<char>(PaireSimple(c, octet(++i)));
+        if (EstDeclencheurReparation(c)) champ[ecrit++] = static_cast<char>(OctetPaireSimple(c, octet(++i)));
         else champ[ecrit++] = static_cast<char>(c);
     }
     champ.resize(ecrit);
