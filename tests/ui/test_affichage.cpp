@@ -4,6 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/ui/impression_qt.h"
+
 #include "rules/cp1252.h"
 #include "tests/ui/plateforme_scriptee.h"
 #include "ui/disposition.h"

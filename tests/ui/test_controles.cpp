@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#include "tests/ui/impression_qt.h"
+
 #include "rules/cp1252.h"
 #include "ui/controles.h"
 #include "ui/texte_qt.h"

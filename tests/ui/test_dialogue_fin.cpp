@@ -1,0 +1,209 @@
+// The real end-of-game dialog and message boxes, live on the offscreen platform.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "tests/ui/impression_qt.h"
+#include "ui/dialogue_fin.h"
+#include "ui/plateforme_qt.h"
+
+namespace {
+
+// Runs `action` on the modal widget once the code under test has opened it.
+void PendantLeModal(std::function<void(QWidget*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget* modal = nullptr;
+        QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 2000);
+        ASSERT_NE(modal, nullptr);
+        QApplication::setActiveWindow(modal);
+        QTest::qWaitForWindowActive(modal);
+        action(modal);
+    });
+}
+
+QWidget* Focus(QWidget* fenetre)
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget() : fenetre;
+}
+
+const QString MESSAGES[] = {
+    QString(),
+    QStringLiteral("  gagné !\n  le mot était : chat"),
+    QStringLiteral("<b>x</b> <img src=x>"),
+    QString(40, QLatin1Char('W')) + QStringLiteral(" très long ").repeated(60),
+};
+
+TEST(DialogueFin, MiseEnPage)
+{
+    for (const QString& message : MESSAGES) {
+        DialogueFin d(message);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Trivelle "));
+        EXPECT_EQ(d.width(), 490) << "client width, whatever the message";
+        EXPECT_EQ(d.Message()->textFormat(), Qt::PlainText);
+        EXPECT_EQ(d.Message()->text(), message);
+        EXPECT_LE(d.Message()->geometry().right(), 490) << "the message wraps inside the width";
+        const int h = d.HauteurMiseEnPage();
+        struct { int reponse; const char* texte; int gauche; } const boutons[] = {
+            {1, "Continuer", 20}, {2, "Recherche WEB du mot", 170}, {3, "Quitter", 320}};
+        for (const auto& b : boutons) {
+            QPushButton* bouton = d.Bouton(b.reponse);
+            ASSERT_NE(bouton, nullptr);
+            EXPECT_EQ(bouton->text(), QString::fromUtf8(b.texte));
+            EXPECT_EQ(bouton->geometry(), QRect(b.gauche, h - 50, 140, 25));
+            EXPECT_GE(bouton->geometry().top(), d.Message()->geometry().bottom()) << "below the message";
+            EXPECT_LE(bouton->geometry().bottom(), d.height()) << "inside the client area";
+        }
+        EXPECT_EQ(d.Bouton(1)->nextInFocusChain(), d.Bouton(2));
+        EXPECT_EQ(d.Bouton(2)->nextInFocusChain(), d.Bouton(3));
+        // Offscreen there is no frame: the outer height is the laid-out height + 20.
+        EXPECT_EQ(d.frameGeometry().height(), h + 20);
+        // Centred on the screen.
+        const QPoint centre = d.screen()->geometry().center();
+        EXPECT_NEAR(d.frameGeometry().center().x(), centre.x(), 1);
+        EXPECT_NEAR(d.frameGeometry().center().y(), centre.y(), 1);
+    }
+}
+
+TEST(DialogueFin, Clavier)
+{
+    struct { std::vector<Qt::Key> touches; int reponse; } const cas[] = {
+        {{Qt::Key_Return}, 1},
+        {{Qt::Key_Enter}, 1},
+        {{Qt::Key_Space}, 1},
+        {{Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Return}, 1},   // Esc does nothing
+        {{Qt::Key_Tab, Qt::Key_Return}, 2},
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 3},
+        {{Qt::Key_Backtab, Qt::Key_Return}, 3},
+        {{Qt::Key_Right, Qt::Key_Return}, 2},
+        {{Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}, 1},
+    };
+    for (const auto& c : cas) {
+        int reponse = 0;
+        bool continuer_avait_le_focus = false;
+        PendantLeModal([&](QWidget* modal) {
+            auto* d = qobject_cast<DialogueFin*>(modal);
+            ASSERT_NE(d, nullptr);
+            continuer_avait_le_focus = QApplication::focusWidget() == d->Bouton(1);
+            for (Qt::Key t : c.touches) {
+                if (!d->isVisible()) break;
+                QTest::keyClick(Focus(d), t);
+            }
+            if (d->isVisible()) d->done(0);   // a key that should have answered did not
+        });
+        reponse = DialogueFin::Demander(QStringLiteral("perdu"));
+        EXPECT_TRUE(continuer_avait_le_focus);
+        EXPECT_EQ(reponse, c.reponse) << "first key " << c.touches.front();
+    }
+}
+
+TEST(DialogueFin, EchapNeFermePas)
+{
+    DialogueFin d(QStringLiteral("x"));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(Focus(&d), Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST(DialogueFin, FermetureParLaFenetreRepondDeux)
+{
+    PendantLeModal([](QWidget* modal) { modal->close(); });
+    EXPECT_EQ(DialogueFin::Demander(QStringLiteral("gagné")), 2);
+}
+
+TEST(DialogueFin, ClicSurChaqueBouton)
+{
+    for (int attendu : {1, 2, 3}) {
+        PendantLeModal([attendu](QWidget* modal) {
+            QTest::mouseClick(qobject_cast<DialogueFin*>(modal)->Bouton(attendu), Qt::LeftButton);
+        });
+        PlateformeQt plateforme;
+        EXPECT_EQ(plateforme.DialogueFinPartie(QStringLiteral("gagné")), attendu);
+    }
+}
+
+// ---- The message boxes of the real platform --------------------------------------------------
+
+QPushButton* BoutonNomme(QWidget* boite, const QString& texte)
+{
+    for (auto* b : boite->findChildren<QPushButton*>())
+        if (b->text() == texte) return b;
+    return nullptr;
+}
+
+TEST(PlateformeQt, Confirmation)
+{
+    struct { const char* geste; std::function<void(QMessageBox*)> faire; ReponseConfirmation reponse; } const cas[] = {
+        {"Enter", [](QMessageBox* b) { QTest::keyClick(Focus(b), Qt::Key_Return); }, ReponseConfirmation::Oui},
+        {"Esc", [](QMessageBox* b) { QTest::keyClick(Focus(b), Qt::Key_Escape); }, ReponseConfirmation::Non},
+        {"&Non", [](QMessageBox* b) { BoutonNomme(b, QStringLiteral("&Non"))->click(); }, ReponseConfirmation::Non},
+        {"&Oui", [](QMessageBox* b) { BoutonNomme(b, QStringLiteral("&Oui"))->click(); }, ReponseConfirmation::Oui},
+        {"close", [](QMessageBox* b) { b->close(); }, ReponseConfirmation::Fermee},
+    };
+    for (const auto& c : cas) {
+        PendantLeModal([&](QWidget* modal) {
+            auto* boite = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(boite, nullptr);
+            EXPECT_EQ(boite->windowTitle(), QStringLiteral("Confirmation"));
+            EXPECT_EQ(boite->icon(), QMessageBox::Question);
+            EXPECT_EQ(boite->textFormat(), Qt::PlainText);
+            EXPECT_EQ(boite->text(), QStringLiteral("  Quitter ? <b>x</b>\n"));
+            EXPECT_EQ(boite->buttons().size(), 2);
+            EXPECT_NE(BoutonNomme(boite, QStringLiteral("&Oui")), nullptr);
+            EXPECT_EQ(boite->defaultButton(), BoutonNomme(boite, QStringLiteral("&Oui")));
+            c.faire(boite);
+        });
+        PlateformeQt plateforme;
+        EXPECT_EQ(plateforme.Confirmer(QStringLiteral("  Quitter ? <b>x</b>\n")), c.reponse) << c.geste;
+    }
+}
+
+TEST(PlateformeQt, ErreurSansEchap)
+{
+    bool encore_ouverte_apres_echap = false;
+    PendantLeModal([&](QWidget* modal) {
+        auto* boite = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(boite, nullptr);
+        EXPECT_EQ(boite->windowTitle(), QStringLiteral("Erreur"));
+        EXPECT_EQ(boite->icon(), QMessageBox::Critical);
+        EXPECT_EQ(boite->textFormat(), Qt::PlainText);
+        ASSERT_EQ(boite->buttons().size(), 1);
+        EXPECT_EQ(boite->buttons().first()->text(), QStringLiteral("&Oui"));
+        QTest::keyClick(Focus(boite), Qt::Key_Escape);
+        encore_ouverte_apres_echap = boite->isVisible();
+        QTest::keyClick(Focus(boite), Qt::Key_Return);
+    });
+    PlateformeQt plateforme;
+    plateforme.BoiteErreur(QStringLiteral("<i>mot</i> en minuscule"));
+    EXPECT_TRUE(encore_ouverte_apres_echap);
+}
+
+TEST(PlateformeQt, ErreurNonInterceptee)
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("Trivelle"));
+    QString titre, texte;
+    PendantLeModal([&](QWidget* modal) {
+        auto* boite = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(boite, nullptr);
+        titre = boite->windowTitle();
+        texte = boite->text();
+        EXPECT_EQ(boite->textFormat(), Qt::PlainText);
+        QTest::keyClick(Focus(boite), Qt::Key_Return);
+    });
+    PlateformeQt plateforme;
+    plateforme.ErreurNonInterceptee(QStringLiteral("'x' n'est pas une valeur entière correcte."));
+    EXPECT_EQ(titre, QStringLiteral("Trivelle"));
+    EXPECT_EQ(texte, QStringLiteral("'x' n'est pas une valeur entière correcte."));
+}
+
+}  // namespace

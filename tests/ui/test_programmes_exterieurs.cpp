@@ -1,0 +1,156 @@
+// The web lookup and the list editor, seen through the scripted platform: what would be
+// asked and opened.
+#include <QTest>
+#include <QTextBlock>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+#include "tests/ui/impression_qt.h"
+
+#include "rules/cp1252.h"
+#include "tests/ui/plateforme_scriptee.h"
+#include "ui/fenetre.h"
+#include "ui/texte_qt.h"
+
+namespace {
+
+class Programmes : public testing::Test {
+protected:
+    PlateformeScriptee plateforme;
+    TForm1 fenetre{plateforme, "/nulle-part/trivelle"};
+
+    void PlacerCurseur(int ligne)
+    {
+        QTextCursor curseur(fenetre.Memo1->document()->findBlockByNumber(ligne));
+        fenetre.Memo1->setTextCursor(curseur);
+    }
+};
+
+// The query of an address, decoded the way a web server reads it.
+QString RequeteDecodee(const QUrl& adresse)
+{
+    const QString brute = adresse.query(QUrl::FullyEncoded);
+    if (!brute.startsWith(QStringLiteral("q="))) return QStringLiteral("<no q>");
+    QByteArray valeur = brute.mid(2).toLatin1();
+    valeur.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(valeur));
+}
+
+TEST_F(Programmes, AdresseDeRechercheSure)
+{
+    // Whatever the word holds, it arrives whole as the one query and changes nothing else.
+    const std::string mots[] = {"chat", "pomme de terre", "été", "a&b=c#d+e", "x/../y?z=1&q=2", "100% sûr", "l'œuf", "",
+                                "<b>x</b>", "\"guillemets\" ;,"};
+    for (const std::string& mot : mots) {
+        plateforme.adresses.clear();
+        fenetre.etat.mot_web = mot;
+        fenetre.Button_web_motClick(fenetre.panneaux_lettres[0]);
+        ASSERT_EQ(plateforme.adresses.size(), 1u) << mot;
+        const QUrl a = plateforme.adresses[0];
+        EXPECT_TRUE(a.isValid());
+        EXPECT_EQ(a.scheme(), QStringLiteral("https"));
+        EXPECT_EQ(a.host(), QStringLiteral("www.google.com"));
+        EXPECT_EQ(a.path(), QStringLiteral("/search"));
+        EXPECT_FALSE(a.hasFragment()) << mot;
+        EXPECT_TRUE(a.userInfo().isEmpty());
+        EXPECT_EQ(a.port(), -1);
+        const QString requete = a.query(QUrl::FullyEncoded);
+        EXPECT_FALSE(requete.mid(2).contains(QLatin1Char('&')) || requete.mid(2).contains(QLatin1Char('=')) ||
+                     requete.mid(2).contains(QLatin1Char('+')) || requete.mid(2).contains(QLatin1Char('#')))
+            << qPrintable(requete);
+        EXPECT_EQ(RequeteDecodee(a), QStringLiteral("définition ") + VersQString(mot)) << mot;
+        EXPECT_EQ(QUrlQuery(a).queryItems(QUrl::FullyDecoded).size(), 1);
+        // And it survives the round trip through its text form.
+        EXPECT_EQ(QUrl(a.toString(QUrl::FullyEncoded), QUrl::StrictMode), a);
+    }
+    EXPECT_TRUE(plateforme.textes("confirmation").empty()) << "no question unless the sender is the history pane";
+}
+
+TEST_F(Programmes, ConfirmationDepuisLHistorique)
+{
+    struct { ReponseConfirmation reponse; bool ouvre; } const cas[] = {
+        {ReponseConfirmation::Oui, true}, {ReponseConfirmation::Non, false}, {ReponseConfirmation::Fermee, true}};
+    for (const auto& c : cas) {
+        plateforme.appels.clear();
+        plateforme.adresses.clear();
+        plateforme.confirmations = {c.reponse};
+        fenetre.etat.mot_web = "été"_w;
+        fenetre.Button_web_motClick(fenetre.Memo1);
+        EXPECT_EQ(plateforme.textes("confirmation"),
+                  std::vector<QString>{QStringLiteral("  recherche web : définition de <été>")});
+        EXPECT_EQ(plateforme.adresses.size(), c.ouvre ? 1u : 0u);
+    }
+}
+
+TEST_F(Programmes, DoubleClicDansLHistorique)
+{
+    struct { std::string texte; int ligne; bool demande; std::string mot; } const cas[] = {
+        {"<chat>=4      (5 vies)\r\n<pomme de terre>=7\r\n", 0, true, "chat"},
+        {"<chat>=4\r\n<pomme de terre>=7\r\n", 1, true, "pomme de terre"},
+        {"<chat>=4\r\n<pomme de terre>=7\r\n", 2, false, "avant"},   // the empty line after the last
+        {"<chat>=4\r\n\r\n<chien>=5", 1, true, ""},                  // an empty line inside
+        {"x  mot sans chevron  ", 0, true, "mot sans chevron"},
+        {"<  espacé > reste"_w, 0, true, "espacé"_w},
+        {"<a&b#c>=5", 0, true, "a&b#c"},
+        {"", 0, false, "avant"},
+    };
+    for (const auto& c : cas) {
+        plateforme.appels.clear();
+        plateforme.adresses.clear();
+        plateforme.confirmations = {ReponseConfirmation::Oui};
+        fenetre.etat.mot_web = "avant";
+        fenetre.Memo1->DefinirTexte(c.texte);
+        PlacerCurseur(c.ligne);
+        fenetre.Memo1DblClick(fenetre.Memo1);
+        EXPECT_EQ(fenetre.etat.mot_web, c.mot) << c.texte;
+        const auto questions = plateforme.textes("confirmation");
+        if (c.demande) {
+            EXPECT_EQ(questions, std::vector<QString>{VersQString("  recherche web : définition de <"_w + c.mot + ">")}) << c.texte;
+            ASSERT_EQ(plateforme.adresses.size(), 1u);
+            EXPECT_EQ(RequeteDecodee(plateforme.adresses[0]), VersQString("définition "_w + c.mot));
+        } else {
+            EXPECT_TRUE(questions.empty()) << c.texte;
+            EXPECT_TRUE(plateforme.adresses.empty());
+        }
+    }
+}
+
+TEST_F(Programmes, DoubleClicDeLaSourisSurUneLigne)
+{
+    // The pane's own double click: the word under the pointer is selected, and its line looked up.
+    fenetre.Memo1->DefinirTexte("<chat>=4\r\n<souris>=7\r\n");
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    plateforme.confirmations = {ReponseConfirmation::Non};
+    const QTextBlock bloc = fenetre.Memo1->document()->findBlockByNumber(1);
+    QTextCursor curseur(bloc);
+    curseur.setPosition(bloc.position() + 3);
+    QTest::mouseDClick(fenetre.Memo1->viewport(), Qt::LeftButton, Qt::NoModifier, fenetre.Memo1->cursorRect(curseur).center());
+    EXPECT_EQ(plateforme.textes("confirmation"), std::vector<QString>{QStringLiteral("  recherche web : définition de <souris>")});
+    EXPECT_TRUE(plateforme.adresses.empty()) << "answered Non";
+    EXPECT_EQ(fenetre.etat.mot_web, "souris");
+}
+
+TEST_F(Programmes, ListeDansLEditeur)
+{
+    // The path reaches the program as one argument, spaces, quotes and all.
+    const std::string chemins[] = {"/tmp/dictionnaires/mini liste 1461 mots.txt", "/tmp/a#b?c&d.txt",
+                                   "/tmp/\"cité\" liste.txt", "/tmp/x; rm -rf y.txt"};
+    for (const std::string& chemin : chemins) {
+        plateforme.adresses.clear();
+        plateforme.programmes.clear();
+        fenetre.chemin_liste = chemin;
+        fenetre.Button2Click(fenetre.Button2);
+#ifdef _WIN32
+        ASSERT_EQ(plateforme.programmes.size(), 1u);
+        EXPECT_EQ(plateforme.programmes[0].second, QStringList{CheminVersQString(chemin)});
+#else
+        EXPECT_TRUE(plateforme.programmes.empty());
+        ASSERT_EQ(plateforme.adresses.size(), 1u) << chemin;
+        EXPECT_TRUE(plateforme.adresses[0].isLocalFile());
+        EXPECT_EQ(plateforme.adresses[0].toLocalFile(), CheminVersQString(chemin));
+#endif
+    }
+}
+
+}  // namespace
