@@ -225,6 +225,10 @@ struct Effacement {
     ReponseConfirmation reponse;
     bool efface;
 };
+void PrintTo(const Effacement& e, std::ostream* os)
+{
+    *os << (e.reponse == ReponseConfirmation::Oui ? "Oui" : e.reponse == ReponseConfirmation::Non ? "Non" : "Fermee");
+}
 
 class EffacerHistorique : public Commandes, public ::testing::WithParamInterface<Effacement> {};
 
@@ -301,6 +305,7 @@ struct Touche {
     bool vers_memo;   // the history pane has the focus and gets the key
     bool montre;
 };
+void PrintTo(const Touche& t, std::ostream* os) { *os << t.nom; }
 
 class Revelation : public Commandes, public ::testing::WithParamInterface<Touche> {};
 
@@ -353,6 +358,17 @@ struct MessageErreur {
     std::string leve;
     std::string montre;
 };
+void PrintTo(const MessageErreur& m, std::ostream* os)
+{
+    *os << '"';
+    for (unsigned char c : m.leve) {
+        if (c < 0x80)
+            *os << c;
+        else
+            *os << "\\x" << std::hex << static_cast<int>(c) << std::dec;
+    }
+    *os << '"';
+}
 
 class Protection : public Commandes, public ::testing::WithParamInterface<MessageErreur> {};
 

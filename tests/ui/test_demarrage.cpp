@@ -85,6 +85,11 @@ struct OptionsEnregistrees {
     std::size_t nb_mots;                     // of the list below, under that length option
     std::size_t nb_chargements;              // an option other than the design's runs its handler
 };
+void PrintTo(const OptionsEnregistrees& o, std::ostream* os)
+{
+    *os << o.lignes_3_a_5.size() << " lignes:";
+    for (const auto& l : o.lignes_3_a_5) *os << " \"" << l << '"';
+}
 
 class DemarrageOptions : public FenetreFixture, public ::testing::WithParamInterface<OptionsEnregistrees> {};
 
@@ -162,6 +167,10 @@ struct LigneInvalide {
     QRect panel1;
     bool couleurs_personnalisees;
 };
+void PrintTo(const LigneInvalide& l, std::ostream* os)
+{
+    for (const auto& t : l.lignes_3_a_5) *os << '"' << t << "\" ";
+}
 
 class DemarrageInterrompu : public FenetreFixture, public ::testing::WithParamInterface<LigneInvalide> {};
 

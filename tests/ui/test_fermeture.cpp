@@ -87,6 +87,7 @@ struct EcritureImpossible {
     ReponseConfirmation reponse;
     bool fermee;
 };
+void PrintTo(const EcritureImpossible& e, std::ostream* os) { *os << e.nom; }
 
 class HistoriqueNonEcrit : public Fermeture, public ::testing::WithParamInterface<EcritureImpossible> {};
 

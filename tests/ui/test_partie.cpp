@@ -39,6 +39,7 @@ struct FinDePartie {
     std::string ligne_historique;
     std::string message;
 };
+void PrintTo(const FinDePartie& f, std::ostream* os) { *os << f.nom; }
 
 class PartieJouee : public Partie, public ::testing::WithParamInterface<FinDePartie> {};
 
@@ -123,6 +124,7 @@ struct ReponseDialogue {
     std::size_t adresses;
     bool fenetre_ouverte;
 };
+void PrintTo(const ReponseDialogue& r, std::ostream* os) { *os << r.nom; }
 
 class ReponseFinDePartie : public Partie, public ::testing::WithParamInterface<ReponseDialogue> {};
 
