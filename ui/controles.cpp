@@ -195,7 +195,7 @@ GroupeRadio::GroupeRadio(QWidget* parent, const std::string& titre, const std::v
     setTitle(VersQString(titre));
     boutons_->setExclusive(true);
     auto* colonne = new QVBoxLayout(this);
-    colonne->setContentsMargins(8, 4, 8, 4);
+    colonne->setContentsMargins(4, 2, 2, 2);
     colonne->setSpacing(0);
     for (std::size_t i = 0; i < items.size(); ++i) {
         auto* bouton = new QRadioButton(VersQString(items[i]), this);

@@ -53,9 +53,9 @@ TEST(GroupeRadio, IndexFixeParLeCode)
         e.groupe.DefinirItemIndex(c.demande);
         EXPECT_EQ(e.groupe.ItemIndex(), c.attendu) << c.depart << " -> " << c.demande;
         EXPECT_EQ(e.notifications, c.notifie ? 1 : 0) << c.depart << " -> " << c.demande;
-        if (c.notifie) EXPECT_EQ(e.index_vus, std::vector<int>{c.attendu}) << "the new index is in place when notified";
+        if (c.notifie) { EXPECT_EQ(e.index_vus, std::vector<int>{c.attendu}) << "the new index is in place when notified"; }
         EXPECT_EQ(e.Coches(), c.attendu < 0 ? 0 : 1);
-        if (c.attendu >= 0) EXPECT_TRUE(e.groupe.Bouton(c.attendu)->isChecked());
+        if (c.attendu >= 0) { EXPECT_TRUE(e.groupe.Bouton(c.attendu)->isChecked()); }
     }
 }
 
@@ -276,7 +276,7 @@ TEST(Panneau, Clic)
         QTest::mousePress(&p, Qt::LeftButton, Qt::NoModifier, {10, 10});
         QTest::mouseRelease(&p, Qt::LeftButton, Qt::NoModifier, c.relache);
         EXPECT_EQ(clics, c.clics);
-        if (c.clics) EXPECT_EQ(emetteur, &p);
+        if (c.clics) { EXPECT_EQ(emetteur, &p); }
     }
 }
 

@@ -20,10 +20,9 @@ void PendantLeModal(std::function<void(QWidget*)> action)
 {
     QTimer::singleShot(0, [action] {
         QWidget* modal = nullptr;
-        QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 2000);
-        ASSERT_NE(modal, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 2000));
         QApplication::setActiveWindow(modal);
-        QTest::qWaitForWindowActive(modal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
         action(modal);
     });
 }

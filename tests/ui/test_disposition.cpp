@@ -116,7 +116,7 @@ TEST_P(Controle, LuDansLaFenetre)
     auto* w = fenetre.findChild<QWidget*>(QString::fromLatin1(a.nom));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), &fenetre);
-    if (a.texte) EXPECT_EQ(TexteDe(w), QString::fromUtf8(a.texte));
+    if (a.texte) { EXPECT_EQ(TexteDe(w), QString::fromUtf8(a.texte)); }
     EXPECT_EQ(w->font().family(), FamilleAttendue(a.famille));
     EXPECT_EQ(w->font().pixelSize(), a.pixels);
     EXPECT_EQ(w->font().bold(), a.gras);
@@ -182,8 +182,8 @@ TEST_F(Fenetre, GroupesRadio)
             // One column, top to bottom, inside the frame.
             const QRect r = g.groupe->Bouton(i)->geometry();
             EXPECT_TRUE(g.groupe->rect().contains(r)) << i;
-            if (i > 0) EXPECT_GT(r.top(), g.groupe->Bouton(i - 1)->geometry().top());
-            if (i > 0) EXPECT_EQ(r.left(), g.groupe->Bouton(i - 1)->geometry().left());
+            if (i > 0) { EXPECT_GT(r.top(), g.groupe->Bouton(i - 1)->geometry().top()); }
+            if (i > 0) { EXPECT_EQ(r.left(), g.groupe->Bouton(i - 1)->geometry().left()); }
         }
     }
 }

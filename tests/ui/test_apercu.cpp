@@ -1,0 +1,51 @@
+// A look at the real window with a game in play. Runs only when TRIVELLE_APERCU names the
+// PNG file to write; TRIVELLE_APERCU_SECONDES keeps the window on screen that long for an
+// outside screenshot (for example under xvfb-run with QT_QPA_PLATFORM=xcb).
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "data/liste_mots.h"
+#include "rules/cp1252.h"
+#include "rules/partie.h"
+#include "tests/ui/plateforme_scriptee.h"
+#include "ui/disposition.h"
+#include "ui/fenetre.h"
+
+TEST(Apercu, FenetreAvecUnePartie)
+{
+    const char* fichier = std::getenv("TRIVELLE_APERCU");
+    if (!fichier) GTEST_SKIP() << "TRIVELLE_APERCU not set";
+    const char* secondes = std::getenv("TRIVELLE_APERCU_SECONDES");
+
+    PlateformeScriptee plateforme;
+    TForm1 fenetre(plateforme, "/nulle-part/trivelle");
+    fenetre.PremiersAspects();
+    fenetre.DeuxiemesAspects();
+    fenetre.Memo1->DefinirTexte("<chat>=4      (5 vies)\r\n<pomme de terre>=7\r\n<bœuf>=2 <b>x</b>\r\n"_w);
+
+    fenetre.etat.liste_minuscule = true;
+    fenetre.AfficherTitre();
+    fenetre.CasseAlphabet();
+    fenetre.Label14->DefinirTexte(TexteNbMots(1461));
+    fenetre.Label15->DefinirTexte("mini liste 1461 mots.txt");
+    NouvellePartie(fenetre.etat, "éléphant"_w, "grand mammifère à trompe"_w, 3);
+    fenetre.Label_definition->DefinirTexte(fenetre.etat.definition);
+    fenetre.CentrerLabel(fenetre.Label_definition);
+    for (char lettre : {'e', 'z', 'p', 'k'}) {
+        Panneau* p = fenetre.panneaux_lettres[static_cast<std::size_t>(lettre - 'a')];
+        p->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
+        p->setEnabled(false);
+        JouerLettre(fenetre.etat, lettre, 3);
+    }
+    fenetre.af_resultat_tirage();
+    fenetre.Label5->DefinirTexte("");
+    fenetre.CentrerLabel(fenetre.Label5);
+
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    QTest::qWait(300);
+    EXPECT_TRUE(fenetre.grab().save(QString::fromLocal8Bit(fichier)));
+    if (secondes) QTest::qWait(1000 * std::atoi(secondes));
+}
