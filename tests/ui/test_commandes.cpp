@@ -250,6 +250,37 @@ INSTANTIATE_TEST_SUITE_P(Reponses, EffacerHistorique,
                                            Effacement{ReponseConfirmation::Non, false},
                                            Effacement{ReponseConfirmation::Fermee, false}));
 
+// A double click on a history line asks before looking its word up; the dialog's web
+// answer of the same game then searches that word, without asking.
+TEST_F(Commandes, DoubleClicDansLHistoriqueChercheLeMotDeLaLigne)
+{
+    Ecrire(FichierHistorique(), "<pomme>=5       \tperdu\t1 ok\t5 faux\r\n");
+    TForm1& w = DemarrerAvecChat();
+    plateforme.confirmations = {ReponseConfirmation::Non};
+
+    QTest::mouseDClick(w.Memo1->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+
+    EXPECT_EQ(Textes("confirmation"), std::vector<std::string>{"  recherche web : définition de <pomme>"_w});
+    EXPECT_TRUE(plateforme.adresses.empty());
+    EXPECT_EQ(w.etat.mot_web, "pomme");
+
+    plateforme.fins_de_partie = {2};
+    JouerMot("chat");
+    ASSERT_EQ(plateforme.adresses.size(), 1u);
+    EXPECT_TRUE(plateforme.adresses[0].toString(QUrl::FullyDecoded).contains("pomme"));
+    EXPECT_EQ(Textes("confirmation").size(), 1u);
+}
+
+TEST_F(Commandes, AfficherLesMotsOuvreLaListeCourante)
+{
+    TForm1& w = DemarrerAvecChat();
+    QTest::mouseClick(w.Button2, Qt::LeftButton);
+    ASSERT_EQ(plateforme.adresses.size() + plateforme.programmes.size(), 1u);
+    const QString ouvert = plateforme.adresses.empty() ? plateforme.programmes[0].second.value(0)
+                                                       : plateforme.adresses[0].toLocalFile();
+    EXPECT_EQ(ouvert, CheminVersQString(w.chemin_liste));
+}
+
 // ---- Background colour -------------------------------------------------------------------
 
 TEST_F(Commandes, DoubleClicSurLeFondChoisitLaCouleur)
