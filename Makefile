@@ -1,7 +1,9 @@
 # Two commands for a fresh Debian 12 machine (as root, or with sudo):
 #   make run    install what is missing, build, start the game
 #   make test   install what is missing, build, run every test
-# Also: make bench, make fuzz, make install [PREFIX=~/.local] (program folder
+# Also: make bench, make fuzz (build the fuzz targets), make fuzz-run [FUZZ_SECONDES=600],
+# make asan (every test under AddressSanitizer and UndefinedBehaviorSanitizer),
+# make install [PREFIX=~/.local] (program folder
 # PREFIX/lib/trivelle, link PREFIX/bin/trivelle, desktop entry; the program folder must
 # stay writable by the player, who keeps the settings and the history there).
 
@@ -10,12 +12,13 @@ PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-de
 PAQUETS_BENCH := libbenchmark-dev wfrench
 PAQUETS_FUZZ  := clang-14 libclang-rt-14-dev
 
+SHELL   := /bin/bash
 BUILD   ?= build
 PREFIX  ?= $(HOME)/.local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps deps-bench deps-fuzz configure build test run bench fuzz install clean
+.PHONY: all deps deps-bench deps-fuzz configure build test asan run bench fuzz fuzz-run install clean
 
 all: build
 
@@ -55,17 +58,40 @@ test: build
 run: build
 	./$(BUILD)/trivelle
 
-bench: deps-bench configure
-	cmake -S . -B $(BUILD) -DTRIVELLE_BENCH=ON
-	cmake --build $(BUILD) -j$(JOBS)
-	@for b in $(BUILD)/bench/trivelle_bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+# The same suite in a build of its own, stopping at the first sanitizer report.
+asan: deps
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTRIVELLE_SANITIZE=ON
+	cmake --build $(BUILD)-asan -j$(JOBS)
+	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j$(JOBS)
+
+# Benchmarks build optimised, apart from the test build.
+bench: deps-bench
+	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTRIVELLE_TESTS=OFF -DTRIVELLE_BENCH=ON
+	cmake --build $(BUILD)-bench -j$(JOBS)
+	@for b in $(BUILD)-bench/bench/trivelle_bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
 fuzz: deps-fuzz
 	cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j$(JOBS)
 
+# Each target on its seed corpus; what it discovers goes to a scratch folder, and a
+# finding stops the run with the input that caused it.
+FUZZ_SECONDES ?= 600
+fuzz-run: fuzz
+	@for cible in liste parametres texte; do \
+	  travail=$$(mktemp -d); \
+	  echo "fuzz_$$cible: $(FUZZ_SECONDES) s"; \
+	  $(BUILD)-fuzz/fuzz_$$cible -max_total_time=$(FUZZ_SECONDES) -print_final_stats=1 \
+	    -artifact_prefix=$$travail/ $$travail fuzz/corpus/$$cible 2>&1 | grep -E '^(stat::number_of_executed_units|Done|==|SUMMARY|invariant|artifact_prefix|Test unit)' ; \
+	  statut=$${PIPESTATUS[0]}; \
+	  if [ $$statut -ne 0 ]; then echo "fuzz_$$cible failed; its input is in $$travail"; exit $$statut; fi; \
+	  rm -rf $$travail; \
+	done
+
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-bench
