@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/plateforme.h"
@@ -78,9 +79,10 @@ public:
 private:
     template <class T>
     static T prendre(std::deque<T>& file, T defaut) {
-        if (file.empty()) return defaut;
-        T v = file.front();
-        file.pop_front();
-        return v;
+        if (!file.empty()) {
+            defaut = std::move(file.front());
+            file.pop_front();
+        }
+        return defaut;
     }
 };
