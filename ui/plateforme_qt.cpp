@@ -94,15 +94,16 @@ std::optional<ChoixFichier> PlateformeQt::ChoisirFichier(const DemandeOuverture&
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::AnyFile);   // a typed name of a missing file is accepted
     dialogue.setNameFilters(demande.filtres);
-    if (demande.filtre >= 0 && demande.filtre < demande.filtres.size())
-        dialogue.selectNameFilter(demande.filtres.at(demande.filtre));
+    // Qt trims the filters' texts (" tous (*.*)"): go by position in its own list.
+    const QStringList filtres = dialogue.nameFilters();
+    if (demande.filtre >= 0 && demande.filtre < filtres.size()) dialogue.selectNameFilter(filtres.at(demande.filtre));
     if (!demande.fichier_initial.isEmpty()) dialogue.selectFile(demande.fichier_initial);
     if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList choisis = dialogue.selectedFiles();
     if (choisis.isEmpty()) return std::nullopt;
     ChoixFichier choix;
     choix.chemin = choisis.first();
-    const auto filtre = demande.filtres.indexOf(dialogue.selectedNameFilter());
+    const auto filtre = filtres.indexOf(dialogue.selectedNameFilter());
     choix.filtre = filtre < 0 ? demande.filtre : static_cast<int>(filtre);
     return choix;
 }

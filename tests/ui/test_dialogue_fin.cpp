@@ -1,6 +1,11 @@
 // The real end-of-game dialog and message boxes, live on the offscreen platform.
 #include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -22,8 +27,11 @@ void PendantLeModal(std::function<void(QWidget*)> action)
         QWidget* modal = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 2000));
         QApplication::setActiveWindow(modal);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
         action(modal);
+        // A check that failed half-way must not leave the test waiting on an open dialog.
+        if (testing::Test::HasFailure() && modal->isVisible())
+            if (auto* d = qobject_cast<QDialog*>(modal)) d->done(0);
     });
 }
 
@@ -189,7 +197,8 @@ TEST(PlateformeQt, ErreurSansEchap)
 
 TEST(PlateformeQt, ErreurNonInterceptee)
 {
-    QApplication::setApplicationDisplayName(QStringLiteral("Trivelle"));
+    const QString nom_avant = QApplication::applicationName();
+    QApplication::setApplicationName(QStringLiteral("Trivelle"));
     QString titre, texte;
     PendantLeModal([&](QWidget* modal) {
         auto* boite = qobject_cast<QMessageBox*>(modal);
@@ -201,8 +210,75 @@ TEST(PlateformeQt, ErreurNonInterceptee)
     });
     PlateformeQt plateforme;
     plateforme.ErreurNonInterceptee(QStringLiteral("'x' n'est pas une valeur entière correcte."));
+    QApplication::setApplicationName(nom_avant);
     EXPECT_EQ(titre, QStringLiteral("Trivelle"));
     EXPECT_EQ(texte, QStringLiteral("'x' n'est pas une valeur entière correcte."));
+}
+
+TEST(PlateformeQt, CouleursPersonnalisees)
+{
+    const std::vector<QColor> neuf = {{232, 232, 208}, {215, 255, 215}, {0, 0, 255},     {0, 255, 0},    {255, 246, 176},
+                                      {232, 208, 232}, {208, 232, 232}, {215, 215, 255}, {255, 215, 215}};
+    struct { bool ok; } const cas[] = {{true}, {false}};
+    for (const auto& c : cas) {
+        std::vector<QColor> personnalisees = neuf;
+        QColor initiale_vue;
+        std::vector<QColor> montrees;
+        PendantLeModal([&](QWidget* modal) {
+            auto* d = qobject_cast<QColorDialog*>(modal);
+            ASSERT_NE(d, nullptr);
+            initiale_vue = d->currentColor();
+            for (int i = 0; i < 9; ++i) montrees.push_back(QColorDialog::customColor(i));
+            QColorDialog::setCustomColor(9, QColor(1, 2, 3));   // the player edits a slot
+            d->setCurrentColor(QColor(10, 20, 30));
+            c.ok ? d->accept() : d->reject();
+        });
+        PlateformeQt plateforme;
+        const std::optional<QColor> choisie = plateforme.ChoisirCouleur(QColor(0, 0, 0), personnalisees);
+        EXPECT_EQ(initiale_vue, QColor(0, 0, 0));
+        EXPECT_EQ(montrees, neuf);
+        if (c.ok) {
+            EXPECT_EQ(choisie, QColor(10, 20, 30));
+            ASSERT_GE(personnalisees.size(), 10u);
+            EXPECT_EQ(std::vector<QColor>(personnalisees.begin(), personnalisees.begin() + 9), neuf);
+            EXPECT_EQ(personnalisees[9], QColor(1, 2, 3)) << "kept for the rest of the run";
+        } else {
+            EXPECT_EQ(choisie, std::nullopt);
+            EXPECT_EQ(personnalisees, neuf) << "Cancel forgets the edits";
+        }
+    }
+}
+
+TEST(PlateformeQt, OuvertureDeFichier)
+{
+    DemandeOuverture demande;
+    demande.titre = QStringLiteral("fichier source des mots");
+    demande.dossier_initial = QDir::tempPath();
+    demande.filtres = QStringList{QStringLiteral("Listes de mots (*liste*.*)"), QStringLiteral(" tous (*.*)")};
+    demande.filtre = 1;
+    const QString absent = QDir::tempPath() + QStringLiteral("/absente liste #1.txt");
+    PendantLeModal([&](QWidget* modal) {
+        auto* d = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), demande.titre);
+        ASSERT_EQ(d->nameFilters().size(), 2);
+        EXPECT_EQ(d->selectedNameFilter(), d->nameFilters()[1]);
+        EXPECT_EQ(d->selectedNameFilter().trimmed(), demande.filtres[1].trimmed());
+        EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
+        // The player types the name of a file that does not exist.
+        auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nom, nullptr);
+        nom->setText(QFileInfo(absent).fileName());
+        static_cast<QDialog*>(d)->accept();
+    });
+    PlateformeQt plateforme;
+    const std::optional<ChoixFichier> choix = plateforme.ChoisirFichier(demande);
+    ASSERT_TRUE(choix.has_value());
+    EXPECT_EQ(QFileInfo(choix->chemin).fileName(), QStringLiteral("absente liste #1.txt"));
+    EXPECT_EQ(choix->filtre, 1);
+
+    PendantLeModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(plateforme.ChoisirFichier(demande), std::nullopt);
 }
 
 }  // namespace
