@@ -10,8 +10,10 @@
 #include "rules/cp1252.h"
 #include "rules/partie.h"
 #include "tests/ui/plateforme_scriptee.h"
+#include "ui/dialogue_fin.h"
 #include "ui/disposition.h"
 #include "ui/fenetre.h"
+#include "ui/texte_qt.h"
 
 TEST(Apercu, FenetreAvecUnePartie)
 {
@@ -42,10 +44,19 @@ TEST(Apercu, FenetreAvecUnePartie)
     fenetre.af_resultat_tirage();
     fenetre.Label5->DefinirTexte("");
     fenetre.CentrerLabel(fenetre.Label5);
+    fenetre.etat.resultat_partie = "perdu";
 
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     QTest::qWait(300);
     EXPECT_TRUE(fenetre.grab().save(QString::fromLocal8Bit(fichier)));
+    if (secondes) QTest::qWait(1000 * std::atoi(secondes));
+
+    // The end-of-game dialog over it, written beside the window's picture.
+    DialogueFin fin(VersQString(MessageFinPartie(fenetre.etat)));
+    fin.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fin));
+    QTest::qWait(300);
+    EXPECT_TRUE(fin.grab().save(QString::fromLocal8Bit(fichier) + QStringLiteral("-fin.png")));
     if (secondes) QTest::qWait(1000 * std::atoi(secondes));
 }
