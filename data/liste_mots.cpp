@@ -92,6 +92,36 @@ void ReparerChamp(std::string& champ)
 
 namespace {
 
+// The text a list file holds: everything before its first NUL.
+std::string_view AvantNul(std::string_view contenu)
+{
+    return contenu.substr(0, contenu.find('\0'));
+}
+
+// Calls f with each raw line of a list file's bytes, as views into them: CR LF, lone CR
+// and lone LF each end a line, the first NUL ends the text, a final break adds no line.
+template <class F>
+void PourChaqueLigne(std::string_view contenu, F&& f)
+{
+    contenu = AvantNul(contenu);
+    const char* p = contenu.data();
+    const char* const fin = p + contenu.size();
+    while (p != fin) {
+        const char* q = p;
+        while (q != fin && *q != '\n' && *q != '\r') ++q;
+        f(std::string_view(p, static_cast<std::size_t>(q - p)));
+        if (q == fin) break;
+        p = (*q == '\r' && q + 1 != fin && q[1] == '\n') ? q + 2 : q + 1;
+    }
+}
+
+std::size_t NombreDeLignes(std::string_view contenu)
+{
+    std::size_t nombre = 0;
+    PourChaqueLigne(contenu, [&nombre](std::string_view) { ++nombre; });
+    return nombre;
+}
+
 // Splitmix64: consecutive seeds give unrelated outputs, as draws a millisecond apart need.
 class SplitMix64 {
 public:
@@ -124,31 +154,9 @@ int LongueurMinimale(int indice_longueur)
 
 std::vector<std::string> DecouperLignes(std::string_view contenu)
 {
-    const auto nul = contenu.find('\0');
-    if (nul != std::string_view::npos) contenu = contenu.substr(0, nul);
-
-    const char* const fin = contenu.data() + contenu.size();
-    auto fin_de_ligne = [fin](const char* p) {
-        while (p != fin && *p != '\n' && *p != '\r') ++p;
-        return p;
-    };
-    auto apres_saut = [fin](const char* p) {
-        return (*p == '\r' && p + 1 != fin && p[1] == '\n') ? p + 2 : p + 1;
-    };
-
-    std::size_t nombre = 0;
-    for (const char* p = contenu.data(); p != fin; ++nombre) {
-        p = fin_de_ligne(p);
-        if (p != fin) p = apres_saut(p);
-    }
-
     std::vector<std::string> lignes;
-    lignes.reserve(nombre);
-    for (const char* p = contenu.data(); p != fin;) {
-        const char* q = fin_de_ligne(p);
-        lignes.emplace_back(p, q);
-        p = (q == fin) ? q : apres_saut(q);
-    }
+    lignes.reserve(NombreDeLignes(contenu));
+    PourChaqueLigne(contenu, [&lignes](std::string_view ligne) { lignes.emplace_back(ligne); });
     return lignes;
 }
 
@@ -182,26 +190,24 @@ bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin,
         DetecterCasse(liste, etat);
         return false;
     }
-    std::vector<std::string> lignes;
-    {
-        const std::string contenu = LireFichierEntier(chemin);
-        lignes = DecouperLignes(contenu);
-    }   // the bytes go before the entries are built, which keeps the peak down
+    // The lines are handled straight from the file's bytes: holding them as texts as
+    // well would near double what a large list costs while it loads.
+    const std::string contenu = LireFichierEntier(chemin);
+    const auto nombre = NombreDeLignes(contenu);
 
-    liste.lignes_fichier = std::move(lignes);
+    liste.lignes_fichier = {};
     liste.mots = {};
     liste.definitions = {};
     etat.definition.clear();
 
-    const auto nombre = liste.lignes_fichier.size();
     liste.mots.reserve(nombre);
     liste.definitions.reserve(nombre);
     std::string mot, definition;
-    for (const auto& ligne : liste.lignes_fichier) {
-        if (!AnalyserLigne(ligne, longueur_min, mot, definition)) continue;
+    PourChaqueLigne(contenu, [&](std::string_view ligne) {
+        if (!AnalyserLigne(ligne, longueur_min, mot, definition)) return;
         liste.mots.push_back(std::move(mot));
         liste.definitions.push_back(std::move(definition));
-    }
+    });
     if (liste.mots.size() < liste.mots.capacity() / 2) {
         liste.mots.shrink_to_fit();
         liste.definitions.shrink_to_fit();

@@ -10,6 +10,10 @@
 #include "data/fichiers.h"
 #include "rules/partie.h"
 
+// mots and definitions are parallel: entry i is mots[i] with definitions[i]. The loader
+// reads a file's raw lines straight from its bytes and keeps none of them: lignes_fichier
+// is left empty by every load that finds a file (a large list would cost about half as
+// much again), and untouched by one that does not.
 struct ListeMots { std::vector<std::string> mots, definitions, lignes_fichier; };
 struct MotTire   { bool tire = false; std::string mot_tire, definition_tiree; };
 

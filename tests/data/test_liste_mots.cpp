@@ -215,15 +215,16 @@ protected:
     EtatPartie etat;
 };
 
-TEST_F(ChargerListeTest, LoadsEntriesInFileOrderAndKeepsTheRawLines)
+TEST_F(ChargerListeTest, LoadsEntriesInFileOrderAndKeepsNoRawLine)
 {
     const std::string chemin = d.Ecrire("liste.txt",
         "  chat ; petit félin\r\n\r\n;rien\r\npomme de terre\r\nchat;autre\r\n"_w);
     etat.definition = "ancienne";
+    liste.lignes_fichier = {"ligne d'un chargement ancien"};
     ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1));
     EXPECT_EQ(liste.mots, (Lignes{"chat", "pomme de terre", "chat"}));
     EXPECT_EQ(liste.definitions, (Lignes{"petit félin"_w, "", "autre"}));
-    EXPECT_EQ(liste.lignes_fichier, (Lignes{"  chat ; petit félin"_w, "", ";rien", "pomme de terre", "chat;autre"}));
+    EXPECT_TRUE(liste.lignes_fichier.empty());   // released once the entries are built
     EXPECT_NE(std::find(liste.mots.begin(), liste.mots.end(), etat.mot), liste.mots.end());
     EXPECT_TRUE(etat.liste_minuscule);
 }
@@ -255,7 +256,6 @@ TEST_F(ChargerListeTest, WordLengthOptionsFilterTheSameFile)
         ASSERT_TRUE(ChargerListe(liste, etat, chemin, LongueurMinimale(c.indice)));
         EXPECT_EQ(liste.mots.size(), c.nombre) << "option " << c.indice;
         EXPECT_EQ(liste.definitions.size(), liste.mots.size());
-        EXPECT_EQ(liste.lignes_fichier.size(), 7u);
     }
 }
 
@@ -297,7 +297,6 @@ TEST_F(ChargerListeTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
         EXPECT_EQ(std::string(e.what()), "Impossible d'ouvrir le fichier " + autre);
     }
     EXPECT_EQ(liste.mots, Lignes{"chat"});
-    EXPECT_EQ(liste.lignes_fichier, Lignes{"chat;félin"_w});
     EXPECT_EQ(etat.mot, etat_avant.mot);
     EXPECT_EQ(etat.definition, etat_avant.definition);
     EXPECT_EQ(etat.liste_minuscule, etat_avant.liste_minuscule);
@@ -436,7 +435,6 @@ TEST(ListeParDefautTest, Holds1461LowercaseEntries)
     EtatPartie etat;
     ASSERT_TRUE(ChargerListe(liste, etat, chemin, LongueurMinimale(0)));
     EXPECT_EQ(liste.mots.size(), 1461u);
-    EXPECT_EQ(liste.lignes_fichier.size(), 1461u);
     EXPECT_TRUE(etat.liste_minuscule);
     EXPECT_EQ(TexteNbMots(static_cast<int>(liste.mots.size())), "1 461 mots ou expressions");
 

@@ -1,0 +1,333 @@
+// Files as a player could meet them: a program chosen as the word list, lists of
+// hundreds of megabytes or of one endless line, folders where files should be, settings
+// and history files full of junk, and a disk that fills during a write. Each must end in
+// the documented outcome, never in a crash, a hang or a lost file.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/fichiers.h"
+#include "data/historique.h"
+#include "data/liste_mots.h"
+#include "data/parametres.h"
+#include "rules/cp1252.h"
+#include "rules/texte.h"
+#include "tests/data/dossier_temporaire.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lignes = std::vector<std::string>;
+using Horloge = std::chrono::steady_clock;
+
+double Secondes(Horloge::time_point debut)
+{
+    return std::chrono::duration<double>(Horloge::now() - debut).count();
+}
+
+// Bytes drawn from a fixed seed, so a failure can be replayed; `sauf` never appears.
+std::string OctetsAleatoires(std::size_t taille, unsigned graine, std::string_view sauf = {})
+{
+    std::mt19937 alea(graine);
+    std::string s(taille, '\0');
+    for (auto& c : s) {
+        do c = static_cast<char>(alea() & 0xFF);
+        while (sauf.find(c) != std::string_view::npos);
+    }
+    return s;
+}
+
+// What every load must leave, whatever the file held.
+void VerifierInvariants(const ListeMots& liste, const EtatPartie& etat, int longueur_min)
+{
+    ASSERT_EQ(liste.mots.size(), liste.definitions.size());
+    for (const auto& mot : liste.mots) {
+        ASSERT_FALSE(mot.empty());
+        ASSERT_GE(static_cast<int>(mot.size()), longueur_min);
+    }
+    EXPECT_EQ(etat.mot.empty(), liste.mots.empty());
+    EXPECT_TRUE(liste.lignes_fichier.empty());
+}
+
+class FichiersHostiles : public ::testing::Test {
+protected:
+    void TearDown() override { AnnulerEchecsSimules(); }
+
+    // A large file written in pieces, so the test never holds it twice.
+    std::string EcrireGrand(const std::string& nom, const std::string& motif, std::size_t taille) const
+    {
+        const std::string chemin = d.Chemin(nom);
+        std::ofstream f(chemin, std::ios::binary);
+        for (std::size_t ecrit = 0; ecrit < taille; ecrit += motif.size())
+            f.write(motif.data(), static_cast<std::streamsize>(std::min(motif.size(), taille - ecrit)));
+        EXPECT_TRUE(f.good()) << chemin;
+        return chemin;
+    }
+
+    DossierTemporaire d;
+    ListeMots liste;
+    EtatPartie etat;
+};
+
+// ---- A binary file chosen as the word list --------------------------------------------
+
+// A program or a picture: the bytes before the first NUL are read as lines, like any text.
+TEST_F(FichiersHostiles, ABinaryFileGivesTheWordsBeforeItsFirstNul)
+{
+    using namespace std::string_literals;
+    const struct { std::string nom, octets; int longueur_min; Lignes mots; } cas[] = {
+        // The head of a PNG picture: "\x89PNG", CR LF, Ctrl-Z, LF, then NUL.
+        {"image.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0"s, 1, {"\x89PNG"}},
+        {"image.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0"s, 5, {}},
+        // The head of an ELF program: the control bytes before the NUL end the line.
+        {"programme", "\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"s, 1, {"\x7f" "ELF"}},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire(c.nom, c.octets), c.longueur_min)) << c.nom;
+        EXPECT_EQ(liste.mots, c.mots) << c.nom;
+        VerifierInvariants(liste, etat, c.longueur_min);
+        EXPECT_FALSE(etat.liste_minuscule);   // no ASCII lowercase letter in either
+    }
+}
+
+// The test program itself, and megabytes of random bytes without a NUL: whatever lines
+// come out, the lists stay parallel and every word is long enough.
+TEST_F(FichiersHostiles, RandomBytesAndARealProgramKeepTheListsSound)
+{
+    std::string programme;
+    if (FichierExiste("/proc/self/exe")) programme = LireFichierEntier("/proc/self/exe");
+    const struct { std::string nom, octets; } cas[] = {
+        {"programme", programme},
+        {"aleatoire", OctetsAleatoires(8u << 20, 1, std::string_view("\0", 1))},
+        {"hauts", OctetsAleatoires(4u << 20, 2, std::string_view("\0\r\n", 3))},   // one line of junk
+    };
+    for (const auto& c : cas) {
+        if (c.octets.empty()) continue;
+        for (int longueur_min : {1, 9}) {
+            const auto debut = Horloge::now();
+            ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire(c.nom, c.octets), longueur_min)) << c.nom;
+            VerifierInvariants(liste, etat, longueur_min);
+            EXPECT_LT(Secondes(debut), 30.0) << c.nom;   // a hang, not a speed check
+        }
+    }
+}
+
+// ---- Huge lists ---------------------------------------------------------------------------
+
+// 200 MB of entries with definitions: every line becomes an entry, nothing is cut, and
+// the load takes seconds, not minutes (the time is printed for the record).
+TEST_F(FichiersHostiles, AListOf200MegabytesLoadsWhole)
+{
+    const std::string ligne = "abricotier;un arbre fruitier des vergers, à fleurs roses, cultivé au soleil\r\n"_w;
+    constexpr std::size_t TAILLE = 200u << 20;
+    const std::string chemin = EcrireGrand("grande liste.txt", ligne, TAILLE);
+    const std::size_t entieres = TAILLE / ligne.size();
+    const bool derniere_coupee = TAILLE % ligne.size() != 0;
+
+    const auto debut = Horloge::now();
+    ASSERT_TRUE(ChargerListe(liste, etat, chemin, 9));
+    const double duree = Secondes(debut);
+    std::printf("[ mesure  ] 200 MB list loaded in %.2f s\n", duree);
+
+    VerifierInvariants(liste, etat, 9);
+    // The cut last line still has its word when at least the word fits.
+    const std::size_t reste = TAILLE % ligne.size();
+    const std::size_t attendu = entieres + (derniere_coupee && reste >= 9 ? 1 : 0);
+    ASSERT_EQ(liste.mots.size(), attendu);
+    EXPECT_EQ(liste.mots.front(), "abricotier");
+    EXPECT_EQ(liste.definitions[entieres - 1], "un arbre fruitier des vergers"_w);
+    EXPECT_TRUE(etat.liste_minuscule);
+    EXPECT_LT(duree, 120.0);
+    fs::remove(chemin);
+}
+
+// One line of 50 MB: a single entry, whole. A word without separator, a definition with
+// accents to repair far into the line, and a line of junk high bytes.
+TEST_F(FichiersHostiles, AListOfOne50MegabyteLineGivesOneWholeEntry)
+{
+    constexpr std::size_t TAILLE = 50u << 20;
+    struct Cas { std::string nom, debut, motif; std::size_t mot, definition; };
+    const Cas cas[] = {
+        {"mot seul", "", "abcdefghij", TAILLE, 0},
+        {"definition utf-8", "chat;", "caf\xC3\xA9 ", 4, TAILLE - 5},
+        {"octets hauts", "", "\xC3\xA9\xE2\x80\x99\xC3\x83\xC2\xA9\x80\xFF", 0, 0},
+    };
+    for (const auto& c : cas) {
+        {
+            std::string contenu = c.debut;
+            contenu.reserve(TAILLE);
+            while (contenu.size() < TAILLE) contenu += c.motif;
+            contenu.resize(TAILLE);
+            d.Ecrire("ligne.txt", contenu);
+        }
+        const auto debut = Horloge::now();
+        ASSERT_TRUE(ChargerListe(liste, etat, d.Chemin("ligne.txt"), 1)) << c.nom;
+        const double duree = Secondes(debut);
+        std::printf("[ mesure  ] one 50 MB line (%s) loaded in %.2f s\n", c.nom.c_str(), duree);
+        VerifierInvariants(liste, etat, 1);
+        ASSERT_EQ(liste.mots.size(), 1u) << c.nom;
+        if (c.mot) EXPECT_EQ(liste.mots[0].size(), c.mot) << c.nom;
+        if (c.definition) {
+            // Each "é" pair became one byte: the definition is shorter, never cut.
+            const std::string& def = liste.definitions[0];
+            EXPECT_EQ(def.size(), c.definition / 6 * 5 + c.definition % 6) << c.nom;
+            EXPECT_EQ(def.substr(0, 5), "café "_w) << c.nom;
+            EXPECT_EQ(def.substr(def.size() - 8), "café caf"_w) << c.nom;
+        }
+        EXPECT_LT(duree, 60.0) << c.nom;
+    }
+}
+
+// ---- Folders where files should be ------------------------------------------------------
+
+TEST_F(FichiersHostiles, AFolderAtTheListPathIsNoFile)
+{
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat\n"), 1));
+    fs::create_directory(d.Chemin("liste.txt"));
+    EXPECT_FALSE(ChargerListe(liste, etat, d.Chemin("liste.txt"), 1));
+    EXPECT_EQ(liste.mots, Lignes{"chat"});   // the previous list stays
+    EXPECT_EQ(etat.mot, "chat");
+}
+
+TEST_F(FichiersHostiles, AFolderAtTheSettingsPathReadsEmptyAndStaysAFolder)
+{
+    const std::string ini = d.Chemin("trivelle.ini");
+    fs::create_directory(ini);
+    d.Ecrire("trivelle.ini/dedans.txt", "x");
+
+    for (int numero = 1; numero <= 5; ++numero) EXPECT_EQ(LireParametre(ini, numero), "");
+    SauverParametres(ini, "/jeux", "liste.txt", 1, 2, 255);   // says nothing
+
+    EXPECT_TRUE(fs::is_directory(ini));
+    EXPECT_EQ(d.Lire("trivelle.ini/dedans.txt"), "x");
+    EXPECT_EQ(d.Noms(), Lignes{"trivelle.ini"});   // no temporary file left beside it
+}
+
+TEST_F(FichiersHostiles, AFolderAtTheHistoryPathIsNoFileAndCannotBeWritten)
+{
+    const std::string mem = d.Chemin("mem_1.txt");
+    fs::create_directory(mem);
+    EXPECT_EQ(LireHistorique(mem), std::nullopt);
+    try {
+        EcrireHistorique(mem, "<chat>=4\r\n");
+        ADD_FAILURE() << "no error";
+    } catch (const ErreurFichier& e) {
+        EXPECT_EQ(std::string(e.what()), "Impossible de créer le fichier "_w + mem);
+    }
+    EXPECT_TRUE(fs::is_directory(mem));
+    EXPECT_EQ(d.Noms(), Lignes{"mem_1.txt"});
+}
+
+// ---- Settings files full of junk ----------------------------------------------------------
+
+// Whatever the file holds, a write keeps exactly ten lines, the nine it does not set read
+// back as they were read before, and nothing after the tenth line survives.
+TEST_F(FichiersHostiles, JunkSettingsKeepTenLinesThroughAWrite)
+{
+    using namespace std::string_literals;
+    std::string cent_mille;
+    for (int i = 1; i <= 100000; ++i) cent_mille += "ligne " + std::to_string(i) + "\r\n";
+    const struct { std::string nom, octets; } cas[] = {
+        {"aleatoire", OctetsAleatoires(64u << 10, 3, "\x1a")},
+        {"aleatoire avec ctrl-z", OctetsAleatoires(64u << 10, 4)},
+        {"100 000 lignes", cent_mille},
+        {"nul", "/jeux\0cache\r\nliste.txt\r\n1\0\r\n3\r\n\0\r\n"s},
+        {"une seule ligne de 1 Mo", std::string(1u << 20, 'x')},
+    };
+    for (const auto& c : cas) {
+        const std::string ini = d.Ecrire("trivelle.ini", c.octets);
+        Lignes avant;
+        for (int numero = 1; numero <= max_parametre; ++numero) avant.push_back(LireParametre(ini, numero));
+
+        EcrireParametre("7", ini, 3);
+
+        std::string attendu;
+        for (int numero = 1; numero <= max_parametre; ++numero)
+            attendu += (numero == 3 ? std::string("7") : avant[numero - 1]) + "\r\n";
+        EXPECT_EQ(d.Lire("trivelle.ini"), attendu) << c.nom;
+        EXPECT_EQ(StrToIntDefaut(LireParametre(ini, 3), 0), 7) << c.nom;
+        EXPECT_EQ(LireParametre(ini, max_parametre + 1), "") << c.nom;
+    }
+}
+
+// A NUL is an ordinary byte of the settings: it stays in the line, so a number that holds
+// one is no number (the window reports it) and a folder that holds one is kept as read.
+TEST_F(FichiersHostiles, ANulInTheSettingsIsPartOfItsLine)
+{
+    using namespace std::string_literals;
+    const std::string ini = d.Ecrire("trivelle.ini", "/jeux\0cache\r\nliste.txt\r\n1\0\r\n3\r\n"s);
+    EXPECT_EQ(LireParametre(ini, 1), "/jeux\0cache"s);
+    EXPECT_EQ(LireParametre(ini, 3), "1\0"s);
+    EXPECT_THROW(StrToIntDefaut(LireParametre(ini, 3), 0), ErreurConversion);
+    EXPECT_EQ(StrToIntDefaut(LireParametre(ini, 4), 0), 3);
+}
+
+// ---- History files ---------------------------------------------------------------------------
+
+TEST_F(FichiersHostiles, A20MegabyteHistoryReadsAndWritesBackWhole)
+{
+    const std::string ligne = "<anticonstitutionnellement>=12\tgagné\t12 ok\t3 faux\n"_w;   // lone LF
+    const std::string mem = EcrireGrand("mem_1.txt", ligne, 20u << 20);
+    const std::size_t lignes = (20u << 20) / ligne.size() + 1;
+
+    const auto debut = Horloge::now();
+    const auto texte = LireHistorique(mem);
+    ASSERT_TRUE(texte.has_value());
+    EXPECT_EQ(texte->size(), (20u << 20) + lignes - 1);   // each LF became CR LF
+    EcrireHistorique(mem, *texte);
+    EXPECT_LT(Secondes(debut), 30.0);
+    EXPECT_EQ(LireFichierEntier(mem), *texte);
+}
+
+// High bytes, broken UTF-8 and control bytes are kept byte for byte; the line breaks
+// become CR LF and the text ends at the first NUL.
+TEST_F(FichiersHostiles, AHistoryOfInvalidBytesKeepsThemAll)
+{
+    using namespace std::string_literals;
+    const std::string brut = OctetsAleatoires(1u << 20, 5, std::string_view("\0\r\n", 3));
+    const struct { std::string nom, octets, texte; } cas[] = {
+        {"hauts", "\x80\x81\xFF\xC3(\xE2\x82\r\xF0\x9F\n\x1a\x7f"s, "\x80\x81\xFF\xC3(\xE2\x82\r\n\xF0\x9F\r\n\x1a\x7f"s},
+        {"nul", "avant\r\n\0apres\xFF"s, "avant\r\n"},
+        {"aleatoire", brut, brut},
+    };
+    for (const auto& c : cas) {
+        const std::string mem = d.Ecrire("mem_1.txt", c.octets);
+        const auto texte = LireHistorique(mem);
+        ASSERT_TRUE(texte.has_value()) << c.nom;
+        EXPECT_EQ(*texte, c.texte) << c.nom;
+        EcrireHistorique(mem, *texte);
+        EXPECT_EQ(d.Lire("mem_1.txt"), c.texte) << c.nom;
+    }
+}
+
+// ---- Writes that cannot be done ---------------------------------------------------------
+
+// A disk that fills during the write, at every point of the new content: the previous
+// file stays whole and no temporary file is left behind.
+TEST_F(FichiersHostiles, ADiskFullDuringAWriteKeepsThePreviousFile)
+{
+    const std::string ancien_ini = "/jeux\r\nliste.txt\r\n1\r\n2\r\n255\r\n\r\ngarde\r\n\r\n\r\n\r\n";
+    const std::string ini = d.Ecrire("trivelle.ini", ancien_ini);
+    const std::string mem = d.Ecrire("mem_1.txt", "<chat>=4\r\n");
+    for (std::size_t octets : {std::size_t{0}, std::size_t{1}, std::size_t{20}, std::size_t{1000}}) {
+        SimulerEchecEcriture(octets);
+        EcrireParametre("/ailleurs", ini, 1);
+        EXPECT_EQ(d.Lire("trivelle.ini"), ancien_ini) << octets;
+
+        SimulerEchecEcriture(octets);
+        EXPECT_THROW(EcrireHistorique(mem, std::string(4096, 'h')), ErreurFichier) << octets;
+        EXPECT_EQ(d.Lire("mem_1.txt"), "<chat>=4\r\n") << octets;
+        EXPECT_EQ(d.Noms(), (Lignes{"mem_1.txt", "trivelle.ini"})) << octets;
+    }
+}
+
+}  // namespace
