@@ -132,11 +132,11 @@ TEST(Memo, LignesEtSautsDeLigne)
 TEST(Memo, OctetsWindows1252Intacts)
 {
     // Accents, the euro sign, the no-break space and "<b>" all come back byte for byte.
-    const std::string texte = "<été>=4 \xA0 € <b>x</b> œ"_w + "\r\n" + "ÿ\t&amp;"_w;
+    const std::string texte = "<été>=4 \u00A0 € <b>x</b> œ"_w + "\r\n" + "ÿ\t&amp;"_w;
     Memo m(nullptr);
     m.DefinirTexte(texte);
     EXPECT_EQ(m.Texte(), texte);
-    EXPECT_EQ(m.Ligne(0), "<été>=4 \xA0 € <b>x</b> œ"_w);
+    EXPECT_EQ(m.Ligne(0), "<été>=4 \u00A0 € <b>x</b> œ"_w);
     EXPECT_EQ(m.Ligne(1), "ÿ\t&amp;"_w);
     EXPECT_EQ(m.Ligne(2), "");
     EXPECT_EQ(m.document()->lineCount(), m.document()->blockCount()) << "nothing shown as rich text";
