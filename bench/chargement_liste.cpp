@@ -1,9 +1,11 @@
-// Loading a word list against reading and splitting the same file, plus the slow case of
-// the accent repair (a long line with a correct "â") and a real dictionary when present.
-// Counters: heap bytes at the peak of one load and held once loaded, and both over the
-// file's size.
+// Loading a word list against reading and splitting the same file, on a generated list
+// and on a real dictionary when present, plus the slow case of the accent repair (a long
+// line with a correct "â"). Counters: heap bytes at the peak of one load and held once
+// loaded, both over the file's size; the last benchmark gives the time ratios.
 
 #include <atomic>
+#include <chrono>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -154,7 +156,6 @@ void CompteursMemoire(benchmark::State& state, const std::string& chemin, bool c
             state.counters["mots"] = static_cast<double>(liste.mots.size());
             state.counters["tenus_calcul"] = static_cast<double>(
                 OctetsTenus(liste.mots) + OctetsTenus(liste.definitions) + OctetsTenus(liste.lignes_fichier));
-            state.counters["tenus_lignes_fichier"] = static_cast<double>(OctetsTenus(liste.lignes_fichier));
         } else {
             const auto lignes = DecouperLignes(LireFichierEntier(chemin));
             tenus = octets_vivants.load() - avant;
@@ -171,57 +172,88 @@ void CompteursMemoire(benchmark::State& state, const std::string& chemin, bool c
 
 // ---- Benchmarks --------------------------------------------------------------------
 
-void BM_LireEtDecouper(benchmark::State& state)
+// Mean time of one pass, in milliseconds, by benchmark, for the side-by-side ratios.
+std::map<std::string, double> moyennes;
+
+template <class F>
+void Chronometrer(benchmark::State& state, const std::string& nom, F&& passe)
 {
-    const std::string& chemin = ListeGeneree();
+    double total = 0;
     for (auto _ : state) {
+        const auto debut = std::chrono::steady_clock::now();
+        passe();
+        const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        state.SetIterationTime(secondes);
+        total += secondes;
+    }
+    if (state.iterations() > 0) moyennes[nom] = total * 1000 / static_cast<double>(state.iterations());
+}
+
+void LireEtDecouper(benchmark::State& state, const std::string& chemin, const std::string& nom)
+{
+    Chronometrer(state, nom, [&] {
         auto lignes = DecouperLignes(LireFichierEntier(chemin));
         benchmark::DoNotOptimize(lignes.data());
-    }
+    });
     CompteursMemoire(state, chemin, false);
 }
-BENCHMARK(BM_LireEtDecouper)->Unit(benchmark::kMillisecond);
 
-void BM_ChargerListe(benchmark::State& state)
+void Charger(benchmark::State& state, const std::string& chemin, const std::string& nom)
 {
-    const std::string& chemin = ListeGeneree();
-    for (auto _ : state) {
+    Chronometrer(state, nom, [&] {
         ListeMots liste;
         EtatPartie etat;
         benchmark::DoNotOptimize(ChargerListe(liste, etat, chemin, 1));
-    }
+    });
     CompteursMemoire(state, chemin, true);
 }
-BENCHMARK(BM_ChargerListe)->Unit(benchmark::kMillisecond);
 
-void BM_ChargerListeLigneGeante(benchmark::State& state)
-{
-    const std::string& chemin = LigneGeante();
-    for (auto _ : state) {
-        ListeMots liste;
-        EtatPartie etat;
-        benchmark::DoNotOptimize(ChargerListe(liste, etat, chemin, 1));
-    }
-    CompteursMemoire(state, chemin, true);
-}
-BENCHMARK(BM_ChargerListeLigneGeante)->Unit(benchmark::kMillisecond);
+void BM_LireEtDecouper(benchmark::State& state) { LireEtDecouper(state, ListeGeneree(), "generee_lire"); }
+BENCHMARK(BM_LireEtDecouper)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ChargerListe(benchmark::State& state) { Charger(state, ListeGeneree(), "generee_charger"); }
+BENCHMARK(BM_ChargerListe)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ChargerListeLigneGeante(benchmark::State& state) { Charger(state, LigneGeante(), "ligne_geante"); }
+BENCHMARK(BM_ChargerListeLigneGeante)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Debian's French dictionary (package wfrench), UTF-8, when it is installed.
+const std::string DICTIONNAIRE = "/usr/share/dict/french";
+
+bool DictionnairePresent(benchmark::State& state)
+{
+    if (FichierExiste(DICTIONNAIRE)) return true;
+    state.SkipWithError("/usr/share/dict/french is missing (package wfrench)");
+    return false;
+}
+
+void BM_LireEtDecouperDictionnaireFrancais(benchmark::State& state)
+{
+    if (DictionnairePresent(state)) LireEtDecouper(state, DICTIONNAIRE, "dictionnaire_lire");
+}
+BENCHMARK(BM_LireEtDecouperDictionnaireFrancais)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_ChargerDictionnaireFrancais(benchmark::State& state)
 {
-    const std::string chemin = "/usr/share/dict/french";
-    if (!FichierExiste(chemin)) {
-        state.SkipWithError("/usr/share/dict/french is missing (package wfrench)");
-        return;
-    }
-    for (auto _ : state) {
-        ListeMots liste;
-        EtatPartie etat;
-        benchmark::DoNotOptimize(ChargerListe(liste, etat, chemin, 1));
-    }
-    CompteursMemoire(state, chemin, true);
+    if (DictionnairePresent(state)) Charger(state, DICTIONNAIRE, "dictionnaire_charger");
 }
-BENCHMARK(BM_ChargerDictionnaireFrancais)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargerDictionnaireFrancais)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Runs last: the load over reading and splitting the same file, for both files.
+void BM_Rapports(benchmark::State& state)
+{
+    for (auto _ : state) {}
+    const struct { const char *compteur, *charger, *lire; } rapports[] = {
+        {"rapport_generee", "generee_charger", "generee_lire"},
+        {"rapport_dictionnaire", "dictionnaire_charger", "dictionnaire_lire"},
+    };
+    for (const auto& r : rapports) {
+        if (moyennes.count(r.charger) && moyennes.count(r.lire))
+            state.counters[r.compteur] = moyennes[r.charger] / moyennes[r.lire];
+    }
+    if (state.counters.empty()) state.SkipWithError("run the load and the read of a file in the same run");
+}
+BENCHMARK(BM_Rapports)->Iterations(1);
 
 }  // namespace
 

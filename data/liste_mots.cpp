@@ -1,6 +1,8 @@
 #include "data/liste_mots.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <chrono>
 #include <random>
 
@@ -40,13 +42,21 @@ constexpr PaireSimple PAIRES_SIMPLES[] = {
     {0xC3, 0xA0, 0xE0}, {0xC3, 0xA2, 0xE2}, {0xC3, 0xAA, 0xEA}, {0xC3, 0xAE, 0xEE}, {0xC3, 0xBB, 0xFB},
 };
 
+// The table above as a lookup: by the lead byte (C2, C3, E2) and the low six bits of the
+// continuation byte that follows it; 0 where no simple pair is.
+constexpr int PlaceDeclencheur(unsigned char c) { return c == 0xC2 ? 0 : c == 0xC3 ? 1 : c == 0xE2 ? 2 : -1; }
+constexpr auto REPARATION_PAIRES = [] {
+    std::array<std::array<unsigned char, 64>, 3> t{};
+    for (const auto& p : PAIRES_SIMPLES) t[PlaceDeclencheur(p.premier)][p.second & 0x3F] = p.octet;
+    return t;
+}();
+
 // The repaired byte of a simple pair, 0 for any other two bytes.
 unsigned char OctetPaireSimple(unsigned char a, unsigned char b)
 {
-    for (const auto& p : PAIRES_SIMPLES) {
-        if (p.premier == a && p.second == b) return p.octet;
-    }
-    return 0;
+    const int place = PlaceDeclencheur(a);
+    if (place < 0 || !EstSuiteUtf8(b)) return 0;
+    return REPARATION_PAIRES[place][b & 0x3F];
 }
 
 // The common case in one pass, when it provably gives what the repair table followed by
@@ -58,8 +68,12 @@ bool ReparerEnUnPassage(std::string& champ)
 {
     const auto n = champ.size();
     auto octet = [&](std::size_t i) { return i < n ? static_cast<unsigned char>(champ[i]) : 0; };
+    // Most words are plain ASCII: nothing to look at before the first high byte.
+    std::size_t premier = 0;
+    while (premier < n && static_cast<unsigned char>(champ[premier]) < 0x80) ++premier;
+    if (premier == n) return true;
     bool paire = false;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = premier; i < n; ++i) {
         const unsigned char c = octet(i);
         if (c < 0x80) continue;
         if (EstDeclencheurReparation(c)) {
@@ -71,8 +85,8 @@ bool ReparerEnUnPassage(std::string& champ)
         }
     }
     if (!paire) return true;
-    std::size_t ecrit = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t ecrit = premier;
+    for (std::size_t i = premier; i < n; ++i) {
         const unsigned char c = octet(i);
         if (EstDeclencheurReparation(c)) champ[ecrit++] = static_cast<char>(OctetPaireSimple(c, octet(++i)));
         else champ[ecrit++] = static_cast<char>(c);
@@ -104,11 +118,21 @@ template <class F>
 void PourChaqueLigne(std::string_view contenu, F&& f)
 {
     contenu = AvantNul(contenu);
+    if (contenu.empty()) return;
     const char* p = contenu.data();
     const char* const fin = p + contenu.size();
+    auto prochain = [fin](const char* depuis, char c) {
+        const void* q = std::memchr(depuis, c, static_cast<std::size_t>(fin - depuis));
+        return q ? static_cast<const char*>(q) : fin;
+    };
+    // The next CR and the next LF, each looked for again only once passed: the bytes are
+    // scanned once whichever breaks the file uses.
+    const char* cr = prochain(p, '\r');
+    const char* lf = prochain(p, '\n');
     while (p != fin) {
-        const char* q = p;
-        while (q != fin && *q != '\n' && *q != '\r') ++q;
+        if (cr < p) cr = prochain(p, '\r');
+        if (lf < p) lf = prochain(p, '\n');
+        const char* q = std::min(cr, lf);
         f(std::string_view(p, static_cast<std::size_t>(q - p)));
         if (q == fin) break;
         p = (*q == '\r' && q + 1 != fin && q[1] == '\n') ? q + 2 : q + 1;
@@ -160,27 +184,58 @@ std::vector<std::string> DecouperLignes(std::string_view contenu)
     return lignes;
 }
 
-bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, std::string& definition)
+namespace {
+
+// The fields of one raw line, as views into it, before any repair.
+struct Champs {
+    std::string_view mot, definition;
+    bool mot_a_reparer = false;   // the word holds a high byte: its repair may change it
+    bool a_definition = false;
+};
+
+// False when the line has no word (blank, or beginning with a separator).
+bool DecouperChamps(std::string_view ligne, Champs& champs)
 {
     const std::string_view t = RognerVue(ligne);
-    // The first comma, wherever it stands, separates as ";" does; later commas end a
-    // definition only when ";" came first (then that first comma is one more separator).
-    const auto virgule = t.find(',');
-    const auto separateur = std::min(virgule, t.find(';'));
-    if (t.empty() || separateur == 0) return false;
+    if (t.empty()) return false;
+    // One pass to the first separator, noting any high byte of the word on the way.
+    std::size_t separateur = 0;
+    bool octet_haut = false;
+    for (; separateur < t.size(); ++separateur) {
+        const auto c = static_cast<unsigned char>(t[separateur]);
+        if (c == ',' || c == ';') break;
+        octet_haut |= c >= 0x80;
+    }
+    if (separateur == 0) return false;
 
-    mot.assign(SansEspacesAuxBouts(t.substr(0, separateur)));
-    ReparerChamp(mot);
-    if (mot.size() < static_cast<std::size_t>(std::max(longueur_min, 1))) return false;
-
-    definition.clear();
-    if (separateur != std::string_view::npos) {
+    champs.mot = SansEspacesAuxBouts(t.substr(0, separateur));
+    champs.mot_a_reparer = octet_haut;
+    champs.a_definition = separateur < t.size();
+    champs.definition = {};
+    if (champs.a_definition) {
+        // The first comma, wherever it stands, separates as ";" does; later commas end a
+        // definition only when ";" came first (then that first comma is one more separator).
         const auto debut = separateur + 1;
         auto fin = t.find(';', debut);
-        if (virgule != std::string_view::npos && virgule > separateur) fin = std::min(fin, virgule);
-        definition.assign(SansEspacesAuxBouts(t.substr(debut, fin == std::string_view::npos ? fin : fin - debut)));
-        ReparerChamp(definition);
+        if (t[separateur] == ';') fin = std::min(fin, t.find(',', debut));
+        champs.definition = SansEspacesAuxBouts(t.substr(debut, fin == std::string_view::npos ? fin : fin - debut));
     }
+    return true;
+}
+
+std::size_t Minimum(int longueur_min) { return static_cast<std::size_t>(std::max(longueur_min, 1)); }
+
+}  // namespace
+
+bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, std::string& definition)
+{
+    Champs champs;
+    if (!DecouperChamps(ligne, champs)) return false;
+    mot.assign(champs.mot);
+    if (champs.mot_a_reparer) ReparerChamp(mot);   // plain ASCII comes out of it unchanged
+    if (mot.size() < Minimum(longueur_min)) return false;
+    definition.assign(champs.definition);
+    if (champs.a_definition) ReparerChamp(definition);
     return true;
 }
 
@@ -202,11 +257,27 @@ bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin,
 
     liste.mots.reserve(nombre);
     liste.definitions.reserve(nombre);
-    std::string mot, definition;
+    // The same steps as AnalyserLigne, each text built in its place at the end of the
+    // lists (a word too short before its repair can only be shorter after it).
+    const std::size_t minimum = Minimum(longueur_min);
+    Champs champs;
     PourChaqueLigne(contenu, [&](std::string_view ligne) {
-        if (!AnalyserLigne(ligne, longueur_min, mot, definition)) return;
-        liste.mots.push_back(std::move(mot));
-        liste.definitions.push_back(std::move(definition));
+        if (!DecouperChamps(ligne, champs) || champs.mot.size() < minimum) return;
+        std::string& mot = liste.mots.emplace_back(champs.mot);
+        if (champs.mot_a_reparer) {
+            ReparerChamp(mot);
+            if (mot.size() < minimum) {
+                liste.mots.pop_back();
+                return;
+            }
+        }
+        try {
+            std::string& definition = liste.definitions.emplace_back(champs.definition);
+            if (champs.a_definition) ReparerChamp(definition);
+        } catch (...) {
+            liste.mots.pop_back();   // the two lists stay parallel
+            throw;
+        }
     });
     if (liste.mots.size() < liste.mots.capacity() / 2) {
         liste.mots.shrink_to_fit();

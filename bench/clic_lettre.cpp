@@ -1,0 +1,192 @@
+// One letter click to the display refreshed: the engine, the texts and the centring of
+// the labels with their font measurement, on the real window, offscreen. The game holds
+// a long word whose mask shrinks as its letters are found; every click is timed alone,
+// and the median and the worst click are reported.
+
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "data/parametres.h"
+#include "tests/ui/plateforme_scriptee.h"
+#include "ui/fenetre.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Horloge = std::chrono::steady_clock;
+
+// 27 letters, 12 of them distinct: eleven clicks that find letters, then the winning one.
+// Its mask is too wide for the window at 50 points, so every refresh shrinks it.
+const std::string MOT_LONG = "intergouvernementalisations";
+
+class Fenetre {
+public:
+    explicit Fenetre(const std::string& mot)
+    {
+        dossier_ = fs::temp_directory_path() / ("trivelle_bench_clic_" + std::to_string(std::random_device{}()));
+        fs::create_directories(dossier_ / "dictionnaires");
+        std::ofstream(dossier_ / "dictionnaires" / NOM_LISTE_PAR_DEFAUT, std::ios::binary) << mot << ";une definition\r\n";
+        fenetre_ = std::make_unique<TForm1>(plateforme_, (dossier_ / "trivelle").string());
+        fenetre_->Proteger([this] { fenetre_->FormCreate(fenetre_.get()); });
+        fenetre_->show();
+        QCoreApplication::processEvents();
+    }
+    ~Fenetre()
+    {
+        fenetre_.reset();
+        std::error_code ec;
+        fs::remove_all(dossier_, ec);
+    }
+    TForm1& operator*() { return *fenetre_; }
+    TForm1* operator->() { return fenetre_.get(); }
+
+    Panneau* Panneau_(char lettre)
+    {
+        for (Panneau* p : fenetre_->panneaux_lettres)
+            if (p && p->Texte() == std::string(1, lettre)) return p;
+        return nullptr;
+    }
+    // A new game of the same word, without the flash of the "changer de mot" panel.
+    void NouvellePartie()
+    {
+        fenetre_->Proteger([this] { fenetre_->Panel_tirage_new_motClick(fenetre_.get()); });
+        QCoreApplication::processEvents();
+    }
+
+private:
+    PlateformeScriptee plateforme_;
+    fs::path dossier_;
+    std::unique_ptr<TForm1> fenetre_;
+};
+
+double Mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The distinct letters of the word, in the order they first appear.
+std::string LettresDistinctes(const std::string& mot)
+{
+    std::string lettres;
+    for (char c : mot)
+        if (lettres.find(c) == std::string::npos) lettres += c;
+    return lettres;
+}
+
+// Times one click; with `peinture`, until the window has also been repainted.
+double Cliquer(Panneau* panneau, bool peinture)
+{
+    const auto debut = Horloge::now();
+    QTest::mouseClick(panneau, Qt::LeftButton);
+    if (peinture) QCoreApplication::processEvents();
+    return std::chrono::duration<double>(Horloge::now() - debut).count();
+}
+
+void Rapporter(benchmark::State& state, const std::vector<double>& temps)
+{
+    if (temps.empty()) return;
+    state.counters["mediane_us"] = Mediane(temps) * 1e6;
+    state.counters["pire_us"] = *std::max_element(temps.begin(), temps.end()) * 1e6;
+    state.counters["clics"] = static_cast<double>(temps.size());
+}
+
+// The clicks that find a letter of the long word: the mask shrinks at each, and the
+// labels are measured and centred again. A new game (not timed) follows the tenth.
+void BM_ClicLettreTrouvee(benchmark::State& state)
+{
+    const bool peinture = state.range(0) != 0;
+    Fenetre w(MOT_LONG);
+    const std::string lettres = LettresDistinctes(MOT_LONG);
+    std::vector<double> temps;
+    std::size_t suivante = 0;
+    for (auto _ : state) {
+        if (suivante == lettres.size() - 1) {
+            state.PauseTiming();
+            w.NouvellePartie();
+            suivante = 0;
+            state.ResumeTiming();
+        }
+        Panneau* p = w.Panneau_(lettres[suivante++]);
+        if (!p) {
+            state.SkipWithError("no letter panel");
+            return;
+        }
+        const double t = Cliquer(p, peinture);
+        state.SetIterationTime(t);
+        temps.push_back(t);
+    }
+    if (w->etat.masque.empty()) state.SkipWithError("no game");
+    Rapporter(state, temps);
+    // The mask's font size after the run: below its 50 points, the shrinking ran.
+    state.counters["points_masque"] = w->Label_masque->TaillePoints();
+}
+BENCHMARK(BM_ClicLettreTrouvee)->Arg(0)->Arg(1)->ArgName("peinture")->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// A letter absent from the word: the wrong-letters line grows and is centred again.
+void BM_ClicLettreAbsente(benchmark::State& state)
+{
+    Fenetre w(MOT_LONG);
+    const std::string absentes = "bdfghjkpqrvwxyz";
+    std::vector<double> temps;
+    std::size_t suivante = 0;
+    for (auto _ : state) {
+        // Five misses, then a new game, well before the tries run out.
+        if (suivante == 5) {
+            state.PauseTiming();
+            w.NouvellePartie();
+            suivante = 0;
+            state.ResumeTiming();
+        }
+        const double t = Cliquer(w.Panneau_(absentes[suivante++]), false);
+        state.SetIterationTime(t);
+        temps.push_back(t);
+    }
+    Rapporter(state, temps);
+}
+BENCHMARK(BM_ClicLettreAbsente)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// The click that wins: the banner, the history line, the end-of-game dialog (answered
+// at once) and the next game, all inside the one click.
+void BM_ClicGagnant(benchmark::State& state)
+{
+    Fenetre w(MOT_LONG);
+    const std::string lettres = LettresDistinctes(MOT_LONG);
+    std::vector<double> temps;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i + 1 < lettres.size(); ++i) QTest::mouseClick(w.Panneau_(lettres[i]), Qt::LeftButton);
+        state.ResumeTiming();
+        const double t = Cliquer(w.Panneau_(lettres.back()), false);
+        state.SetIterationTime(t);
+        temps.push_back(t);
+    }
+    Rapporter(state, temps);
+}
+BENCHMARK(BM_ClicGagnant)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
