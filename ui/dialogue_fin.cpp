@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "ui/disposition.h"
+
 namespace {
 
 struct BoutonFin { const char* texte; int reponse; };
@@ -22,7 +24,7 @@ constexpr const char* TITRE = "Trivelle ";
 
 // The message's own layout, in the manner of the platform's message boxes.
 constexpr int MARGE = 12, TAILLE_ICONE = 32, ECART_ICONE = 12;
-constexpr int LARGEUR_CLIENT = MARGE_GAUCHE + 3 * LARGEUR_BOUTON + 2 * ECART + MARGE_DROITE;   // 490
+constexpr int LARGEUR_DIALOGUE = MARGE_GAUCHE + 3 * LARGEUR_BOUTON + 2 * ECART + MARGE_DROITE;   // 490
 
 }  // namespace
 
@@ -30,6 +32,10 @@ DialogueFin::DialogueFin(const QString& message, QWidget* parent) : QDialog(pare
 {
     setWindowTitle(QString::fromLatin1(TITRE));
     setModal(true);
+    // The window's family, so that "Recherche WEB du mot" fits its 140 pixels.
+    QFont police = font();
+    police.setFamily(FamillePolice(Police::SansSerif));
+    setFont(police);
 
     auto* icone = new QLabel(this);
     const QIcon information = style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this);
@@ -42,7 +48,7 @@ DialogueFin::DialogueFin(const QString& message, QWidget* parent) : QDialog(pare
     message_->setWordWrap(true);
     message_->setText(message);
     const int gauche = MARGE + TAILLE_ICONE + ECART_ICONE;
-    const int largeur = LARGEUR_CLIENT - gauche - MARGE;
+    const int largeur = LARGEUR_DIALOGUE - gauche - MARGE;
     const int hauteur_texte = message_->heightForWidth(largeur);
     message_->setGeometry(gauche, MARGE, largeur, hauteur_texte);
 
@@ -63,7 +69,7 @@ DialogueFin::DialogueFin(const QString& message, QWidget* parent) : QDialog(pare
     setTabOrder(boutons_[0], boutons_[1]);
     setTabOrder(boutons_[1], boutons_[2]);
 
-    setFixedSize(LARGEUR_CLIENT, hauteur_ + SUPPLEMENT_HAUTEUR);
+    setFixedSize(LARGEUR_DIALOGUE, hauteur_ + SUPPLEMENT_HAUTEUR);
     boutons_[0]->setFocus();
 }
 
@@ -118,7 +124,7 @@ void DialogueFin::showEvent(QShowEvent* evenement)
     const int cadre = frameGeometry().height() - geometry().height();
     if (cadre > 0) {
         const int client = std::max(hauteur_ + SUPPLEMENT_HAUTEUR - cadre, hauteur_ - RANG_BOUTONS + HAUTEUR_BOUTON + 4);
-        setFixedSize(LARGEUR_CLIENT, client);
+        setFixedSize(LARGEUR_DIALOGUE, client);
     }
     if (const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect zone = ecran->geometry();

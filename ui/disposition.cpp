@@ -40,10 +40,12 @@ int32_t CouleurPlateforme(const QColor& couleur)
     return CouleurRGB(c.red(), c.green(), c.blue());
 }
 
-QString FamillePolice(Police police)
+QString FamillePolice(Police)
 {
-    if (police == Police::Arial) return QStringLiteral("Liberation Sans");
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    // Liberation Sans has Arial's metrics and stands close to MS Sans Serif's widths; the
+    // desktop's usual sans font (DejaVu Sans on Debian) is so much wider that the fixed
+    // buttons cut their captions ("Sélectionner une liste de mots").
+    return QStringLiteral("Liberation Sans");
 }
 
 const std::vector<DescriptionControle>& Disposition()

@@ -47,8 +47,8 @@ QColor CouleurQt(int32_t couleur);
 int32_t CouleurPlateforme(const QColor& couleur);
 
 // ---- Fonts ----------------------------------------------------------------------------
-// "MS Sans Serif" is the desktop's own sans font; "Arial" is Liberation Sans, which has
-// the same metrics.
+// Both "Arial" and "MS Sans Serif" are drawn in Liberation Sans: Arial's metrics, and
+// narrow enough for the captions the design fitted to MS Sans Serif.
 
 enum class Police { Fenetre, SansSerif, Arial };
 QString FamillePolice(Police police);

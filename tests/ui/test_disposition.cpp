@@ -19,7 +19,7 @@
 
 namespace {
 
-enum class F { Sans, Arial };   // MS Sans Serif (the desktop's sans font) or Arial (Liberation Sans)
+enum class F { Sans, Arial };   // MS Sans Serif or Arial, both drawn in Liberation Sans
 const QColor TEXTE_SYSTEME;      // invalid: the palette's own text colour
 
 struct Attendu {
@@ -72,9 +72,9 @@ const Attendu CONTROLES[] = {
     {"Panel1", {232, 64, 65, 49}, "patienter, lecture de la liste ...", F::Arial, 27, false, TEXTE_SYSTEME, false, ""},
 };
 
-QString FamilleAttendue(F f)
+QString FamilleAttendue(F)
 {
-    return f == F::Arial ? QStringLiteral("Liberation Sans") : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return QStringLiteral("Liberation Sans");
 }
 
 QString TexteDe(QWidget* w)
