@@ -3,6 +3,7 @@
 // line with a correct "â"). Counters: heap bytes at the peak of one load and held once
 // loaded, both over the file's size; the last benchmark gives the time ratios.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -13,6 +14,7 @@
 #include <new>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -238,6 +240,39 @@ void BM_ChargerDictionnaireFrancais(benchmark::State& state)
     if (DictionnairePresent(state)) Charger(state, DICTIONNAIRE, "dictionnaire_charger");
 }
 BENCHMARK(BM_ChargerDictionnaireFrancais)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The two side by side in each iteration, so that both meet the same state of the
+// machine and of the heap; the ratio of their medians.
+void BM_CoteACoteDictionnaireFrancais(benchmark::State& state)
+{
+    if (!DictionnairePresent(state)) return;
+    std::vector<double> lire, charger;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        {
+            auto lignes = DecouperLignes(LireFichierEntier(DICTIONNAIRE));
+            benchmark::DoNotOptimize(lignes.data());
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        {
+            ListeMots liste;
+            EtatPartie etat;
+            benchmark::DoNotOptimize(ChargerListe(liste, etat, DICTIONNAIRE, 1));
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        lire.push_back(std::chrono::duration<double>(t1 - t0).count() * 1000);
+        charger.push_back(std::chrono::duration<double>(t2 - t1).count() * 1000);
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+    }
+    auto mediane = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["lire_ms"] = mediane(lire);
+    state.counters["charger_ms"] = mediane(charger);
+    state.counters["rapport"] = mediane(charger) / mediane(lire);
+}
+BENCHMARK(BM_CoteACoteDictionnaireFrancais)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
 
 // Runs last: the load over reading and splitting the same file, for both files.
 void BM_Rapports(benchmark::State& state)

@@ -63,45 +63,56 @@ unsigned char OctetPaireSimple(unsigned char a, unsigned char b)
 // the UTF-8 decoding give: every high byte is either the start of one of the simple pairs
 // above, not followed by a continuation byte (a repaired lead byte could start a new
 // sequence with it, as "â" followed by 80 9A does in the table), or a byte that the table
-// does not look at and that no continuation byte follows. False, champ untouched, otherwise.
-bool ReparerEnUnPassage(std::string& champ)
+// does not look at and that no continuation byte follows. The repaired text goes to
+// sortie (never source itself); false, sortie unspecified, otherwise.
+bool ReparerEnUnPassage(std::string_view source, std::string& sortie)
 {
-    const auto n = champ.size();
-    auto octet = [&](std::size_t i) { return i < n ? static_cast<unsigned char>(champ[i]) : 0; };
-    // Most words are plain ASCII: nothing to look at before the first high byte.
-    std::size_t premier = 0;
-    while (premier < n && static_cast<unsigned char>(champ[premier]) < 0x80) ++premier;
-    if (premier == n) return true;
-    bool paire = false;
-    for (std::size_t i = premier; i < n; ++i) {
+    const auto n = source.size();
+    auto octet = [&](std::size_t i) { return i < n ? static_cast<unsigned char>(source[i]) : 0; };
+    sortie.resize(n);
+    std::size_t ecrit = 0;
+    for (std::size_t i = 0; i < n; ++i) {
         const unsigned char c = octet(i);
-        if (c < 0x80) continue;
-        if (EstDeclencheurReparation(c)) {
-            if (OctetPaireSimple(c, octet(i + 1)) == 0 || EstSuiteUtf8(octet(i + 2))) return false;
-            paire = true;
-            ++i;
-        } else if (EstSuiteUtf8(octet(i + 1))) {
-            return false;
+        unsigned char repare = c;
+        if (c >= 0x80) {
+            if (EstDeclencheurReparation(c)) {
+                repare = OctetPaireSimple(c, octet(i + 1));
+                if (repare == 0 || EstSuiteUtf8(octet(i + 2))) return false;
+                ++i;
+            } else if (EstSuiteUtf8(octet(i + 1))) {
+                return false;
+            }
         }
+        sortie[ecrit++] = static_cast<char>(repare);
     }
-    if (!paire) return true;
-    std::size_t ecrit = premier;
-    for (std::size_t i = premier; i < n; ++i) {
-        const unsigned char c = octet(i);
-        if (EstDeclencheurReparation(c)) champ[ecrit++] = static_cast<char>(OctetPaireSimple(c, octet(++i)));
-        else champ[ecrit++] = static_cast<char>(c);
-    }
-    champ.resize(ecrit);
+    sortie.resize(ecrit);
     return true;
+}
+
+// The repair of source into sortie: CorrigerAccents, then DecoderUtf8Restant.
+void ReparerDepuis(std::string_view source, std::string& sortie)
+{
+    if (ReparerEnUnPassage(source, sortie)) return;
+    sortie.assign(source);
+    CorrigerAccents(sortie);
+    sortie = DecoderUtf8Restant(sortie);
+}
+
+bool AvecOctetHaut(std::string_view texte)
+{
+    unsigned char ou = 0;
+    for (char c : texte) ou |= static_cast<unsigned char>(c);
+    return ou >= 0x80;
 }
 
 }  // namespace
 
 void ReparerChamp(std::string& champ)
 {
-    if (ReparerEnUnPassage(champ)) return;   // pure ASCII too, unchanged
-    CorrigerAccents(champ);
-    champ = DecoderUtf8Restant(champ);
+    if (!AvecOctetHaut(champ)) return;   // plain ASCII: nothing to repair
+    std::string repare;
+    ReparerDepuis(champ, repare);
+    champ = std::move(repare);
 }
 
 namespace {
@@ -200,16 +211,16 @@ bool DecouperChamps(std::string_view ligne, Champs& champs)
     if (t.empty()) return false;
     // One pass to the first separator, noting any high byte of the word on the way.
     std::size_t separateur = 0;
-    bool octet_haut = false;
+    unsigned char ou = 0;
     for (; separateur < t.size(); ++separateur) {
         const auto c = static_cast<unsigned char>(t[separateur]);
         if (c == ',' || c == ';') break;
-        octet_haut |= c >= 0x80;
+        ou |= c;
     }
     if (separateur == 0) return false;
 
     champs.mot = SansEspacesAuxBouts(t.substr(0, separateur));
-    champs.mot_a_reparer = octet_haut;
+    champs.mot_a_reparer = ou >= 0x80;   // plain ASCII comes out of the repair unchanged
     champs.a_definition = separateur < t.size();
     champs.definition = {};
     if (champs.a_definition) {
@@ -231,11 +242,11 @@ bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, s
 {
     Champs champs;
     if (!DecouperChamps(ligne, champs)) return false;
-    mot.assign(champs.mot);
-    if (champs.mot_a_reparer) ReparerChamp(mot);   // plain ASCII comes out of it unchanged
+    if (champs.mot_a_reparer) ReparerDepuis(champs.mot, mot);
+    else mot.assign(champs.mot);
     if (mot.size() < Minimum(longueur_min)) return false;
-    definition.assign(champs.definition);
-    if (champs.a_definition) ReparerChamp(definition);
+    if (AvecOctetHaut(champs.definition)) ReparerDepuis(champs.definition, definition);
+    else definition.assign(champs.definition);
     return true;
 }
 
@@ -263,17 +274,18 @@ bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin,
     Champs champs;
     PourChaqueLigne(contenu, [&](std::string_view ligne) {
         if (!DecouperChamps(ligne, champs) || champs.mot.size() < minimum) return;
-        std::string& mot = liste.mots.emplace_back(champs.mot);
-        if (champs.mot_a_reparer) {
-            ReparerChamp(mot);
-            if (mot.size() < minimum) {
+        if (!champs.mot_a_reparer) {
+            liste.mots.emplace_back(champs.mot);
+        } else {
+            ReparerDepuis(champs.mot, liste.mots.emplace_back());
+            if (liste.mots.back().size() < minimum) {
                 liste.mots.pop_back();
                 return;
             }
         }
         try {
-            std::string& definition = liste.definitions.emplace_back(champs.definition);
-            if (champs.a_definition) ReparerChamp(definition);
+            if (AvecOctetHaut(champs.definition)) ReparerDepuis(champs.definition, liste.definitions.emplace_back());
+            else liste.definitions.emplace_back(champs.definition);
         } catch (...) {
             liste.mots.pop_back();   // the two lists stay parallel
             throw;
