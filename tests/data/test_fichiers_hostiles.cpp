@@ -3,6 +3,7 @@
 // and history files full of junk, and a disk that fills during a write. Each must end in
 // the documented outcome, never in a crash, a hang or a lost file.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sys/mount.h>
 
 #include "data/fichiers.h"
 #include "data/historique.h"
@@ -328,6 +331,44 @@ TEST_F(FichiersHostiles, ADiskFullDuringAWriteKeepsThePreviousFile)
         EXPECT_EQ(d.Lire("mem_1.txt"), "<chat>=4\r\n") << octets;
         EXPECT_EQ(d.Noms(), (Lignes{"mem_1.txt", "trivelle.ini"})) << octets;
     }
+}
+
+// A real disk that fills: a small memory file system, filled up but for a few bytes.
+// The writes fail for want of room; the files already there stay whole and no temporary
+// file is left. Needs the right to mount (root, outside most containers): skipped
+// elsewhere, the simulated failure above covers the same path.
+TEST_F(FichiersHostiles, ARealDiskThatFillsKeepsThePreviousFiles)
+{
+    const std::string disque = d.Chemin("disque");
+    fs::create_directory(disque);
+    if (::mount("tmpfs", disque.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no right to mount a small file system here";
+    struct Demonter {
+        std::string chemin;
+        ~Demonter() { ::umount(chemin.c_str()); }
+    } demonter{disque};
+
+    const std::string ini = disque + SEPARATEUR + "trivelle.ini";
+    const std::string mem = disque + SEPARATEUR + "mem_1.txt";
+    SauverParametres(ini, "/jeux", "liste.txt", 1, 2, 255);
+    EcrireHistorique(mem, "<chat>=4\r\n");
+    const std::string ini_avant = LireFichierEntier(ini);
+    {
+        // Whatever room is left goes to one big file.
+        std::ofstream plein(disque + SEPARATEUR + "plein", std::ios::binary);
+        const std::string bloc(4096, 'x');
+        while (plein.write(bloc.data(), static_cast<std::streamsize>(bloc.size()))) {}
+    }
+
+    EcrireParametre(std::string(8192, 'd'), ini, 1);
+    EXPECT_THROW(EcrireHistorique(mem, std::string(8192, 'h')), ErreurFichier);
+
+    EXPECT_EQ(LireFichierEntier(ini), ini_avant);
+    EXPECT_EQ(LireFichierEntier(mem), "<chat>=4\r\n");
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(disque)) noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (Lignes{"mem_1.txt", "plein", "trivelle.ini"}));
 }
 
 }  // namespace
