@@ -281,6 +281,15 @@ TEST_F(Commandes, AfficherLesMotsOuvreLaListeCourante)
     EXPECT_EQ(ouvert, CheminVersQString(w.chemin_liste));
 }
 
+TEST_F(Commandes, ParametreAuDelaDeDixMontreLeMessage)
+{
+    Demarrer();
+    const std::string avant = Lire(FichierParametres());
+    EcrireParametre("x", FichierParametres(), 11);
+    EXPECT_EQ(Textes("information"), std::vector<std::string>{" max_parametre = 10\n augmenter ce nombre dans le source..."});
+    EXPECT_EQ(Lire(FichierParametres()), avant);
+}
+
 // ---- Background colour -------------------------------------------------------------------
 
 TEST_F(Commandes, DoubleClicSurLeFondChoisitLaCouleur)
