@@ -274,20 +274,23 @@ bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin,
     Champs champs;
     PourChaqueLigne(contenu, [&](std::string_view ligne) {
         if (!DecouperChamps(ligne, champs) || champs.mot.size() < minimum) return;
-        if (!champs.mot_a_reparer) {
-            liste.mots.emplace_back(champs.mot);
-        } else {
-            ReparerDepuis(champs.mot, liste.mots.emplace_back());
-            if (liste.mots.back().size() < minimum) {
-                liste.mots.pop_back();
-                return;
-            }
-        }
+        const std::size_t avant = liste.definitions.size();
         try {
+            if (!champs.mot_a_reparer) {
+                liste.mots.emplace_back(champs.mot);
+            } else {
+                ReparerDepuis(champs.mot, liste.mots.emplace_back());
+                if (liste.mots.back().size() < minimum) {
+                    liste.mots.pop_back();
+                    return;
+                }
+            }
             if (AvecOctetHaut(champs.definition)) ReparerDepuis(champs.definition, liste.definitions.emplace_back());
             else liste.definitions.emplace_back(champs.definition);
         } catch (...) {
-            liste.mots.pop_back();   // the two lists stay parallel
+            // Out of memory half-way through an entry: the two lists stay parallel.
+            liste.mots.resize(avant);
+            liste.definitions.resize(avant);
             throw;
         }
     });
