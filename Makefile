@@ -8,7 +8,7 @@
 # stay writable by the player, who keeps the settings and the history there).
 
 # Every Debian package the project needs, in one place.
-PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev fonts-liberation
+PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-liberation
 PAQUETS_BENCH := libbenchmark-dev wfrench
 PAQUETS_FUZZ  := clang-14 libclang-rt-14-dev
 

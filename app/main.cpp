@@ -1,7 +1,10 @@
 // Trivelle: the application object, the one window, its start-up and the event loop.
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <string>
 
 #include "data/parametres.h"
@@ -12,6 +15,13 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+
+    // The game speaks French: Qt's own dialogs (open file, colour) do too, where the
+    // translations are installed.
+    QTranslator traduction_qt;
+    if (traduction_qt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduction_qt);
 
     // The real path, links resolved: the settings, the history and the default list
     // live beside the program file itself.

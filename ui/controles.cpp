@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -251,6 +252,15 @@ void GroupeRadio::ClicJoueur(int index)
 
 // ---- Memo ---------------------------------------------------------------------------
 
+namespace {
+// A text box's tab stops every eight average characters, as the history lines were laid
+// out for; Qt's own 80 pixels push their last column onto a second line.
+void AjusterTabulations(QPlainTextEdit* memo)
+{
+    memo->setTabStopDistance(8 * QFontMetricsF(memo->font()).averageCharWidth());
+}
+}  // namespace
+
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -258,6 +268,13 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    AjusterTabulations(this);
+}
+
+void Memo::changeEvent(QEvent* evenement)
+{
+    QPlainTextEdit::changeEvent(evenement);
+    if (evenement->type() == QEvent::FontChange) AjusterTabulations(this);
 }
 
 std::string Memo::Texte() const

@@ -115,4 +115,5 @@ public:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void changeEvent(QEvent* evenement) override;
 };
