@@ -26,6 +26,10 @@ QString VersLignesQt(const std::string& cp1252)
     return t;
 }
 
+// No window shows more than a few thousand characters on one line: a longer text (a list
+// made of one huge line) is shown cut there, so that measuring and drawing it stay instant.
+constexpr std::size_t CARACTERES_AFFICHES_MAX = 4096;
+
 }  // namespace
 
 int PixelsDepuisPoints(int points)
@@ -51,7 +55,7 @@ Etiquette::Etiquette(QWidget* parent) : QLabel(parent)
 void Etiquette::DefinirTexte(const std::string& texte)
 {
     texte_ = texte;
-    setText(VersQString(texte));
+    setText(VersQString(texte.size() > CARACTERES_AFFICHES_MAX ? texte.substr(0, CARACTERES_AFFICHES_MAX) : texte));
     AjusterTaille();
 }
 

@@ -22,6 +22,8 @@ class Etiquette : public QLabel {
     Q_OBJECT
 public:
     explicit Etiquette(QWidget* parent);
+    // Texte() gives back the whole text; a text of more than 4096 characters shows only
+    // its start, which is already wider than any screen.
     void DefinirTexte(const std::string& texte);
     std::string Texte() const;
     void DefinirCouleurTexte(const QColor& couleur);

@@ -259,7 +259,7 @@ void TForm1::AfficherTitre()
 void TForm1::CentrerLabel(Etiquette* label)
 {
     if (!label) return;
-    const QString t = VersQString(label->Texte());
+    const QString t = label->text();   // what the label shows, which a huge text is cut to
     const auto marge = [&] {
         const int largeur_texte = QFontMetrics(label->font()).horizontalAdvance(t);
         return (width() - largeur_texte) / 2;

@@ -21,11 +21,26 @@
 namespace {
 
 // Runs `action` on the modal widget once the code under test has opened it.
+// Closes the next modal dialog as soon as it shows, within a minute: a dialog that opened
+// after its test stopped waiting must not leave the test blocked in exec().
+void FermerLeModalQuandIlParait(int essais = 600)
+{
+    QTimer::singleShot(100, [essais] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);
+        else if (essais > 0) FermerLeModalQuandIlParait(essais - 1);
+    });
+}
+
 void PendantLeModal(std::function<void(QWidget*)> action)
 {
     QTimer::singleShot(0, [action] {
         QWidget* modal = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 2000));
+        // A loaded machine can take seconds to show a file dialog.
+        if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 20000)) {
+            ADD_FAILURE() << "no modal dialog showed";
+            FermerLeModalQuandIlParait();
+            return;
+        }
         QApplication::setActiveWindow(modal);
         EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
         action(modal);

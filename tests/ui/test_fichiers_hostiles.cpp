@@ -149,10 +149,9 @@ TEST_F(FichiersHostilesFenetre, UneListeDe200MoSeChargeAuDemarrage)
 
 // A list of one line of 50 MB: its one word is the secret word. The start-up and each
 // letter must end within seconds (a bound against a frozen window, not a speed target),
-// and the game must be playable. Disabled while the centring of a label measures the
-// whole text twice per font size it tries: the window then freezes for over a minute
-// at start-up and at every letter, which would hold every run of the suite as long.
-TEST_F(FichiersHostilesFenetre, DISABLED_UneListeDUneLigneDe50MoDonneUnMotJouable)
+// and the game must be playable. (Labels once measured the whole text at every font size
+// they tried, which froze the window for over a minute at start-up and at every letter.)
+TEST_F(FichiersHostilesFenetre, UneListeDUneLigneDe50MoDonneUnMotJouable)
 {
     constexpr std::size_t TAILLE = 50u << 20;
     constexpr double FIGEE = 10.0;   // seconds
