@@ -184,8 +184,16 @@ const std::array<char, 256>& TableSansAccents() {
 
 }  // namespace
 
+namespace {
+std::string MessageConversion(const std::string& texte) {
+    return "'" + texte + "' n'est pas une valeur entière correcte"_w;
+}
+}  // namespace
+
 ErreurConversion::ErreurConversion(const std::string& texte)
-    : std::runtime_error("'" + texte + "' n'est pas une valeur entière correcte"_w), texte_(texte) {}
+    : std::runtime_error(MessageConversion(texte)), texte_(texte) {}
+
+std::string ErreurConversion::message() const { return MessageConversion(texte_); }
 
 // ---- Basic operations -------------------------------------------------------------
 

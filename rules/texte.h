@@ -13,6 +13,8 @@ class ErreurConversion : public std::runtime_error {
 public:
     explicit ErreurConversion(const std::string& texte);
     const std::string& texte() const { return texte_; }
+    // The whole message, even when the text holds a NUL byte that ends what().
+    std::string message() const;
 private:
     std::string texte_;
 };

@@ -121,7 +121,7 @@ void TForm1::Proteger(const std::function<void()>& gestionnaire)
         gestionnaire();
         echec = false;
     } catch (const ErreurConversion& e) {
-        message = e.what();
+        message = e.message();
     } catch (const ErreurFichier& e) {
         message = e.what();
     } catch (const std::exception& e) {

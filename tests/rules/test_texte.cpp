@@ -145,6 +145,16 @@ TEST(EntierDepuisTexte, MessageIsWindows1252) {
     }
 }
 
+TEST(EntierDepuisTexte, MessageKeepsATextHoldingNul) {
+    const std::string texte("1\0", 2);   // what() stops at the NUL; message() does not
+    try {
+        EntierDepuisTexte(texte);
+        FAIL() << "a NUL converted";
+    } catch (const ErreurConversion& e) {
+        EXPECT_EQ(e.message(), "'" + texte + "' n'est pas une valeur entière correcte"_w);
+    }
+}
+
 TEST(StrToIntDefaut, GivesTheDefaultForTheEmptyTextOnly) {
     EXPECT_EQ(StrToIntDefaut("", 0xB0F6FF), 0xB0F6FF);
     EXPECT_EQ(StrToIntDefaut("", -5), -5);

@@ -293,14 +293,15 @@ TEST_F(FichiersHostilesFenetre, DesParametresAleatoiresSontSignalesPuisReecrits)
     EXPECT_EQ(Lire(FichierParametres()), DixLignes(lignes));
 }
 
-// A NUL makes line 3 no number: the error is shown (its text as far as the NUL) and the
+// A NUL makes line 3 no number: the error is shown (its whole text, NUL included) and the
 // start-up stops; 100 000 lines behave as their first ten and are cut to ten at close.
 TEST_F(FichiersHostilesFenetre, UnNulOu100000LignesDansLesParametres)
 {
     using namespace std::string_literals;
     EcrireListeDefaut({"chatons"});
     const struct { std::string nom, octets, erreur, apres; } cas[] = {
-        {"nul", DossierListesDefaut() + "\r\n" + NOM_LISTE_PAR_DEFAUT + "\r\n1\0\r\n3\r\n255\r\n"s, "'1",
+        {"nul", DossierListesDefaut() + "\r\n" + NOM_LISTE_PAR_DEFAUT + "\r\n1\0\r\n3\r\n255\r\n"s,
+         "'1\0"s + "' n'est pas une valeur entière correcte."_w,
          DixLignes({DossierListesDefaut(), NOM_LISTE_PAR_DEFAUT, "0", "3", "11597567"})},
         {"100 000 lignes", [this] {
              std::string s = DossierListesDefaut() + "\r\n" + NOM_LISTE_PAR_DEFAUT + "\r\n1\r\n2\r\n255\r\n";
