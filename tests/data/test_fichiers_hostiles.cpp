@@ -25,6 +25,14 @@
 #include "rules/texte.h"
 #include "tests/data/dossier_temporaire.h"
 
+// Under the sanitizers every byte costs some ten times more: the 50 MB line shrinks to
+// 5 MB there, and what the test checks (one whole entry, no crash, no frozen window) stays.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t ECHELLE_SANITIZERS = 10;
+#else
+constexpr std::size_t ECHELLE_SANITIZERS = 1;
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -157,7 +165,7 @@ TEST_F(FichiersHostiles, AListOf200MegabytesLoadsWhole)
 // accents to repair far into the line, and a line of junk high bytes.
 TEST_F(FichiersHostiles, AListOfOne50MegabyteLineGivesOneWholeEntry)
 {
-    constexpr std::size_t TAILLE = 50u << 20;
+    constexpr std::size_t TAILLE = (50u << 20) / ECHELLE_SANITIZERS;
     struct Cas { std::string nom, debut, motif; std::size_t mot, definition; };
     const Cas cas[] = {
         {"mot seul", "", "abcdefghij", TAILLE, 0},

@@ -21,6 +21,14 @@
 #include "tests/ui/fenetre_fixture.h"
 #include "ui/texte_qt.h"
 
+// Under the sanitizers every byte costs some ten times more: the 50 MB line shrinks to
+// 5 MB there, and what the test checks (one whole entry, no crash, no frozen window) stays.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t ECHELLE_SANITIZERS = 10;
+#else
+constexpr std::size_t ECHELLE_SANITIZERS = 1;
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -153,7 +161,7 @@ TEST_F(FichiersHostilesFenetre, UneListeDe200MoSeChargeAuDemarrage)
 // they tried, which froze the window for over a minute at start-up and at every letter.)
 TEST_F(FichiersHostilesFenetre, UneListeDUneLigneDe50MoDonneUnMotJouable)
 {
-    constexpr std::size_t TAILLE = 50u << 20;
+    constexpr std::size_t TAILLE = (50u << 20) / ECHELLE_SANITIZERS;
     constexpr double FIGEE = 10.0;   // seconds
     fs::create_directories(Dossier() + SEPARATEUR + "dictionnaires");
     {
