@@ -183,10 +183,12 @@ TEST_F(FichiersHostiles, AListOfOne50MegabyteLineGivesOneWholeEntry)
         const auto debut = Horloge::now();
         ASSERT_TRUE(ChargerListe(liste, etat, d.Chemin("ligne.txt"), 1)) << c.nom;
         const double duree = Secondes(debut);
-        std::printf("[ mesure  ] one 50 MB line (%s) loaded in %.2f s\n", c.nom.c_str(), duree);
+        std::printf("[ mesure  ] one %zu MB line (%s) loaded in %.2f s\n", TAILLE >> 20, c.nom.c_str(), duree);
         VerifierInvariants(liste, etat, 1);
         ASSERT_EQ(liste.mots.size(), 1u) << c.nom;
-        if (c.mot) EXPECT_EQ(liste.mots[0].size(), c.mot) << c.nom;
+        if (c.mot) {
+            EXPECT_EQ(liste.mots[0].size(), c.mot) << c.nom;
+        }
         if (c.definition) {
             // Each "é" pair became one byte: the definition is shorter, never cut.
             const std::string& def = liste.definitions[0];

@@ -174,7 +174,7 @@ TEST_F(FichiersHostilesFenetre, UneListeDUneLigneDe50MoDonneUnMotJouable)
     auto debut = Horloge::now();
     TForm1& w = Demarrer();
     const double demarrage = Secondes(debut);
-    std::printf("[ mesure  ] start-up with one 50 MB word: %.2f s\n", demarrage);
+    std::printf("[ mesure  ] start-up with one %zu MB word: %.2f s\n", TAILLE >> 20, demarrage);
 
     EXPECT_TRUE(plateforme.appels.empty());
     ASSERT_EQ(w.liste.mots.size(), 1u);
@@ -185,7 +185,7 @@ TEST_F(FichiersHostilesFenetre, UneListeDUneLigneDe50MoDonneUnMotJouable)
     debut = Horloge::now();
     Cliquer('a');
     const double lettre = Secondes(debut);
-    std::printf("[ mesure  ] one letter of the 50 MB word: %.2f s\n", lettre);
+    std::printf("[ mesure  ] one letter of the %zu MB word: %.2f s\n", TAILLE >> 20, lettre);
     EXPECT_EQ(w.etat.nb_reussis, 1);
     EXPECT_EQ(w.Label_masque->Texte(), w.etat.masque);
     EXPECT_LT(lettre, FIGEE);
