@@ -24,38 +24,13 @@
 #include "rules/cp1252.h"
 #include "rules/texte.h"
 #include "tests/data/dossier_temporaire.h"
-
-// Under the sanitizers every byte costs some ten times more: the 50 MB line shrinks to
-// 5 MB there, and what the test checks (one whole entry, no crash, no frozen window) stays.
-#ifdef __SANITIZE_ADDRESS__
-constexpr std::size_t ECHELLE_SANITIZERS = 10;
-#else
-constexpr std::size_t ECHELLE_SANITIZERS = 1;
-#endif
+#include "tests/fichiers_hostiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using Lignes = std::vector<std::string>;
-using Horloge = std::chrono::steady_clock;
-
-double Secondes(Horloge::time_point debut)
-{
-    return std::chrono::duration<double>(Horloge::now() - debut).count();
-}
-
-// Bytes drawn from a fixed seed, so a failure can be replayed; `sauf` never appears.
-std::string OctetsAleatoires(std::size_t taille, unsigned graine, std::string_view sauf = {})
-{
-    std::mt19937 alea(graine);
-    std::string s(taille, '\0');
-    for (auto& c : s) {
-        do c = static_cast<char>(alea() & 0xFF);
-        while (sauf.find(c) != std::string_view::npos);
-    }
-    return s;
-}
 
 // What every load must leave, whatever the file held.
 void VerifierInvariants(const ListeMots& liste, const EtatPartie& etat, int longueur_min)

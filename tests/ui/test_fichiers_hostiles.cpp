@@ -19,40 +19,16 @@
 #include "rules/cp1252.h"
 #include "rules/texte.h"
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/fichiers_hostiles.h"
 #include "ui/texte_qt.h"
-
-// Under the sanitizers every byte costs some ten times more: the 50 MB line shrinks to
-// 5 MB there, and what the test checks (one whole entry, no crash, no frozen window) stays.
-#ifdef __SANITIZE_ADDRESS__
-constexpr std::size_t ECHELLE_SANITIZERS = 10;
-#else
-constexpr std::size_t ECHELLE_SANITIZERS = 1;
-#endif
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using Textes_ = std::vector<std::string>;
-using Horloge = std::chrono::steady_clock;
 
 const std::string MASQUE_DESIGN = "--------mot à deviner------------"_w;
-
-double Secondes(Horloge::time_point debut)
-{
-    return std::chrono::duration<double>(Horloge::now() - debut).count();
-}
-
-std::string OctetsAleatoires(std::size_t taille, unsigned graine, std::string_view sauf)
-{
-    std::mt19937 alea(graine);
-    std::string s(taille, '\0');
-    for (auto& c : s) {
-        do c = static_cast<char>(alea() & 0xFF);
-        while (sauf.find(c) != std::string_view::npos);
-    }
-    return s;
-}
 
 // The conversion error box of a stored number that is none.
 std::string MessageConversion(const std::string& ligne)
