@@ -70,7 +70,9 @@ asan: deps
 bench: deps-bench
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DTRIVELLE_TESTS=OFF -DTRIVELLE_BENCH=ON
 	cmake --build $(BUILD)-bench -j$(JOBS)
-	@for b in $(BUILD)-bench/bench/trivelle_bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@for b in $(BUILD)-bench/bench/trivelle_bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; "$$b" || exit 1; \
+	done
 
 fuzz: deps-fuzz
 	cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo
