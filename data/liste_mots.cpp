@@ -345,7 +345,8 @@ std::string TexteNbMots(int n)
 {
     std::string nombre;
     if (n < 1000) {
-        nombre = " " + TexteDecimal(n);
+        nombre = ' ';
+        nombre += TexteDecimal(n);
     } else {
         const std::string milliers = TexteDecimal(n % 1000);
         nombre = TexteDecimal(n / 1000) + " " + std::string(3 - milliers.size(), '0') + milliers;
