@@ -210,11 +210,19 @@ bool DecouperChamps(std::string_view ligne, Champs& champs)
     const std::string_view t = RognerVue(ligne);
     if (t.empty()) return false;
     // One pass to the first separator, noting any high byte of the word on the way.
+    // A table rather than two comparisons: this loop sees every byte of the list.
+    static constexpr auto EST_SEPARATEUR = [] {
+        std::array<bool, 256> table{};
+        table[static_cast<unsigned char>(',')] = table[static_cast<unsigned char>(';')] = true;
+        return table;
+    }();
+    const char* const octets = t.data();
+    const std::size_t taille = t.size();
     std::size_t separateur = 0;
     unsigned char ou = 0;
-    for (; separateur < t.size(); ++separateur) {
-        const auto c = static_cast<unsigned char>(t[separateur]);
-        if (c == ',' || c == ';') break;
+    for (; separateur < taille; ++separateur) {
+        const auto c = static_cast<unsigned char>(octets[separateur]);
+        if (EST_SEPARATEUR[c]) break;
         ou |= c;
     }
     if (separateur == 0) return false;
