@@ -111,7 +111,11 @@ const std::string& ListeGeneree()
             default: break;
             }
             contenu += mot;
-            if (alea() % 2) contenu += ";" + (i % 3 == 2 ? std::string("un mot trouvé là") : "un mot trouvé là"_w) + " de la liste";
+            if (alea() % 2) {
+                contenu += ';';
+                contenu += i % 3 == 2 ? std::string("un mot trouvé là") : "un mot trouvé là"_w;
+                contenu += " de la liste";
+            }
             contenu += "\r\n";
         }
         const fs::path p = Dossier() / "liste_generee.txt";
