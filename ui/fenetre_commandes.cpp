@@ -53,7 +53,7 @@ QString MessageAvecPoint(std::string message)
 void TForm1::RelierEvenements()
 {
     Panel_tirage_new_mot->surClic = [this](Panneau* p) { Proteger([this, p] { Panel_tirage_new_motClick(p); }); };
-    RelierPanneauxLettres();
+    // The letter panels are wired by CreerAlphabet, which makes them at start-up.
 
     RadioGroup_longueur_mot->surChangement = [this] {
         Proteger([this] { RadioGroup_longueur_motClick(RadioGroup_longueur_mot); });
@@ -139,7 +139,6 @@ void TForm1::Proteger(const std::function<void()>& gestionnaire)
 void TForm1::FormCreate(QObject* sender)
 {
     PremiersAspects();
-    RelierPanneauxLettres();
 
     chemins = CheminsDuProgramme(chemin_programme_);
 
