@@ -122,9 +122,7 @@ void TForm1::Proteger(const std::function<void()>& gestionnaire)
         echec = false;
     } catch (const ErreurConversion& e) {
         message = e.message();
-    } catch (const ErreurFichier& e) {
-        message = e.what();
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {   // ErreurFichier among them
         message = e.what();
     } catch (...) {
         message = "Exception inconnue";
