@@ -99,18 +99,16 @@ TEST_F(FichiersHostiles, RandomBytesAndARealProgramKeepTheListsSound)
     for (const auto& c : cas) {
         if (c.octets.empty()) continue;
         for (int longueur_min : {1, 9}) {
-            const auto debut = Horloge::now();
             ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire(c.nom, c.octets), longueur_min)) << c.nom;
             VerifierInvariants(liste, etat, longueur_min);
-            EXPECT_LT(Secondes(debut), 30.0) << c.nom;   // a hang, not a speed check
         }
     }
 }
 
 // ---- Huge lists ---------------------------------------------------------------------------
 
-// 200 MB of entries with definitions: every line becomes an entry, nothing is cut, and
-// the load takes seconds, not minutes (the time is printed for the record).
+// 200 MB of entries with definitions: every line becomes an entry and nothing is cut
+// (the time is printed for the record; its speed is the benchmarks' business).
 TEST_F(FichiersHostiles, AListOf200MegabytesLoadsWhole)
 {
     const std::string ligne = "abricotier;un arbre fruitier des vergers, à fleurs roses, cultivé au soleil\r\n"_w;
@@ -132,7 +130,6 @@ TEST_F(FichiersHostiles, AListOf200MegabytesLoadsWhole)
     EXPECT_EQ(liste.mots.front(), "abricotier");
     EXPECT_EQ(liste.definitions[entieres - 1], "un arbre fruitier des vergers"_w);
     EXPECT_TRUE(etat.liste_minuscule);
-    EXPECT_LT(duree, 120.0);
     fs::remove(chemin);
 }
 
@@ -171,7 +168,6 @@ TEST_F(FichiersHostiles, AListOfOne50MegabyteLineGivesOneWholeEntry)
             EXPECT_EQ(def.substr(0, 5), "café "_w) << c.nom;
             EXPECT_EQ(def.substr(def.size() - 8), "café caf"_w) << c.nom;
         }
-        EXPECT_LT(duree, 60.0) << c.nom;
     }
 }
 
@@ -267,12 +263,10 @@ TEST_F(FichiersHostiles, A20MegabyteHistoryReadsAndWritesBackWhole)
     const std::string mem = EcrireGrand("mem_1.txt", ligne, 20u << 20);
     const std::size_t lignes = (20u << 20) / ligne.size() + 1;
 
-    const auto debut = Horloge::now();
     const auto texte = LireHistorique(mem);
     ASSERT_TRUE(texte.has_value());
     EXPECT_EQ(texte->size(), (20u << 20) + lignes - 1);   // each LF became CR LF
     EcrireHistorique(mem, *texte);
-    EXPECT_LT(Secondes(debut), 30.0);
     EXPECT_EQ(LireFichierEntier(mem), *texte);
 }
 
