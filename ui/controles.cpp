@@ -77,22 +77,29 @@ void Etiquette::DefinirCouleurFond(const std::optional<QColor>& couleur)
 
 std::optional<QColor> Etiquette::CouleurFond() const { return couleur_fond_; }
 
-void Etiquette::DefinirTaillePoints(int points)
+void Etiquette::DefinirTaillePoints(int points, const Echelle& echelle)
 {
     QFont police = font();
-    police.setPixelSize(std::max(1, PixelsDepuisPoints(points)));
+    police.setPixelSize(echelle.PixelsPoints(points));
+    en_taille_points_ = true;
     setFont(police);
+    en_taille_points_ = false;
+    points_ = points;
 }
 
 int Etiquette::TaillePoints() const
 {
+    if (points_ >= 0) return points_;
     return static_cast<int>(std::lround(font().pixelSize() * 72.0 / 96.0));
 }
 
 void Etiquette::changeEvent(QEvent* evenement)
 {
     QLabel::changeEvent(evenement);
-    if (evenement->type() == QEvent::FontChange) AjusterTaille();
+    if (evenement->type() == QEvent::FontChange) {
+        if (!en_taille_points_) points_ = -1;
+        AjusterTaille();
+    }
 }
 
 void Etiquette::mousePressEvent(QMouseEvent* evenement) { evenement->accept(); }

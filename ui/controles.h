@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/disposition.h"
+
 class QButtonGroup;
 class QRadioButton;
 
@@ -31,8 +33,11 @@ public:
     // nullopt: shows the window's background.
     void DefinirCouleurFond(const std::optional<QColor>& couleur);
     std::optional<QColor> CouleurFond() const;
-    // Font size in points, converted at 96 dpi to a pixel height (50 pt = 67 px).
-    void DefinirTaillePoints(int points);
+    // Font size in points, converted at 96 dpi to a pixel height (50 pt = 67 px) and then
+    // to the window's scale.
+    void DefinirTaillePoints(int points, const Echelle& echelle = Echelle());
+    // The size last given in points; from the pixel height when none was given since the
+    // font last changed.
     int TaillePoints() const;
 protected:
     void changeEvent(QEvent* evenement) override;
@@ -45,6 +50,8 @@ private:
     std::string texte_;
     QColor couleur_texte_;
     std::optional<QColor> couleur_fond_;
+    int points_ = -1;
+    bool en_taille_points_ = false;
 };
 
 // Points to pixels at 96 dpi, to the nearest integer.

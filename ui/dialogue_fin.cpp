@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/disposition.h"
@@ -69,8 +70,36 @@ DialogueFin::DialogueFin(const QString& message, QWidget* parent) : QDialog(pare
     setTabOrder(boutons_[0], boutons_[1]);
     setTabOrder(boutons_[1], boutons_[2]);
 
-    setFixedSize(LARGEUR_DIALOGUE, hauteur_ + SUPPLEMENT_HAUTEUR);
+    // The outer height counts the frame, which the window manager gives only once the
+    // dialog is shown: until then, the frame of the window it belongs to stands for it.
+    AjusterHauteur(parent ? CadreVertical(parent->window()) : 0);
     boutons_[0]->setFocus();
+}
+
+int DialogueFin::CadreVertical(const QWidget* fenetre)
+{
+    return fenetre && fenetre->isVisible() ? fenetre->frameGeometry().height() - fenetre->geometry().height() : 0;
+}
+
+void DialogueFin::AjusterHauteur(int cadre)
+{
+    // The buttons always stay inside, whatever frame the platform reports.
+    const int client = std::max(hauteur_ + SUPPLEMENT_HAUTEUR - std::max(cadre, 0), hauteur_ - RANG_BOUTONS + HAUTEUR_BOUTON + 4);
+    setFixedSize(LARGEUR_DIALOGUE, client);
+}
+
+void DialogueFin::Centrer()
+{
+    // On the window it belongs to when there is one, else on the screen; inside the
+    // screen's available area either way.
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    const QRect zone = ecran->availableGeometry();
+    const QRect autour = parentWidget() && parentWidget()->window()->isVisible() ? parentWidget()->window()->frameGeometry()
+                                                                                 : ecran->geometry();
+    const QSize exterieur = frameGeometry().size();
+    const QPoint voulue(autour.x() + (autour.width() - exterieur.width()) / 2, autour.y() + (autour.height() - exterieur.height()) / 2);
+    move(PlacerDansZone(voulue, exterieur, zone));
 }
 
 QPushButton* DialogueFin::Bouton(int reponse) const
@@ -119,16 +148,24 @@ void DialogueFin::closeEvent(QCloseEvent* evenement)
 void DialogueFin::showEvent(QShowEvent* evenement)
 {
     QDialog::showEvent(evenement);
-    // The outer height is the laid-out client height + 20, frame and caption included,
-    // as far as the platform reports its frame; the buttons always stay inside.
     const int cadre = frameGeometry().height() - geometry().height();
-    if (cadre > 0) {
-        const int client = std::max(hauteur_ + SUPPLEMENT_HAUTEUR - cadre, hauteur_ - RANG_BOUTONS + HAUTEUR_BOUTON + 4);
-        setFixedSize(LARGEUR_DIALOGUE, client);
+    if (cadre > 0) AjusterHauteur(cadre);
+    Centrer();
+    // Under a window manager the frame arrives after the dialog is mapped: once it is
+    // known, the height and the centring are made right.
+    cadre_verifie_ = cadre > 0;
+    if (!cadre_verifie_) QTimer::singleShot(0, this, [this] { VerifierCadre(); });
+}
+
+void DialogueFin::VerifierCadre()
+{
+    if (cadre_verifie_ || !isVisible()) return;
+    const int cadre = frameGeometry().height() - geometry().height();
+    if (cadre <= 0) {
+        if (++essais_cadre_ < 40) QTimer::singleShot(25, this, [this] { VerifierCadre(); });
+        return;
     }
-    if (const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        const QRect zone = ecran->geometry();
-        const QSize exterieur = frameGeometry().size();
-        move(zone.x() + (zone.width() - exterieur.width()) / 2, zone.y() + (zone.height() - exterieur.height()) / 2);
-    }
+    cadre_verifie_ = true;
+    if (height() + cadre != hauteur_ + SUPPLEMENT_HAUTEUR) AjusterHauteur(cadre);
+    Centrer();
 }

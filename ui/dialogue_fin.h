@@ -20,7 +20,8 @@ public:
     // The client height laid out for the message with room for a row of buttons.
     int HauteurMiseEnPage() const { return hauteur_; }
 
-    // Shows the dialog modally, centred on the screen, and returns the answer.
+    // Shows the dialog modally, centred on the window `parent` (on the screen without
+    // one), and returns the answer.
     static int Demander(const QString& message, QWidget* parent = nullptr);
 
 protected:
@@ -30,8 +31,14 @@ protected:
 
 private:
     void Repondre(int reponse);
+    static int CadreVertical(const QWidget* fenetre);   // frame and title bar, 0 when unknown
+    void AjusterHauteur(int cadre);   // outer height := laid-out client height + 20
+    void Centrer();
+    void VerifierCadre();
     QLabel* message_;
     QPushButton* boutons_[3];
     int reponse_ = 2;
     int hauteur_ = 0;
+    bool cadre_verifie_ = false;
+    int essais_cadre_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "rules/cp1252.h"
@@ -134,4 +136,85 @@ const std::vector<Retrecissement>& LabelsRetrecis()
         {"Label_definition", 20, 2},
     };
     return table;
+}
+
+// ---- From the design to the window ---------------------------------------------------------
+
+namespace {
+int Arrondi(double v) { return static_cast<int>(std::lround(v)); }
+}  // namespace
+
+Echelle Echelle::PourClient(QSize client)
+{
+    const double facteur = std::max(FACTEUR_MINIMUM, std::min(static_cast<double>(client.width()) / LARGEUR_CLIENT,
+                                                              static_cast<double>(client.height()) / HAUTEUR_CLIENT));
+    const QSize dessin = TailleClientPour(facteur);
+    return Echelle(facteur, QPoint(std::max(0, (client.width() - dessin.width()) / 2),
+                                   std::max(0, (client.height() - dessin.height()) / 2)));
+}
+
+int Echelle::Longueur(double conception) const { return Arrondi(conception * facteur_); }
+
+QPoint Echelle::Point(QPoint conception) const
+{
+    return origine_ + QPoint(Longueur(conception.x()), Longueur(conception.y()));
+}
+
+QRect Echelle::Rect(const QRect& conception) const
+{
+    const QPoint haut_gauche = Point(conception.topLeft());
+    const QPoint bas_droite = Point(conception.topLeft() + QPoint(conception.width(), conception.height()));
+    return QRect(haut_gauche, QSize(bas_droite.x() - haut_gauche.x(), bas_droite.y() - haut_gauche.y()));
+}
+
+QRect Echelle::RectDans(const QRect& conception, const QRect& parent) const
+{
+    return Rect(conception.translated(parent.topLeft())).translated(-Point(parent.topLeft()));
+}
+
+int Echelle::PixelsPolice(double pixels_conception) const { return std::max(1, Longueur(pixels_conception)); }
+
+int Echelle::PixelsPoints(int points) const { return PixelsPolice(points * 96.0 / 72.0); }
+
+QPoint Echelle::VersConception(QPoint fenetre) const
+{
+    const QPoint p = fenetre - origine_;
+    return QPoint(Arrondi(p.x() / facteur_), Arrondi(p.y() / facteur_));
+}
+
+QSize TailleClientPour(double facteur)
+{
+    return QSize(Arrondi(LARGEUR_CLIENT * facteur), Arrondi(HAUTEUR_CLIENT * facteur));
+}
+
+double FacteurPourZone(QSize zone, QMargins cadre)
+{
+    const double largeur = static_cast<double>(zone.width() - cadre.left() - cadre.right()) / LARGEUR_CLIENT;
+    const double hauteur = static_cast<double>(zone.height() - cadre.top() - cadre.bottom()) / HAUTEUR_CLIENT;
+    // A client size rounded from a factor that fits never exceeds the whole pixels it fits in.
+    return std::max(FACTEUR_MINIMUM, std::min({1.0, largeur, hauteur}));
+}
+
+QPoint PlacerDansZone(QPoint voulue, QSize exterieur, const QRect& zone)
+{
+    // Right and bottom edges first, so that a frame too large for the area ends with its
+    // top-left corner at the area's.
+    int x = std::min(voulue.x(), zone.x() + zone.width() - exterieur.width());
+    int y = std::min(voulue.y(), zone.y() + zone.height() - exterieur.height());
+    x = std::max(x, zone.x());
+    y = std::max(y, zone.y());
+    return QPoint(x, y);
+}
+
+QPoint PositionConception(const QRect& ecran, QSize exterieur)
+{
+    return ecran.topLeft() + QPoint((ecran.width() - exterieur.width()) / 2,
+                                    (ecran.height() - exterieur.height()) / 2 - DECALAGE_HAUT_FENETRE);
+}
+
+QMargins CadreConception()
+{
+    // A frame as thick on the left, right and bottom; the title bar takes the rest.
+    const int cote = (LARGEUR_EXTERIEURE - LARGEUR_CLIENT) / 2;
+    return QMargins(cote, HAUTEUR_EXTERIEURE - HAUTEUR_CLIENT - cote, cote, cote);
 }

@@ -4,6 +4,7 @@
 // the named colours. The window is built from these tables and the tests read them back.
 
 #include <QColor>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -111,3 +112,54 @@ struct Retrecissement { std::string nom; int points_depart; int pas; };
 const std::vector<Retrecissement>& LabelsRetrecis();
 inline constexpr int POINTS_MINIMUM = 6;     // the shrinking never goes below this size
 inline constexpr int MARGE_CENTRAGE = 40;    // pixels left free on each side
+
+// ---- From the design to the window ---------------------------------------------------------
+// The whole design is drawn at one factor, centred in the client area: every place, size,
+// font, margin and step that the window shows comes from the design's numbers through one
+// Echelle. At factor 1 in a client area of the design's size it changes nothing.
+
+inline constexpr double FACTEUR_MINIMUM = 0.5;   // below this the window stops shrinking
+
+class Echelle {
+public:
+    Echelle() = default;   // factor 1, no offset
+    Echelle(double facteur, QPoint origine) : facteur_(facteur), origine_(origine) {}
+    // The largest factor at which the design fits a client area of that size, never below
+    // the floor, with the design centred in it.
+    static Echelle PourClient(QSize client);
+
+    double Facteur() const { return facteur_; }
+    QPoint Origine() const { return origine_; }   // where the design's corner lands
+
+    int Longueur(double conception) const;        // a distance, to the nearest pixel
+    QPoint Point(QPoint conception) const;
+    // Both edges are mapped, so that controls that touch in the design still touch.
+    QRect Rect(const QRect& conception) const;
+    // A place given inside a parent whose design rectangle is `parent`.
+    QRect RectDans(const QRect& conception, const QRect& parent) const;
+    // Font heights: design pixels, or points at 96 dots per inch; never below 1 pixel.
+    int PixelsPolice(double pixels_conception) const;
+    int PixelsPoints(int points) const;
+    // A point of the window back in design coordinates (the nearest design pixel).
+    QPoint VersConception(QPoint fenetre) const;
+
+    bool operator==(const Echelle& autre) const { return facteur_ == autre.facteur_ && origine_ == autre.origine_; }
+
+private:
+    double facteur_ = 1.0;
+    QPoint origine_;
+};
+
+// The client size that shows the whole design at this factor.
+QSize TailleClientPour(double facteur);
+// The factor at which the window, frame included, fits an area: 1 when it fits at the
+// design size, else the largest that fits, never below the floor.
+double FacteurPourZone(QSize zone, QMargins cadre);
+// The frame's position moved the least so that the frame lies inside the area; a frame
+// larger than the area keeps its top-left corner (title bar and close button) inside.
+QPoint PlacerDansZone(QPoint voulue, QSize exterieur, const QRect& zone);
+// Where the window's frame goes on a screen of that geometry: centred, then 100 pixels up.
+QPoint PositionConception(const QRect& ecran, QSize exterieur);
+// The frame that the design's outer size leaves around the client, until the window
+// manager gives the real one.
+QMargins CadreConception();

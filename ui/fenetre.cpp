@@ -62,6 +62,7 @@ TForm1::TForm1(Plateforme& plateforme, std::string chemin_programme, QWidget* pa
 {
     ConstruireControles();
     RelierEvenements();
+    plateforme_.DefinirFenetre(this);
 }
 
 TForm1::~TForm1() = default;
@@ -75,6 +76,7 @@ void TForm1::ConstruireControles()
     police.setPixelSize(TAILLE_POLICE_FENETRE);
     setFont(police);
     resize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+    setMinimumSize(TailleClientPour(FACTEUR_MINIMUM));
     couleur_fond_ = clBtnFace;
     QPalette fond = palette();
     fond.setColor(QPalette::Window, CouleurQt(clBtnFace));
@@ -112,7 +114,6 @@ void TForm1::ConstruireControles()
         switch (d.genre) {
         case GenreControle::Etiquette: {
             auto* e = new Etiquette(this);
-            e->setFont(PoliceDe(d));
             e->DefinirCouleurTexte(CouleurQt(d.couleur_texte));
             e->DefinirTexte(d.texte);
             for (const auto& m : etiquettes)
@@ -157,13 +158,14 @@ void TForm1::ConstruireControles()
         }
         }
         w->setObjectName(QString::fromStdString(d.nom));
-        if (d.genre != GenreControle::Etiquette) {
-            if (d.police != Police::Fenetre || d.pixels != TAILLE_POLICE_FENETRE || d.gras) w->setFont(PoliceDe(d));
-            if (d.genre != GenreControle::Panneau) AppliquerCouleurTexte(w, d.couleur_texte);
-            w->setGeometry(d.geometrie);
-        } else {
-            w->move(d.geometrie.topLeft());
-        }
+        // A label always has its own font; other controls only where the design differs
+        // from the window's font, which they then follow.
+        const bool police_propre = d.genre == GenreControle::Etiquette || d.police != Police::Fenetre ||
+                                   d.pixels != TAILLE_POLICE_FENETRE || d.gras;
+        if (police_propre) w->setFont(PoliceDe(d));
+        if (d.genre != GenreControle::Etiquette && d.genre != GenreControle::Panneau) AppliquerCouleurTexte(w, d.couleur_texte);
+        places_.push_back({w, d.geometrie, d.pixels, police_propre});
+        AppliquerPlace(places_.back(), EchelleCourante());
         if (!d.infobulle.empty()) w->setToolTip(VersQString(d.infobulle));
         if (d.tabulation >= 0 && (w->focusPolicy() != Qt::NoFocus || qobject_cast<GroupeRadio*>(w)))
             tabulations.emplace_back(d.tabulation, w);
@@ -175,7 +177,7 @@ void TForm1::ConstruireControles()
 
     // Label13 has a background of its own; the banner shows the window's until told otherwise.
     Label13->DefinirCouleurFond(CouleurQt(clBtnFace));
-    marge_droite_label13_ = width() - (Label13->x() + Label13->width());
+    echelle_appliquee_ = EchelleCourante();
 
     std::stable_sort(tabulations.begin(), tabulations.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -183,24 +185,124 @@ void TForm1::ConstruireControles()
         QWidget::setTabOrder(DernierFocus(tabulations[i - 1].second), PremierFocus(tabulations[i].second));
 }
 
+// ---- The design at the window's size -------------------------------------------------------
+
+// A control at its design place and font size, through the mapping.
+void TForm1::AppliquerPlace(const Place& place, const Echelle& echelle)
+{
+    if (place.police_propre) {
+        QFont police = place.controle->font();
+        police.setPixelSize(echelle.PixelsPolice(place.pixels));
+        place.controle->setFont(police);
+    }
+    // A label's size follows its text; only its corner is placed.
+    if (qobject_cast<Etiquette*>(place.controle))
+        place.controle->move(echelle.Point(place.conception.topLeft()));
+    else
+        place.controle->setGeometry(echelle.Rect(place.conception));
+}
+
+QRect TForm1::ConceptionDe(const QWidget* controle) const
+{
+    for (const Place& p : places_)
+        if (p.controle == controle) return p.conception;
+    return {};
+}
+
+void TForm1::PlacerControle(QWidget* controle, const QRect& conception)
+{
+    for (Place& p : places_)
+        if (p.controle == controle) {
+            p.conception = conception;
+            controle->setGeometry(EchelleCourante().Rect(conception));
+            return;
+        }
+    places_.push_back({controle, conception, 0, false});
+    controle->setGeometry(EchelleCourante().Rect(conception));
+}
+
+void TForm1::MettreAEchelle()
+{
+    const Echelle echelle = EchelleCourante();
+    if (echelle == echelle_appliquee_) return;
+    echelle_appliquee_ = echelle;
+
+    // One repaint for the whole new layout.
+    const bool mises_a_jour = updatesEnabled();
+    setUpdatesEnabled(false);
+    QFont police = font();
+    police.setPixelSize(echelle.PixelsPolice(TAILLE_POLICE_FENETRE));
+    setFont(police);
+    for (const Place& p : places_) AppliquerPlace(p, echelle);
+    const QRect alphabet = ConceptionDe(PanelAlphabet);
+    for (std::size_t i = 0; i < panneaux_lettres.size(); ++i) {
+        Panneau* p = panneaux_lettres[i];
+        if (!p) continue;
+        QFont police_lettre = p->font();
+        police_lettre.setPixelSize(echelle.PixelsPoints(POINTS_LETTRE));
+        p->setFont(police_lettre);
+        p->setGeometry(echelle.RectDans(GeometrieLettre(static_cast<int>(i)), alphabet));
+    }
+    for (Etiquette* l : labels_centres_) CentrerLabel(l);
+    setUpdatesEnabled(mises_a_jour);
+}
+
 void TForm1::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
-    if (Label13) Label13->move(width() - marge_droite_label13_ - Label13->width(), Label13->y());
+    MettreAEchelle();
+}
+
+QMargins TForm1::Cadre() const
+{
+    if (isVisible()) {
+        const QRect exterieur = frameGeometry(), client = geometry();
+        const QMargins cadre(client.left() - exterieur.left(), client.top() - exterieur.top(),
+                             exterieur.right() - client.right(), exterieur.bottom() - client.bottom());
+        if (!cadre.isNull()) return cadre;
+    }
+    return CadreConception();
+}
+
+void TForm1::AjusterALEcran(const QRect& zone_disponible, const QRect& ecran, QMargins cadre)
+{
+    if (isMaximized() || isFullScreen()) return;
+    const double facteur = FacteurPourZone(zone_disponible.size(), cadre);
+    const QSize client = facteur < 1.0 ? TailleClientPour(facteur) : QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+    resize(client);
+    const QSize exterieur = client.grownBy(cadre);
+    move(PlacerDansZone(PositionConception(ecran, exterieur), exterieur, zone_disponible));
+    MettreAEchelle();
 }
 
 void TForm1::showEvent(QShowEvent* evenement)
 {
     QWidget::showEvent(evenement);
-    if (cadre_ajuste_) return;
-    cadre_ajuste_ = true;
-    // Once the window manager has put its frame on, the client takes what the outer
-    // size leaves; without a frame (no window manager) the design client size stays.
-    QTimer::singleShot(0, this, [this] {
-        const QSize cadre = frameGeometry().size() - geometry().size();
-        if (cadre.width() > 0 && cadre.height() > 0 && !isMaximized() && !isFullScreen())
-            resize(LARGEUR_EXTERIEURE - cadre.width(), HAUTEUR_EXTERIEURE - cadre.height());
-    });
+    if (!placement_verifie_) QTimer::singleShot(0, this, [this] { VerifierPlacement(); });
+}
+
+void TForm1::VerifierPlacement()
+{
+    if (placement_verifie_ || !isVisible()) return;
+    const QRect exterieur = frameGeometry(), client = geometry();
+    if (exterieur == client) {
+        // The window manager has not framed the window yet (or there is none): look again
+        // for a moment, then keep the placement as it is.
+        if (++essais_cadre_ < 40) QTimer::singleShot(25, this, [this] { VerifierPlacement(); });
+        return;
+    }
+    placement_verifie_ = true;
+    const QScreen* ecran = screen();
+    if (!ecran || isMaximized() || isFullScreen()) return;
+    const QRect zone = ecran->availableGeometry();
+    const QMargins cadre = Cadre();
+    const double facteur = FacteurPourZone(zone.size(), cadre);
+    const QSize voulue = facteur < 1.0 ? TailleClientPour(facteur) : QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+    if (size() != voulue) {
+        AjusterALEcran(zone, ecran->geometry(), cadre);
+    } else if (!zone.contains(exterieur)) {
+        move(PlacerDansZone(exterieur.topLeft(), exterieur.size(), zone));
+    }
 }
 
 // ---- Letter panels ------------------------------------------------------------------------
@@ -211,13 +313,15 @@ void TForm1::CreerAlphabet()
         delete p;
         p = nullptr;
     }
+    const Echelle echelle = EchelleCourante();
+    const QRect alphabet = ConceptionDe(PanelAlphabet);
     QFont police = PanelAlphabet->font();
-    police.setPixelSize(PixelsDepuisPoints(POINTS_LETTRE));
+    police.setPixelSize(echelle.PixelsPoints(POINTS_LETTRE));
     for (int i = 0; i < NB_PANNEAUX_LETTRES; ++i) {
         auto* p = new Panneau(PanelAlphabet);
         const std::string lettre(1, static_cast<char>('A' + i));
         p->setObjectName(QStringLiteral("lettre_") + QString::fromStdString(lettre));
-        p->setGeometry(GeometrieLettre(i));
+        p->setGeometry(echelle.RectDans(GeometrieLettre(i), alphabet));
         p->setFont(police);
         p->DefinirTexte(lettre);
         p->DefinirCouleur(CouleurQt(clBtnFace));
@@ -225,7 +329,7 @@ void TForm1::CreerAlphabet()
         p->show();
         panneaux_lettres[static_cast<std::size_t>(i)] = p;
     }
-    PanelAlphabet->resize(GEOMETRIE_PANEL_ALPHABET_DEMARRAGE.size());
+    PlacerControle(PanelAlphabet, GEOMETRIE_PANEL_ALPHABET_DEMARRAGE);
     RelierPanneauxLettres();
 }
 
@@ -234,7 +338,7 @@ void TForm1::CasseAlphabet()
     for (Panneau* p : panneaux_lettres) {
         if (!p) continue;
         QFont police = p->font();
-        police.setPixelSize(PixelsDepuisPoints(POINTS_LETTRE));
+        police.setPixelSize(EchelleCourante().PixelsPoints(POINTS_LETTRE));
         p->setFont(police);
         p->DefinirTexte(etat.liste_minuscule ? Minuscules(p->Texte()) : Majuscules(p->Texte()));
     }
@@ -259,6 +363,12 @@ void TForm1::AfficherTitre()
 void TForm1::CentrerLabel(Etiquette* label)
 {
     if (!label) return;
+    if (std::find(labels_centres_.begin(), labels_centres_.end(), label) == labels_centres_.end())
+        labels_centres_.push_back(label);
+    // Margin and font sizes are the design's, at the window's scale; the label is centred
+    // in the whole client area.
+    const Echelle echelle = EchelleCourante();
+    const int marge_centrage = echelle.Longueur(MARGE_CENTRAGE);
     const QString t = label->text();   // what the label shows, which a huge text is cut to
     const auto marge = [&] {
         const int largeur_texte = QFontMetrics(label->font()).horizontalAdvance(t);
@@ -269,16 +379,16 @@ void TForm1::CentrerLabel(Etiquette* label)
     int m = 0;
     if (regle != LabelsRetrecis().end()) {
         int points = regle->points_depart;
-        label->DefinirTaillePoints(points);
+        label->DefinirTaillePoints(points, echelle);
         m = marge();
         // A first margin of exactly 40 stands; once shrinking, it goes on to 41 or more.
-        if (m < MARGE_CENTRAGE) {
+        if (m < marge_centrage) {
             do {
                 if (points <= POINTS_MINIMUM) break;
                 points = std::max(points - regle->pas, POINTS_MINIMUM);
-                label->DefinirTaillePoints(points);
+                label->DefinirTaillePoints(points, echelle);
                 m = marge();
-            } while (m <= MARGE_CENTRAGE);
+            } while (m <= marge_centrage);
         }
     } else {
         m = marge();
@@ -309,17 +419,14 @@ void TForm1::PremiersAspects()
     Label4->DefinirCouleurTexte(CouleurQt(COULEUR_LETTRES_INCORRECTES));
     DefinirCouleurFond(COULEUR_FOND_DEFAUT);
     Memo1->DefinirTexte("");
-    // The outer size is the design's until the window manager has framed the window.
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize exterieur = isVisible() ? frameGeometry().size() : QSize(LARGEUR_EXTERIEURE, HAUTEUR_EXTERIEURE);
-    const QSize taille_ecran = ecran ? ecran->geometry().size() : QSize(0, 0);
-    move((taille_ecran.width() - exterieur.width()) / 2,
-         (taille_ecran.height() - exterieur.height()) / 2 - DECALAGE_HAUT_FENETRE);
+    // Centred on the screen the window opens on, 100 pixels up, then moved onto its
+    // available area, the design scaled down when the area cannot hold it.
+    if (const QScreen* ecran = screen()) AjusterALEcran(ecran->availableGeometry(), ecran->geometry(), Cadre());
 }
 
 void TForm1::DeuxiemesAspects()
 {
-    Panel1->setGeometry(GEOMETRIE_PANEL1_DEMARRAGE);
+    PlacerControle(Panel1, GEOMETRIE_PANEL1_DEMARRAGE);
     Panel1->hide();
     couleurs_personnalisees.clear();
     for (const std::string& texte : TextesCouleursPersonnalisees())

@@ -16,6 +16,7 @@
 #include "data/parametres.h"
 #include "rules/partie.h"
 #include "ui/controles.h"
+#include "ui/disposition.h"
 #include "ui/plateforme.h"
 
 class TForm1 : public QWidget {
@@ -61,6 +62,24 @@ public:
     void ReinitialiserPanels();
     void PremiersAspects();      // first group of start-up looks
     void DeuxiemesAspects();     // second group of start-up looks
+
+    // ---- The design at the window's size ------------------------------------------------
+    // The one mapping from design coordinates to the window's, for the client area's
+    // current size: the design at s = min(width / 1378, height / 726), never below the
+    // floor, centred. Every control's place and font come through it.
+    Echelle EchelleCourante() const { return Echelle::PourClient(size()); }
+    // Gives a control its place in design coordinates; it keeps it at every scale.
+    void PlacerControle(QWidget* controle, const QRect& conception);
+    // Lays every control out again for the client area's current size (nothing to do
+    // when the scale has not changed).
+    void MettreAEchelle();
+    // Sizes and places the window on a screen: the design position, moved the least so
+    // that the frame lies inside the available area, the whole design scaled down when
+    // the area cannot hold it. `cadre` is the frame around the client area.
+    void AjusterALEcran(const QRect& zone_disponible, const QRect& ecran, QMargins cadre);
+    // The frame around the client area: the window manager's once it is known, else the
+    // design's.
+    QMargins Cadre() const;
 
     // Window background as the platform's colour value (red in the low byte; negative
     // values are system colours). Label13 follows it, and so does Label5 until the first
@@ -108,8 +127,8 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;   // keeps Label13 on the right edge
-    void showEvent(QShowEvent* evenement) override;       // outer size once the frame is known
+    void resizeEvent(QResizeEvent* evenement) override;   // the design at the new size
+    void showEvent(QShowEvent* evenement) override;       // placement once the frame is known
 
 private:
     void ConstruireControles();     // the design of the window, before FormCreate
@@ -117,6 +136,7 @@ private:
     void ChargerListeFenetre(const std::string& chemin);   // the window side of a load
     void RelierPanneauxLettres();   // letter panels -> PanelClick, once CreerAlphabet made them
     void AfficherNomListe();        // Label15 := nom_liste
+    void VerifierPlacement();       // once the real frame is known: still whole on the screen
     bool EtapesFermeture(bool peut_demander);   // false: the player keeps the window open
 
     Plateforme& plateforme_;
@@ -124,8 +144,15 @@ private:
     int32_t couleur_fond_ = 0;
     int profondeur_gestionnaire_ = 0;
     bool fermeture_faite_ = false;
-    int marge_droite_label13_ = 0;   // Label13 keeps this distance to the right edge
-    bool cadre_ajuste_ = false;
+    // Every control's place and font in the design, as PlacerControle and the table gave them.
+    struct Place { QWidget* controle; QRect conception; int pixels; bool police_propre; };
+    std::vector<Place> places_;
+    void AppliquerPlace(const Place& place, const Echelle& echelle);
+    QRect ConceptionDe(const QWidget* controle) const;
+    Echelle echelle_appliquee_;
+    std::vector<Etiquette*> labels_centres_;   // centred once: centred again at every scale
+    bool placement_verifie_ = false;
+    int essais_cadre_ = 0;
     // The key event being previewed, to tell its climb through the parents from a new key.
     struct { const QEvent* evenement = nullptr; int type = 0; int touche = 0; const QWidget* parent_suivant = nullptr; }
         cle_en_cours_;

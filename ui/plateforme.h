@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 enum class ReponseConfirmation { Oui, Non, Fermee };   // Fermee: the box's close button
 
 struct DemandeOuverture {           // the open-file dialog as the window sets it up
@@ -25,6 +27,10 @@ struct ChoixFichier { QString chemin; int filtre = 0; };
 class Plateforme {
 public:
     virtual ~Plateforme() = default;
+
+    // The window that the boxes and dialogs belong to: they stay above it and open
+    // centred on it. The window gives itself when it is built.
+    virtual void DefinirFenetre(QWidget* fenetre) { (void)fenetre; }
 
     // "Erreur", error icon, one "&Oui" button (Enter = Oui, Esc does nothing).
     virtual void BoiteErreur(const QString& texte) = 0;

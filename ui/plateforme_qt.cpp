@@ -5,25 +5,39 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QThread>
 
 #include "ui/dialogue_fin.h"
 
 namespace {
 
+// What a title bar takes besides its caption: the window icon and three buttons, with
+// room to spare for the window manager's own margins and a bold title font.
+constexpr int BARRE_TITRE_HORS_LEGENDE = 160;
+
 // A message box that shows its text as plain text, can ignore Esc, and tells a close by
 // its window close command apart from a button.
 class BoiteMessage : public QMessageBox {
 public:
-    BoiteMessage(QMessageBox::Icon icone, const QString& titre, const QString& texte, bool echap_actif)
-        : QMessageBox(icone, titre, QString(), QMessageBox::NoButton, nullptr), echap_actif_(echap_actif)
+    BoiteMessage(QMessageBox::Icon icone, const QString& titre, const QString& texte, bool echap_actif, QWidget* parent)
+        : QMessageBox(icone, titre, QString(), QMessageBox::NoButton, parent), echap_actif_(echap_actif)
     {
         setTextFormat(Qt::PlainText);
         setText(texte);
+        // A box sized to a short text would cut its caption in the title bar.
+        QFont gras = font();
+        gras.setBold(true);
+        const int largeur = QFontMetrics(gras).horizontalAdvance(titre) * 5 / 4 + BARRE_TITRE_HORS_LEGENDE;
+        if (auto* grille = qobject_cast<QGridLayout*>(layout()))
+            grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grille->rowCount(), 0, 1,
+                            grille->columnCount());
     }
     bool Fermee() const { return fermee_; }
 
@@ -56,7 +70,7 @@ QString TitreApplication()
 
 void PlateformeQt::BoiteErreur(const QString& texte)
 {
-    BoiteMessage boite(QMessageBox::Critical, QStringLiteral("Erreur"), texte, false);
+    BoiteMessage boite(QMessageBox::Critical, QStringLiteral("Erreur"), texte, false, fenetre_);
     QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::AcceptRole);
     boite.setDefaultButton(oui);
     boite.exec();
@@ -64,7 +78,7 @@ void PlateformeQt::BoiteErreur(const QString& texte)
 
 ReponseConfirmation PlateformeQt::Confirmer(const QString& texte)
 {
-    BoiteMessage boite(QMessageBox::Question, QStringLiteral("Confirmation"), texte, true);
+    BoiteMessage boite(QMessageBox::Question, QStringLiteral("Confirmation"), texte, true, fenetre_);
     QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
     QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     boite.setDefaultButton(oui);
@@ -76,21 +90,21 @@ ReponseConfirmation PlateformeQt::Confirmer(const QString& texte)
 
 void PlateformeQt::Information(const QString& texte)
 {
-    BoiteMessage boite(QMessageBox::NoIcon, TitreApplication(), texte, true);
+    BoiteMessage boite(QMessageBox::NoIcon, TitreApplication(), texte, true, fenetre_);
     boite.addButton(QMessageBox::Ok);
     boite.exec();
 }
 
 void PlateformeQt::ErreurNonInterceptee(const QString& message)
 {
-    BoiteMessage boite(QMessageBox::Critical, TitreApplication(), message, true);
+    BoiteMessage boite(QMessageBox::Critical, TitreApplication(), message, true, fenetre_);
     boite.addButton(QMessageBox::Ok);
     boite.exec();
 }
 
 std::optional<ChoixFichier> PlateformeQt::ChoisirFichier(const DemandeOuverture& demande)
 {
-    QFileDialog dialogue(nullptr, demande.titre, demande.dossier_initial);
+    QFileDialog dialogue(fenetre_, demande.titre, demande.dossier_initial);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::AnyFile);   // a typed name of a missing file is accepted
     dialogue.setNameFilters(demande.filtres);
@@ -114,7 +128,7 @@ std::optional<QColor> PlateformeQt::ChoisirCouleur(const QColor& initiale, std::
     for (int i = 0; i < nb; ++i)
         QColorDialog::setCustomColor(i, i < static_cast<int>(personnalisees.size()) ? personnalisees[static_cast<std::size_t>(i)]
                                                                                  : QColor(Qt::white));
-    QColorDialog dialogue(initiale);
+    QColorDialog dialogue(initiale, fenetre_);
     if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
     personnalisees.clear();
     for (int i = 0; i < nb; ++i) personnalisees.push_back(QColorDialog::customColor(i));
@@ -123,7 +137,7 @@ std::optional<QColor> PlateformeQt::ChoisirCouleur(const QColor& initiale, std::
 
 int PlateformeQt::DialogueFinPartie(const QString& message)
 {
-    return DialogueFin::Demander(message);
+    return DialogueFin::Demander(message, fenetre_);
 }
 
 void PlateformeQt::OuvrirAdresse(const QUrl& adresse)

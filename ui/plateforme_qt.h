@@ -2,10 +2,15 @@
 // The real Plateforme: Qt's message boxes, file and colour dialogs, the end-of-game
 // dialog, the desktop's browser and programs, the application cursor and a blocking pause.
 
+#include <QPointer>
+#include <QWidget>
+
 #include "ui/plateforme.h"
 
 class PlateformeQt : public Plateforme {
 public:
+    void DefinirFenetre(QWidget* fenetre) override { fenetre_ = fenetre; }
+
     void BoiteErreur(const QString& texte) override;
     ReponseConfirmation Confirmer(const QString& texte) override;
     void Information(const QString& texte) override;
@@ -21,4 +26,7 @@ public:
     void CurseurSablier() override;
     void CurseurFleche() override;
     void Pause(int millisecondes) override;
+
+private:
+    QPointer<QWidget> fenetre_;
 };

@@ -76,10 +76,11 @@ void FenetreFixture::EcrireListeDefaut(const std::vector<std::string>& lignes) c
     EcrireListe(Dossier() + SEPARATEUR + "dictionnaires" + SEPARATEUR + NOM_LISTE_PAR_DEFAUT, lignes);
 }
 
-TForm1& FenetreFixture::Demarrer()
+TForm1& FenetreFixture::Demarrer(const std::function<void(TForm1&)>& avant)
 {
     fenetre_ = std::make_unique<TForm1>(plateforme, CheminProgramme());
     TForm1& w = *fenetre_;
+    if (avant) avant(w);
     w.Proteger([&w] { w.FormCreate(&w); });
     w.show();
     return w;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -39,8 +40,9 @@ protected:
     // The default list, made of the given lines.
     void EcrireListeDefaut(const std::vector<std::string>& lignes) const;
 
-    // Creates the window and runs its start-up as the program does, then shows it.
-    TForm1& Demarrer();
+    // Creates the window and runs its start-up as the program does, then shows it;
+    // `avant` runs on the new window before its start-up (to choose its screen).
+    TForm1& Demarrer(const std::function<void(TForm1&)>& avant = {});
     TForm1& Fenetre() { return *fenetre_; }
 
     // Player's actions.

@@ -1,12 +1,16 @@
 // The GUI tests run on Qt's offscreen platform unless the environment names another one
-// (xvfb for a look at the real window).
+// (xcb for a look at the real window). The offscreen screens are those of ecrans.json: a
+// primary 1920 x 1080 that holds the whole window, and the other sizes players have.
 #include <QApplication>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const char* plateforme = std::getenv("QT_QPA_PLATFORM");
+    if (!plateforme || std::strcmp(plateforme, "offscreen") == 0)
+        setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRIVELLE_SOURCE_DIR "/tests/ui/ecrans.json", 1);
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

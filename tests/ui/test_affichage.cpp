@@ -26,16 +26,20 @@ protected:
         police.setPixelSize(PixelsDepuisPoints(points));
         return QFontMetrics(police).horizontalAdvance(VersQString(texte));
     }
+    // The window at the design's height and at least its width keeps the design's scale:
+    // its width is only the room that the label is centred in.
     void Centrer(Etiquette* label, const std::string& texte, int largeur_fenetre)
     {
-        fenetre.resize(largeur_fenetre, fenetre.height());
+        ASSERT_GE(largeur_fenetre, LARGEUR_CLIENT);
+        fenetre.resize(largeur_fenetre, HAUTEUR_CLIENT);
         ASSERT_EQ(fenetre.width(), largeur_fenetre);
         label->DefinirTexte(texte);
         fenetre.CentrerLabel(label);
     }
 };
 
-const std::string MOT_LONG = "--anticonstitutionnellement-et-encore--"_w;
+// Wider than the design's window even at 40 pt.
+const std::string MOT_LONG = "--anticonstitutionnellement-et-encore-et-toujours-plus-loin--"_w;
 
 TEST_F(Affichage, MargeDeQuaranteEtRetrecissement)
 {
@@ -43,6 +47,7 @@ TEST_F(Affichage, MargeDeQuaranteEtRetrecissement)
     Etiquette* l = fenetre.Label_masque;
     const int l50 = Largeur(l, MOT_LONG, 50), l45 = Largeur(l, MOT_LONG, 45), l40 = Largeur(l, MOT_LONG, 40);
     ASSERT_GT(l50 - l45, 6);
+    ASSERT_GE(l40, LARGEUR_CLIENT);
     struct { int largeur_fenetre; int points; } const cas[] = {
         {l50 + 81, 50},   // margin 40 (truncated)
         {l50 + 80, 50},   // margin exactly 40
@@ -97,7 +102,8 @@ TEST_F(Affichage, CentrageSansRetrecissement)
     // left, truncated toward zero.
     for (Etiquette* l : {fenetre.Label4, fenetre.Label11}) {
         const int pixels = l->font().pixelSize();
-        const std::string texte = "Lettres incorrectes : W X Y Z K Q";
+        std::string texte = "Lettres incorrectes :";
+        while (QFontMetrics(l->font()).horizontalAdvance(VersQString(texte)) < LARGEUR_CLIENT + 10) texte += " W X Y Z K Q";
         const int largeur = QFontMetrics(l->font()).horizontalAdvance(VersQString(texte));
         struct { int largeur_fenetre; int gauche; } const cas[] = {
             {largeur + 9, 4}, {largeur - 7, -3}, {largeur - 8, -4}, {largeur + 400, 200}};

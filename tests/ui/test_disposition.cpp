@@ -224,19 +224,19 @@ TEST_F(Fenetre, OrdreDuClavier)
         EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << qPrintable(w->objectName());
 }
 
-TEST_F(Fenetre, Label13SuitLeBordDroit)
+TEST_F(Fenetre, Label13GardeSaPlaceDansLeDessin)
 {
-    const QPoint label13 = fenetre.Label13->pos();
-    const QPoint label18 = fenetre.Label18->pos();
-    const QPoint memo = fenetre.Memo1->pos();
+    // A resized window shows the whole design at its new scale: Label13 stays in its place
+    // beside Label18 instead of following the right edge.
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     for (int delta : {120, -200, 0}) {
         fenetre.resize(1378 + delta, 726 + 50);
         EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.width() == 1378 + delta; }));
-        EXPECT_EQ(fenetre.Label13->pos(), label13 + QPoint(delta, 0)) << delta;
-        EXPECT_EQ(fenetre.Label18->pos(), label18);
-        EXPECT_EQ(fenetre.Memo1->pos(), memo);
+        const Echelle e = fenetre.EchelleCourante();
+        EXPECT_EQ(fenetre.Label13->pos(), e.Point({1258, 704})) << delta;
+        EXPECT_EQ(fenetre.Label18->pos(), e.Point({816, 704})) << delta;
+        EXPECT_EQ(fenetre.Memo1->geometry(), e.Rect({1008, 320, 345, 345})) << delta;
     }
 }
 

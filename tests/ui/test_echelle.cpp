@@ -1,0 +1,308 @@
+// The window on screens of every size: placed whole on the screen's available area, the
+// design scaled down when it does not fit, resizable, and played by mouse at any scale.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "tests/ui/impression_qt.h"
+
+#include "tests/ui/fenetre_fixture.h"
+#include "ui/disposition.h"
+
+namespace {
+
+// ---- The mapping and the placement, as numbers ------------------------------------------------
+
+TEST(Echelle, PourClient)
+{
+    struct { QSize client; double facteur; QPoint origine; } const cas[] = {
+        {{1378, 726}, 1.0, {0, 0}},            // the design size
+        {{1500, 726}, 1.0, {61, 0}},           // wider: centred across
+        {{1378, 900}, 1.0, {0, 87}},           // taller: centred down
+        {{2756, 1452}, 2.0, {0, 0}},
+        {{689, 1000}, 0.5, {0, 318}},          // narrow and tall
+        {{1800, 500}, 500.0 / 726, {425, 0}},  // wide and short
+        {{300, 200}, 0.5, {0, 0}},             // below the floor: the floor
+    };
+    for (const auto& c : cas) {
+        const Echelle e = Echelle::PourClient(c.client);
+        EXPECT_DOUBLE_EQ(e.Facteur(), c.facteur) << testing::PrintToString(c.client);
+        EXPECT_EQ(e.Origine(), c.origine) << testing::PrintToString(c.client);
+    }
+}
+
+TEST(Echelle, UnNeChangeRien)
+{
+    const Echelle e;
+    for (const DescriptionControle& d : Disposition()) {
+        EXPECT_EQ(e.Rect(d.geometrie), d.geometrie) << d.nom;
+        EXPECT_EQ(e.PixelsPolice(d.pixels), d.pixels) << d.nom;
+    }
+    for (int points : {50, 45, 30, 25, 20, 6}) EXPECT_EQ(e.PixelsPoints(points), PixelsDepuisPoints(points));
+}
+
+TEST(Echelle, BordsCommuns)
+{
+    // Controls that touch in the design touch at every scale, and the letter grid keeps
+    // its even steps to within a pixel.
+    for (double facteur : {0.5, 0.61, 0.7403, 0.93, 1.3914, 2.0}) {
+        const Echelle e(facteur, QPoint(17, 3));
+        const QRect gauche(100, 50, 37, 20), droite(137, 50, 41, 20);
+        EXPECT_EQ(e.Rect(gauche).right() + 1, e.Rect(droite).left()) << facteur;
+        EXPECT_EQ(e.Rect(QRect(0, 0, LARGEUR_CLIENT, HAUTEUR_CLIENT)).size(), TailleClientPour(facteur));
+        const QRect alphabet = GEOMETRIE_PANEL_ALPHABET_DEMARRAGE;
+        for (int i = 1; i < 9; ++i) {
+            const int pas = e.RectDans(GeometrieLettre(i), alphabet).left() - e.RectDans(GeometrieLettre(i - 1), alphabet).left();
+            EXPECT_LE(std::abs(pas - PAS_LETTRES * facteur), 1.0) << facteur << " letter " << i;
+        }
+        // Back to the design, to the nearest pixel.
+        EXPECT_EQ(e.VersConception(e.Point(QPoint(600, 400))), QPoint(600, 400)) << facteur;
+        EXPECT_EQ(e.PixelsPolice(0.1), 1) << "never below one pixel";
+    }
+}
+
+TEST(Placement, FacteurEtPosition)
+{
+    // Frame of the design: 8 on the sides and bottom, 31 on top (1394 x 765 outside).
+    const QMargins cadre = CadreConception();
+    ASSERT_EQ(cadre, QMargins(8, 31, 8, 8));
+    struct { const char* nom; QRect ecran; QRect zone; double facteur; QPoint position; } const cas[] = {
+        // The design position where it lies inside the area.
+        {"1920x1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1.0, {263, 57}},
+        // 1600 x 900: the top would be at -33; only moved down.
+        {"1600x900", {0, 0, 1600, 900}, {0, 0, 1600, 900}, 1.0, {103, 0}},
+        // Too small: scaled to the width, then moved into the area.
+        {"1366x768", {0, 0, 1366, 768}, {0, 0, 1366, 768}, 1350.0 / 1378, {0, 0}},
+        {"1280x720", {0, 0, 1280, 720}, {0, 0, 1280, 720}, 1264.0 / 1378, {0, 0}},
+        {"1024x600", {0, 0, 1024, 600}, {0, 0, 1024, 600}, 1008.0 / 1378, {0, 0}},
+        // A 40-pixel taskbar at the bottom: the frame ends above it.
+        {"barre en bas", {0, 0, 1600, 900}, {0, 0, 1600, 860}, 1.0, {103, 0}},
+        {"barre en bas, petit écran", {0, 0, 1366, 768}, {0, 0, 1366, 728}, 689.0 / 726, {21, 0}},
+        // A taskbar on the left, and a second screen right of the first.
+        {"barre à gauche", {0, 0, 1600, 900}, {60, 0, 1540, 900}, 1.0, {103, 0}},
+        {"barre à gauche, étroit", {0, 0, 1440, 900}, {60, 0, 1380, 900}, 1.0 * (1380 - 16) / 1378, {60, 0}},
+        {"second écran", {1920, 0, 1600, 900}, {1920, 0, 1600, 900}, 1.0, {2023, 0}},
+    };
+    for (const auto& c : cas) {
+        const double facteur = FacteurPourZone(c.zone.size(), cadre);
+        EXPECT_NEAR(facteur, c.facteur, 1e-9) << c.nom;
+        const QSize client = facteur < 1 ? TailleClientPour(facteur) : QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+        const QSize exterieur = client.grownBy(cadre);
+        const QPoint position = PlacerDansZone(PositionConception(c.ecran, exterieur), exterieur, c.zone);
+        EXPECT_EQ(position, c.position) << c.nom;
+        EXPECT_TRUE(c.zone.contains(QRect(position, exterieur))) << c.nom;
+    }
+    // Below the floor the window stops shrinking and keeps its title bar on the screen.
+    EXPECT_EQ(FacteurPourZone({640, 300}, cadre), FACTEUR_MINIMUM);
+    EXPECT_EQ(PlacerDansZone({-50, -80}, {705, 402}, {0, 0, 640, 300}), QPoint(0, 0));
+}
+
+// ---- The live window on the offscreen screens --------------------------------------------------
+
+QScreen* Ecran(const char* nom)
+{
+    for (QScreen* e : QGuiApplication::screens())
+        if (e->name().endsWith(QLatin1Char('-') + QLatin1String(nom))) return e;
+    return nullptr;
+}
+
+class Ecrans : public FenetreFixture {
+protected:
+    // The window started on a screen, shown, and placed once its frame is known.
+    TForm1& DemarrerSur(QScreen* ecran)
+    {
+        EcrireListeDefaut({"chat;un animal", "chat;un animal"});
+        TForm1& w = Demarrer([ecran](TForm1& f) { f.setScreen(ecran); });
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        // Placed once the frame is known; then it stays put.
+        QTest::qWait(100);
+        return w;
+    }
+
+    // A click of the player at a design point, through the window as the platform gives it.
+    void CliquerConception(QPoint conception)
+    {
+        TForm1& w = Fenetre();
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, w.EchelleCourante().Point(conception));
+    }
+    // The design centre of letter i, in the window's design coordinates.
+    static QPoint CentreLettre(int i)
+    {
+        return GEOMETRIE_PANEL_ALPHABET_DEMARRAGE.topLeft() + GeometrieLettre(i).center();
+    }
+    void CliquerLettre(char lettre) { CliquerConception(CentreLettre(lettre - 'A')); }
+
+    // Every control where the mapping puts its design place.
+    void VerifierDisposition(const char* quand)
+    {
+        TForm1& w = Fenetre();
+        const Echelle e = w.EchelleCourante();
+        for (const char* nom : {"Memo1", "Button1", "Button2", "Button_quitter", "SpeedButton1", "RadioGroup_nb_essais",
+                                "Panel_tirage_new_mot"}) {
+            auto* c = w.findChild<QWidget*>(QString::fromLatin1(nom));
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->geometry(), e.Rect(DescriptionDe(nom).geometrie)) << quand << ' ' << nom;
+        }
+        EXPECT_EQ(w.PanelAlphabet->geometry(), e.Rect(GEOMETRIE_PANEL_ALPHABET_DEMARRAGE)) << quand;
+        EXPECT_EQ(w.Panel1->geometry(), e.Rect(GEOMETRIE_PANEL1_DEMARRAGE)) << quand;
+        for (const char* nom : {"Label1", "Label13", "Label18", "Label10", "Label3"}) {
+            auto* c = w.findChild<Etiquette*>(QString::fromLatin1(nom));
+            EXPECT_EQ(c->pos(), e.Point(DescriptionDe(nom).geometrie.topLeft())) << quand << ' ' << nom;
+            EXPECT_EQ(c->font().pixelSize(), e.PixelsPolice(DescriptionDe(nom).pixels)) << quand << ' ' << nom;
+        }
+        for (int i = 0; i < 26; ++i) {
+            Panneau* p = w.panneaux_lettres[static_cast<std::size_t>(i)];
+            EXPECT_EQ(p->geometry(), e.RectDans(GeometrieLettre(i), GEOMETRIE_PANEL_ALPHABET_DEMARRAGE)) << quand;
+            EXPECT_EQ(p->font().pixelSize(), e.PixelsPoints(25)) << quand;
+        }
+        EXPECT_EQ(w.Button1->font().pixelSize(), e.PixelsPolice(16)) << quand;
+        EXPECT_EQ(w.Memo1->font().pixelSize(), e.PixelsPolice(11)) << quand;
+        EXPECT_EQ(w.Label_masque->TaillePoints(), 50) << quand;
+        EXPECT_EQ(w.Label_masque->font().pixelSize(), e.PixelsPoints(50)) << quand;
+        // The design centred in the client area.
+        const QRect dessin = e.Rect(QRect(0, 0, LARGEUR_CLIENT, HAUTEUR_CLIENT));
+        EXPECT_LE(std::abs(dessin.center().x() - w.rect().center().x()), 1) << quand;
+        EXPECT_LE(std::abs(dessin.center().y() - w.rect().center().y()), 1) << quand;
+        EXPECT_TRUE(w.rect().contains(dessin)) << quand;
+        // The mask centred in the client area.
+        const int centre_masque = w.Label_masque->geometry().center().x();
+        EXPECT_LE(std::abs(centre_masque - w.rect().center().x()), 1) << quand;
+    }
+
+    void JouerAuClic(const std::string& lettres)
+    {
+        for (char c : lettres) CliquerLettre(c);
+    }
+};
+
+struct EcranAttendu {
+    const char* nom;
+    double facteur;   // with the offscreen frame, 2 pixels on every side
+};
+
+class SurChaqueEcran : public Ecrans, public testing::WithParamInterface<EcranAttendu> {};
+
+TEST_P(SurChaqueEcran, EntiereJouableALaSouris)
+{
+    const EcranAttendu& a = GetParam();
+    QScreen* ecran = Ecran(a.nom);
+    ASSERT_NE(ecran, nullptr) << "offscreen screens come from tests/ui/ecrans.json";
+    TForm1& w = DemarrerSur(ecran);
+
+    // Whole on the screen's available area, frame included, at the expected scale.
+    EXPECT_EQ(w.screen(), ecran);
+    EXPECT_TRUE(ecran->availableGeometry().contains(w.frameGeometry()))
+        << testing::PrintToString(w.frameGeometry()) << " on " << testing::PrintToString(ecran->availableGeometry());
+    EXPECT_NEAR(w.EchelleCourante().Facteur(), a.facteur, 0.002);
+    if (a.facteur == 1.0) { EXPECT_EQ(w.size(), QSize(1378, 726)); }
+    VerifierDisposition(a.nom);
+
+    // A whole game, won by clicking the scaled letters.
+    ASSERT_EQ(w.etat.mot, "chat");
+    JouerAuClic("CHA");
+    for (char c : std::string("CHA")) EXPECT_FALSE(w.panneaux_lettres[static_cast<std::size_t>(c - 'A')]->isEnabled()) << c;
+    EXPECT_TRUE(Textes("fin").empty());
+    CliquerLettre('T');
+    ASSERT_EQ(Textes("fin").size(), 1u) << "the game ended";
+    EXPECT_NE(Textes("fin")[0].find("gagn"), std::string::npos);
+    // A wrong letter after the next game started: the miss counts.
+    CliquerLettre('Z');
+    EXPECT_EQ(w.etat.nb_rates, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrans, SurChaqueEcran,
+                         testing::Values(EcranAttendu{"1920x1080", 1.0}, EcranAttendu{"1600x900", 1.0},
+                                         EcranAttendu{"1366x768", 1362.0 / 1378}, EcranAttendu{"1280x720", 1276.0 / 1378},
+                                         EcranAttendu{"1024x600", 1020.0 / 1378},
+                                         // 4K at 200 %: 1920 x 1080 in logical pixels.
+                                         EcranAttendu{"3840x2160@200", 1.0}),
+                         [](const testing::TestParamInfo<EcranAttendu>& i) {
+                             std::string n;
+                             for (const char* c = i.param.nom; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+                             return "E" + n;
+                         });
+
+TEST_F(Ecrans, BarreDesTaches)
+{
+    // An area smaller than the screen, as a 48-pixel taskbar leaves it: the window fits
+    // the area.
+    QScreen* ecran = Ecran("1366x768");
+    ASSERT_NE(ecran, nullptr);
+    TForm1& w = DemarrerSur(ecran);
+    const QRect zone = ecran->availableGeometry().adjusted(0, 0, 0, -48);
+    w.AjusterALEcran(zone, ecran->geometry(), w.Cadre());
+    QTest::qWait(50);
+    EXPECT_TRUE(zone.contains(w.frameGeometry())) << testing::PrintToString(w.frameGeometry()) << " in " << testing::PrintToString(zone);
+    EXPECT_NEAR(w.EchelleCourante().Facteur(), (720.0 - 4) / 726, 0.002);
+    VerifierDisposition("barre des tâches");
+    JouerAuClic("CHAT");
+    EXPECT_EQ(Textes("fin").size(), 1u);
+}
+
+TEST_F(Ecrans, AgrandieEtiree)
+{
+    TForm1& w = DemarrerSur(Ecran("1920x1080"));
+    ASSERT_EQ(w.size(), QSize(1378, 726));
+    const QSize normale = w.size();
+
+    struct { const char* nom; std::function<void()> faire; double facteur; } const cas[] = {
+        {"maximised", [&] { w.showMaximized(); }, 1076.0 / 726 < 1916.0 / 1378 ? 1076.0 / 726 : 1916.0 / 1378},
+        {"narrow and tall", [&] { w.showNormal(); w.resize(800, 1000); }, 800.0 / 1378},
+        {"wide and short", [&] { w.resize(1800, 500); }, 500.0 / 726},
+        {"larger", [&] { w.resize(2000, 1040); }, 1040.0 / 726},
+    };
+    std::string lettres = "ZKWQ";
+    for (const auto& c : cas) {
+        c.faire();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(w.EchelleCourante().Facteur() - c.facteur) < 1e-6; }))
+            << c.nom << ": " << testing::PrintToString(w.size());
+        QTest::qWait(20);
+        VerifierDisposition(c.nom);
+        // A click lands on the letter under it at this scale.
+        const char lettre = lettres.back();
+        lettres.pop_back();
+        CliquerLettre(lettre);
+        EXPECT_FALSE(w.panneaux_lettres[static_cast<std::size_t>(lettre - 'A')]->isEnabled()) << c.nom << ' ' << lettre;
+        EXPECT_EQ(w.etat.nb_rates, static_cast<int>(4 - lettres.size())) << c.nom;
+    }
+
+    // A double click in a margin is one on the background: the colour dialog.
+    const QPoint marge(w.width() - 3, w.height() / 2);
+    ASSERT_EQ(w.childAt(marge), nullptr);
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, marge);
+    EXPECT_EQ(Textes("couleur").size(), 1u);
+
+    // Restored, the design size again.
+    w.resize(normale);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == normale; }));
+    w.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized() && w.width() > 1378; }));
+    w.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized() && w.size() == normale; })) << testing::PrintToString(w.size());
+    EXPECT_EQ(w.EchelleCourante().Facteur(), 1.0);
+    VerifierDisposition("restored");
+    // The floor: the window cannot be made smaller than half the design.
+    EXPECT_EQ(w.minimumSize(), QSize(689, 363));
+}
+
+TEST_F(Ecrans, TexteNetAuxTaillesDeLEchelle)
+{
+    // Text is laid out again at the scaled font size, not drawn as a stretched picture: a
+    // label's width is that of its text in the scaled font.
+    TForm1& w = DemarrerSur(Ecran("1920x1080"));
+    w.resize(2756, 1452);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.EchelleCourante().Facteur() == 2.0; }));
+    for (Etiquette* l : {w.Label1, w.Label10, w.Label_masque, w.Label14}) {
+        EXPECT_EQ(l->width(), QFontMetrics(l->font()).horizontalAdvance(l->text())) << qPrintable(l->objectName());
+        EXPECT_EQ(l->height(), QFontMetrics(l->font()).height());
+    }
+    EXPECT_EQ(w.Label1->font().pixelSize(), 54);
+    EXPECT_EQ(w.panneaux_lettres[0]->font().pixelSize(), 67);
+}
+
+}  // namespace
