@@ -154,6 +154,86 @@ TEST(DialogueFin, ClicSurChaqueBouton)
     }
 }
 
+// ---- Above the window they belong to ----------------------------------------------------------
+
+// A shown window off the screen's centre, so that centring on it and on the screen differ.
+class AuDessusDeLaFenetre : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fenetre.resize(700, 500);
+        fenetre.move(60, 40);
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        plateforme.DefinirFenetre(&fenetre);
+    }
+    // The dialog's frame centred on the window's, to the pixel, once it has settled.
+    void VerifierCentre(QWidget* dialogue)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogue->frameGeometry() != dialogue->geometry(); }));
+        QTest::qWait(50);
+        EXPECT_LE((dialogue->frameGeometry().center() - fenetre.frameGeometry().center()).manhattanLength(), 2)
+            << testing::PrintToString(dialogue->frameGeometry()) << " over " << testing::PrintToString(fenetre.frameGeometry());
+    }
+    QWidget fenetre;
+    PlateformeQt plateforme;
+};
+
+TEST_F(AuDessusDeLaFenetre, BoitesEtDialogues)
+{
+    struct { const char* nom; std::function<void()> ouvrir; } const cas[] = {
+        {"Confirmation", [&] { plateforme.Confirmer(QStringLiteral("  Quitter ?\n")); }},
+        {"Erreur", [&] { plateforme.BoiteErreur(QStringLiteral("x")); }},
+        {"Information", [&] { plateforme.Information(QStringLiteral("x")); }},
+        {"ErreurNonInterceptee", [&] { plateforme.ErreurNonInterceptee(QStringLiteral("x.")); }},
+        {"DialogueFinPartie", [&] { plateforme.DialogueFinPartie(QStringLiteral("gagné")); }},
+        {"ChoisirCouleur", [&] {
+             std::vector<QColor> personnalisees;
+             plateforme.ChoisirCouleur(Qt::black, personnalisees);
+         }},
+        {"ChoisirFichier", [&] { plateforme.ChoisirFichier(DemandeOuverture{}); }},
+    };
+    for (const auto& c : cas) {
+        QWidget* parent = nullptr;
+        PendantLeModal([&](QWidget* modal) {
+            parent = modal->parentWidget();
+            if (!qobject_cast<QFileDialog*>(modal)) VerifierCentre(modal);
+            qobject_cast<QDialog*>(modal)->done(0);
+        });
+        c.ouvrir();
+        EXPECT_EQ(parent, &fenetre) << c.nom;
+    }
+}
+
+TEST_F(AuDessusDeLaFenetre, LegendeEntiere)
+{
+    // A short question leaves the box narrow: it is still wide enough for its caption,
+    // the window's buttons and the window manager's margins.
+    int largeur = 0, legende = 0;
+    PendantLeModal([&](QWidget* modal) {
+        largeur = modal->frameGeometry().width();
+        QFont gras = modal->font();
+        gras.setBold(true);
+        legende = QFontMetrics(gras).horizontalAdvance(modal->windowTitle());
+        qobject_cast<QDialog*>(modal)->done(0);
+    });
+    plateforme.Confirmer(QStringLiteral("  Quitter ?\n"));
+    EXPECT_GE(largeur, legende + 150);
+}
+
+TEST_F(AuDessusDeLaFenetre, HauteurAvantLeCadreDuDialogue)
+{
+    // Before the dialog's own frame is known, its window's frame stands for it: the
+    // outer height is H + 20 from the first show.
+    const int cadre = fenetre.frameGeometry().height() - fenetre.geometry().height();
+    ASSERT_GT(cadre, 0) << "the offscreen platform frames its windows";
+    DialogueFin d(QStringLiteral("gagné"), &fenetre);
+    EXPECT_EQ(d.height() + cadre, d.HauteurMiseEnPage() + 20);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_EQ(d.frameGeometry().height(), d.HauteurMiseEnPage() + 20);
+}
+
 // ---- The message boxes of the real platform --------------------------------------------------
 
 QPushButton* BoutonNomme(QWidget* boite, const QString& texte)

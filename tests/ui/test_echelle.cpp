@@ -305,4 +305,15 @@ TEST_F(Ecrans, TexteNetAuxTaillesDeLEchelle)
     EXPECT_EQ(w.panneaux_lettres[0]->font().pixelSize(), 67);
 }
 
+TEST(FenetreDesDialogues, LaFenetreSeDonneALaPlateforme)
+{
+    // The boxes and dialogs belong to the window that asks for them.
+    struct Plateforme : PlateformeScriptee {
+        QWidget* fenetre = nullptr;
+        void DefinirFenetre(QWidget* f) override { fenetre = f; }
+    } plateforme;
+    TForm1 fenetre(plateforme, "/nulle-part/trivelle");
+    EXPECT_EQ(plateforme.fenetre, &fenetre);
+}
+
 }  // namespace
