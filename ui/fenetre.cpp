@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -54,6 +55,28 @@ QWidget* DernierFocus(QWidget* w)
     if (auto* g = qobject_cast<GroupeRadio*>(w)) return g->NbItems() > 0 ? g->Bouton(g->NbItems() - 1) : w;
     return w;
 }
+
+// The platform's style, with the radio buttons' indicator and its gap to the text at the
+// window's scale: a group scaled down still holds its items one under the other.
+class StyleALEchelle : public QProxyStyle {
+public:
+    explicit StyleALEchelle(const Echelle& echelle) : echelle_(echelle) {}
+    int pixelMetric(PixelMetric metrique, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int valeur = QProxyStyle::pixelMetric(metrique, option, widget);
+        switch (metrique) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_RadioButtonLabelSpacing:
+            return std::max(1, echelle_.Longueur(valeur));
+        default:
+            return valeur;
+        }
+    }
+
+private:
+    const Echelle& echelle_;
+};
 
 }  // namespace
 
@@ -178,6 +201,10 @@ void TForm1::ConstruireControles()
     // Label13 has a background of its own; the banner shows the window's until told otherwise.
     Label13->DefinirCouleurFond(CouleurQt(clBtnFace));
     echelle_appliquee_ = EchelleCourante();
+    auto* style = new StyleALEchelle(echelle_appliquee_);
+    style->setParent(this);
+    for (GroupeRadio* g : {RadioGroup_longueur_mot, RadioGroup_nb_essais})
+        for (int i = 0; i < g->NbItems(); ++i) g->Bouton(i)->setStyle(style);
 
     std::stable_sort(tabulations.begin(), tabulations.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -244,6 +271,9 @@ void TForm1::MettreAEchelle()
         p->setGeometry(echelle.RectDans(GeometrieLettre(static_cast<int>(i)), alphabet));
     }
     for (Etiquette* l : labels_centres_) CentrerLabel(l);
+    // The radio buttons' indicators follow the scale through the window's style.
+    for (GroupeRadio* g : {RadioGroup_longueur_mot, RadioGroup_nb_essais})
+        for (int i = 0; i < g->NbItems(); ++i) g->Bouton(i)->updateGeometry();
     setUpdatesEnabled(mises_a_jour);
 }
 

@@ -2,7 +2,9 @@
 // design scaled down when it does not fit, resizable, and played by mouse at any scale.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <cmath>
@@ -163,6 +165,15 @@ protected:
         EXPECT_EQ(w.Memo1->font().pixelSize(), e.PixelsPolice(11)) << quand;
         EXPECT_EQ(w.Label_masque->TaillePoints(), 50) << quand;
         EXPECT_EQ(w.Label_masque->font().pixelSize(), e.PixelsPoints(50)) << quand;
+        // Radio buttons one under the other inside their frame, whatever the scale.
+        for (GroupeRadio* g : {w.RadioGroup_longueur_mot, w.RadioGroup_nb_essais})
+            for (int i = 0; i < g->NbItems(); ++i) {
+                const QRect r = g->Bouton(i)->geometry();
+                EXPECT_TRUE(g->contentsRect().contains(r)) << quand << ' ' << i << ' ' << testing::PrintToString(r);
+                QRadioButton* b = g->Bouton(i);
+                EXPECT_GE(r.height(), b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, b)) << quand << ' ' << i;
+                if (i > 0) { EXPECT_GT(r.top(), g->Bouton(i - 1)->geometry().bottom()) << quand << ' ' << i; }
+            }
         // The design centred in the client area.
         const QRect dessin = e.Rect(QRect(0, 0, LARGEUR_CLIENT, HAUTEUR_CLIENT));
         EXPECT_LE(std::abs(dessin.center().x() - w.rect().center().x()), 1) << quand;
