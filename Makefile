@@ -4,8 +4,8 @@
 # Also: make bench, make fuzz (build the fuzz targets), make fuzz-run [FUZZ_SECONDES=600],
 # make asan (every test under AddressSanitizer and UndefinedBehaviorSanitizer),
 # make install [PREFIX=~/.local] (program folder
-# PREFIX/lib/trivelle, link PREFIX/bin/trivelle, desktop entry; the program folder must
-# stay writable by the player, who keeps the settings and the history there).
+# PREFIX/lib/trivelle, link PREFIX/bin/trivelle, desktop entry; a player who cannot write
+# there keeps the settings and the history in their own data folder).
 
 # Every Debian package the project needs, in one place.
 PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-liberation

@@ -10,6 +10,7 @@
 #include "data/parametres.h"
 #include "ui/fenetre.h"
 #include "ui/plateforme_qt.h"
+#include "ui/programme.h"
 #include "ui/texte_qt.h"
 
 int main(int argc, char* argv[])
@@ -32,7 +33,5 @@ int main(int argc, char* argv[])
     PlateformeQt plateforme;
     TForm1 fenetre(plateforme, chemin_programme);
     QApplication::setWindowIcon(fenetre.windowIcon());
-    fenetre.Proteger([&fenetre] { fenetre.FormCreate(&fenetre); });
-    fenetre.show();
-    return QApplication::exec();
+    return ExecuterFenetre(fenetre);
 }

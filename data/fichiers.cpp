@@ -10,12 +10,32 @@
 
 #include "rules/cp1252.h"
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
 
 bool echec_lecture_arme = false;
 std::optional<std::size_t> echec_ecriture_apres;
+std::optional<fs::path> dossier_protege;
+
+// One spelling per folder, whatever separators or dots the path was composed with.
+fs::path FormeDossier(const fs::path& dossier)
+{
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(dossier, ec);
+    if (ec) p = dossier;
+    return (p / "").lexically_normal();
+}
+
+bool DansDossierProtege(const fs::path& dossier)
+{
+    return dossier_protege && FormeDossier(dossier) == *dossier_protege;
+}
 
 struct FermerFichier {
     void operator()(std::FILE* f) const { if (f) std::fclose(f); }
@@ -57,6 +77,19 @@ Fichier CreerTemporaire(const fs::path& cible, fs::path& temporaire)
     return nullptr;
 }
 
+// The rename itself reaches the disk with its folder.
+void SynchroniserDossier(const fs::path& dossier)
+{
+#ifndef _WIN32
+    const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    (void)dossier;
+#endif
+}
+
 bool EcrireTout(std::FILE* f, const std::string& contenu)
 {
     std::size_t a_ecrire = contenu.size();
@@ -68,6 +101,10 @@ bool EcrireTout(std::FILE* f, const std::string& contenu)
     }
     if (a_ecrire > 0 && std::fwrite(contenu.data(), 1, a_ecrire, f) != a_ecrire) return false;
     if (std::fflush(f) != 0) return false;
+#ifndef _WIN32
+    // On the disk before the rename, so that a power cut leaves the old file or the new.
+    if (::fsync(::fileno(f)) != 0) return false;
+#endif
     return !simule;
 }
 
@@ -130,6 +167,7 @@ void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu
         if (!essai) throw ErreurFichier::Creation(chemin);
     }
 
+    if (DansDossierProtege(cible.parent_path())) throw ErreurFichier::Creation(chemin);
     fs::path temporaire;
     Fichier f = CreerTemporaire(cible, temporaire);
     if (!f) throw ErreurFichier::Creation(chemin);
@@ -139,10 +177,32 @@ void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu
     if (ecrit && ferme) {
         if (existe) fs::permissions(temporaire, ancien.permissions(), fs::perm_options::replace, ec);
         fs::rename(temporaire, cible, ec);
-        if (!ec) return;
+        if (!ec) {
+            SynchroniserDossier(cible.parent_path());
+            return;
+        }
     }
     fs::remove(temporaire, ec);
     throw ErreurFichier::Creation(chemin);
+}
+
+bool DossierInscriptible(const std::string& dossier)
+{
+    if (dossier.empty() || DansDossierProtege(dossier)) return false;
+    fs::path temporaire;
+    Fichier f = CreerTemporaire(fs::path(dossier) / ".trivelle", temporaire);
+    if (!f) return false;
+    f.reset();
+    std::error_code ec;
+    fs::remove(temporaire, ec);
+    return true;
+}
+
+bool CreerDossier(const std::string& dossier)
+{
+    std::error_code ec;
+    fs::create_directories(fs::path(dossier), ec);
+    return fs::is_directory(fs::path(dossier), ec);
 }
 
 std::string CheminEnTexte(const std::string& chemin)
@@ -158,8 +218,11 @@ void SimulerEchecLecture() { echec_lecture_arme = true; }
 
 void SimulerEchecEcriture(std::size_t octets) { echec_ecriture_apres = octets; }
 
+void SimulerDossierProtege(const std::string& dossier) { dossier_protege = FormeDossier(dossier); }
+
 void AnnulerEchecsSimules()
 {
+    dossier_protege.reset();
     echec_lecture_arme = false;
     echec_ecriture_apres.reset();
 }

@@ -29,12 +29,20 @@ bool FichierExiste(const std::string& chemin);
 std::string LireFichierEntier(const std::string& chemin);
 
 // Replaces the file's content atomically: a temporary file in the same folder, then a
-// rename over the old one, so a full disk or a crash leaves the previous file whole.
+// rename over the old one, both flushed to the disk, so a full disk, a crash or a power
+// cut leaves the previous file whole or the new one.
 // A symbolic link is followed (its target is replaced, the link stays), and the old
 // file's permissions are carried over. A file that may not be written to stays as it
 // is. Throws ErreurFichier::Creation when it cannot be done; the old file is then
 // untouched and no temporary file is left behind.
 void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu);
+
+// True when a new file can be made in the folder: one is created there and removed at
+// once (permissions alone do not say it: a read-only file system, an administrator).
+bool DossierInscriptible(const std::string& dossier);
+
+// Makes the folder and its missing parents; false when it is not there afterwards.
+bool CreerDossier(const std::string& dossier);
 
 // A path shown inside a Windows-1252 message (on Linux paths are UTF-8 and are
 // converted; on Windows they already are in the system's code page).
@@ -50,4 +58,7 @@ void SimulerEchecLecture();
 // The next EcrireFichierAtomique stops after writing `octets` bytes of its temporary
 // file and fails as a full disk would.
 void SimulerEchecEcriture(std::size_t octets);
+// Until AnnulerEchecsSimules, the folder behaves as one the player may not write: no new
+// file in it and no file of it replaced.
+void SimulerDossierProtege(const std::string& dossier);
 void AnnulerEchecsSimules();

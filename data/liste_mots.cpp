@@ -361,3 +361,10 @@ std::string TexteNbMots(int n)
     }
     return nombre + std::string(SUFFIXE_NB_MOTS);
 }
+
+std::string MessageAucunMot(const std::string& nom_liste, int longueur_min)
+{
+    std::string message = "La liste « "_w + nom_liste + " » ne contient aucun mot"_w;
+    if (longueur_min > 1) message += " de " + TexteDecimal(longueur_min) + " lettres ou plus";
+    return message + ".";
+}

@@ -56,3 +56,9 @@ void DetecterCasse(const ListeMots& liste, EtatPartie& etat);
 
 // " 0 mots ou expressions", "1 461 mots ou expressions" (Windows-1252).
 std::string TexteNbMots(int n);
+
+// What the player is told when a list read gives no entry (Windows-1252; nom_liste is
+// already in Windows-1252): "La liste « courts.txt » ne contient aucun mot de 5 lettres
+// ou plus." under a minimum length above 1, "La liste « vide.txt » ne contient aucun
+// mot." otherwise.
+std::string MessageAucunMot(const std::string& nom_liste, int longueur_min);

@@ -102,6 +102,32 @@ std::string LireParametre(const std::string& fichier, int numero)
     }
 }
 
+namespace {
+
+// Sets the given lines and keeps the others, in one atomic replacement of the file, so
+// that a stop or a failure leaves either the whole old file or the whole new one.
+void ReecrireParametres(const std::string& fichier, const std::vector<std::pair<int, std::string>>& valeurs)
+{
+    try {
+        std::array<std::string, max_parametre> lignes;
+        // A file that is there but cannot be read is left alone: writing it from empty
+        // slots would lose the lines this write does not set.
+        if (FichierExiste(fichier)) {
+            auto lues = LignesParametres(LireFichierEntier(fichier), max_parametre);
+            std::move(lues.begin(), lues.end(), lignes.begin());
+        }
+        for (const auto& [numero, valeur] : valeurs) lignes[static_cast<std::size_t>(numero - 1)] = valeur;
+
+        std::string contenu;
+        for (const auto& ligne : lignes) contenu += ligne + "\r\n";
+        EcrireFichierAtomique(fichier, contenu);
+    } catch (const ErreurFichier&) {
+        // The settings never report: the file keeps its previous content.
+    }
+}
+
+}  // namespace
+
 void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero)
 {
     if (numero > max_parametre) {
@@ -112,23 +138,7 @@ void EcrireParametre(const std::string& valeur, const std::string& fichier, int 
         return;
     }
     if (numero < 1) return;
-
-    try {
-        std::array<std::string, max_parametre> lignes;
-        // A file that is there but cannot be read is left alone: writing it from empty
-        // slots would lose the lines this write does not set.
-        if (FichierExiste(fichier)) {
-            auto lues = LignesParametres(LireFichierEntier(fichier), max_parametre);
-            std::move(lues.begin(), lues.end(), lignes.begin());
-        }
-        lignes[numero - 1] = valeur;
-
-        std::string contenu;
-        for (const auto& ligne : lignes) contenu += ligne + "\r\n";
-        EcrireFichierAtomique(fichier, contenu);
-    } catch (const ErreurFichier&) {
-        // The settings never report: the file keeps its previous content.
-    }
+    ReecrireParametres(fichier, {{numero, valeur}});
 }
 
 void DefinirAvertissementParametre(std::function<void(const std::string&)> afficher)
@@ -139,9 +149,28 @@ void DefinirAvertissementParametre(std::function<void(const std::string&)> affic
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
                       int indice_longueur, int indice_essais, int32_t couleur)
 {
-    EcrireParametre(dossier_liste, fichier, 1);
-    EcrireParametre(nom_liste, fichier, 2);
-    EcrireParametre(TexteDecimal(indice_longueur), fichier, 3);
-    EcrireParametre(TexteDecimal(indice_essais), fichier, 4);
-    EcrireParametre(TexteDecimal(couleur), fichier, 5);
+    ReecrireParametres(fichier, {{1, dossier_liste},
+                                 {2, nom_liste},
+                                 {3, TexteDecimal(indice_longueur)},
+                                 {4, TexteDecimal(indice_essais)},
+                                 {5, TexteDecimal(couleur)}});
+}
+
+CheminsProgramme CheminsDansDossier(const CheminsProgramme& programme, const std::string& dossier)
+{
+    CheminsProgramme c = programme;
+    const auto debut_nom = DebutNomFichier(programme.fichier_parametres);
+    c.fichier_parametres = dossier + SEPARATEUR + programme.fichier_parametres.substr(debut_nom);
+    c.fichier_historique = dossier + SEPARATEUR + std::string(NOM_HISTORIQUE);
+    return c;
+}
+
+void ReprendreFichier(const std::string& ancien, const std::string& nouveau)
+{
+    if (FichierExiste(nouveau) || !FichierExiste(ancien)) return;
+    const std::string contenu = LireFichierEntier(ancien);
+    try {
+        EcrireFichierAtomique(nouveau, contenu);
+    } catch (const ErreurFichier&) {
+    }
 }

@@ -40,6 +40,18 @@ std::string LireParametre(const std::string& fichier, int numero);
 void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero);
 void DefinirAvertissementParametre(std::function<void(const std::string&)> afficher);
 
-// Lines 1 to 5, in that order, through EcrireParametre.
+// Lines 1 to 5 set and lines 6 to 10 kept, in one atomic replacement of the file (as
+// EcrireParametre: silent, and nothing changes when it cannot be done).
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
                       int indice_longueur, int indice_essais, int32_t couleur);
+
+// ---- A program folder that the player cannot write --------------------------------------
+// The settings and the history then live in a folder of the player's own (the window
+// chooses it), under the same file names; the program folder keeps the default list.
+CheminsProgramme CheminsDansDossier(const CheminsProgramme& programme, const std::string& dossier);
+
+// The first time a per-user file is needed: the program folder's old file, copied byte for
+// byte, when the new one does not exist yet. The old file is only read. Throws
+// ErreurFichier when the old file exists but cannot be read; a copy that cannot be
+// written is left to the later writes of that file, which report it.
+void ReprendreFichier(const std::string& ancien, const std::string& nouveau);

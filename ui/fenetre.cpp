@@ -308,6 +308,7 @@ void TForm1::AjusterALEcran(const QRect& zone_disponible, const QRect& ecran, QM
 void TForm1::showEvent(QShowEvent* evenement)
 {
     QWidget::showEvent(evenement);
+    if (!message_en_attente_.empty()) QTimer::singleShot(0, this, [this] { MontrerMessageEnAttente(); });
     if (!placement_verifie_) QTimer::singleShot(0, this, [this] { VerifierPlacement(); });
 }
 

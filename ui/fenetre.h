@@ -50,6 +50,9 @@ public:
     EtatPartie etat;
     ListeMots liste;
     CheminsProgramme chemins;
+    // Where the settings and the history go when the program folder cannot be written;
+    // empty: the platform's data folder for this application, for this player.
+    std::string dossier_utilisateur;
     std::string dossier_liste, nom_liste, chemin_liste;
     // The history file existed but could not be read: it must not be written over.
     bool historique_illisible = false;
@@ -114,6 +117,9 @@ public:
     // The desktop session or the program ends while the window is open: the close steps
     // run once, without any question.
     void FinDeSession();
+    // An ending signal (a shutdown, a kill, Ctrl+C): the same steps, and no box at all,
+    // since nobody may be there to answer it; a failure goes to the standard error.
+    void FinParSignal();
 
     // Runs one handler at the event boundary: the outermost call catches what the
     // handler throws and shows it in the platform's error box; nested calls let it
@@ -138,6 +144,11 @@ private:
     void AfficherNomListe();        // Label15 := nom_liste
     void VerifierPlacement();       // once the real frame is known: still whole on the screen
     bool EtapesFermeture(bool peut_demander);   // false: the player keeps the window open
+    void ChoisirDossierDonnees();   // the player's own folder when the program's is read-only
+    void EnregistrerHistorique();   // the pane to its file as a game ends
+    void SignalerErreur(const std::string& message);   // the error box, or stderr on a signal
+    void AucunePartie();            // no entry in the list: no game, the alphabet disabled
+    void MontrerMessageEnAttente();   // a message of the start-up, once the window shows
 
     Plateforme& plateforme_;
     std::string chemin_programme_;
@@ -153,6 +164,10 @@ private:
     std::vector<Etiquette*> labels_centres_;   // centred once: centred again at every scale
     bool placement_verifie_ = false;
     int essais_cadre_ = 0;
+    bool echec_historique_signale_ = false;   // a failed save at a game's end, already reported
+    bool demarrage_en_cours_ = false;   // FormCreate runs: nothing of this run to save yet
+    bool sans_boite_ = false;           // ending on a signal: errors to the standard error
+    std::string message_en_attente_;    // said once the window shows (Windows-1252)
     // The key event being previewed, to tell its climb through the parents from a new key.
     struct { const QEvent* evenement = nullptr; int type = 0; int touche = 0; const QWidget* parent_suivant = nullptr; }
         cle_en_cours_;

@@ -12,7 +12,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSessionManager>
+#include <QStandardPaths>
 
+#include <cstdio>
 #include <exception>
 
 #include "data/fichiers.h"
@@ -129,16 +131,32 @@ void TForm1::Proteger(const std::function<void()>& gestionnaire)
     }
     --profondeur_gestionnaire_;
     // The box runs its own event loop: it is shown once this run is over.
-    if (echec) plateforme().ErreurNonInterceptee(MessageAvecPoint(message));
+    if (echec) SignalerErreur(message);
+}
+
+void TForm1::SignalerErreur(const std::string& message)
+{
+    if (sans_boite_) {
+        std::fprintf(stderr, "%s\n", MessageAvecPoint(message).toLocal8Bit().constData());
+        return;
+    }
+    plateforme().ErreurNonInterceptee(MessageAvecPoint(message));
 }
 
 // ---- Start-up ----------------------------------------------------------------------------
 
 void TForm1::FormCreate(QObject* sender)
 {
+    // Until it ends (or stops on an error), the files hold everything there is to keep.
+    demarrage_en_cours_ = true;
+    struct FinDemarrage {
+        bool& en_cours;
+        ~FinDemarrage() { en_cours = false; }
+    } fin_demarrage{demarrage_en_cours_};
     PremiersAspects();
 
     chemins = CheminsDuProgramme(chemin_programme_);
+    ChoisirDossierDonnees();
 
     // A history that exists but cannot be read is reported, and start-up goes on with an
     // empty pane; the file is then left alone at close, so its lines are not lost.
@@ -175,6 +193,37 @@ void TForm1::FormCreate(QObject* sender)
     Panel_tirage_new_motClick(sender);
 }
 
+// Installed for all users, the program folder is read-only to the player: the settings and
+// the history then live in the player's own folder, which starts from the files left in
+// the program folder, if any. The default list is still read from the program folder.
+void TForm1::ChoisirDossierDonnees()
+{
+    if (DossierInscriptible(chemins.dossier_programme)) return;
+    const std::string dossier =
+        dossier_utilisateur.empty()
+            ? CheminDepuisQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+            : dossier_utilisateur;
+    // Nowhere better to write: the program folder's files are used as they are, and the
+    // history's first failed save says so.
+    if (dossier.empty() || !CreerDossier(dossier) || !DossierInscriptible(dossier)) return;
+
+    const CheminsProgramme anciens = chemins;
+    chemins = CheminsDansDossier(anciens, dossier);
+    try {
+        ReprendreFichier(anciens.fichier_parametres, chemins.fichier_parametres);
+    } catch (const ErreurFichier&) {
+        // An unreadable settings file gives the defaults, as it does in place.
+    }
+    try {
+        ReprendreFichier(anciens.fichier_historique, chemins.fichier_historique);
+    } catch (const ErreurFichier& e) {
+        // Its lines are not in the pane: no new file starts without them, and the next
+        // start tries again.
+        historique_illisible = true;
+        plateforme().ErreurNonInterceptee(MessageAvecPoint(e.what()));
+    }
+}
+
 void TForm1::AfficherNomListe()
 {
     Label15->DefinirTexte(CheminEnTexte(nom_liste));
@@ -201,6 +250,47 @@ void TForm1::ChargerListeFenetre(const std::string& chemin)
     AfficherTitre();
     plateforme().CurseurFleche();
     Panel1->hide();
+
+    message_en_attente_.clear();
+    if (!liste.mots.empty()) return;
+    if (!trouvee) {
+        // No file, and no list before it: the window keeps what it shows (the design texts
+        // after a start-up), but no letter plays.
+        PanelAlphabet->setEnabled(false);
+        return;
+    }
+    AucunePartie();
+    const std::string message =
+        MessageAucunMot(CheminEnTexte(nom_liste), LongueurMinimale(RadioGroup_longueur_mot->ItemIndex()));
+    // During the start-up the window is not there yet: the player is told once it shows.
+    if (isVisible())
+        plateforme().Information(VersQString(message));
+    else
+        message_en_attente_ = message;
+}
+
+// No entry to draw a word from: no game at all, rather than the last game still playable
+// against an empty word. The options stay as the player set them; the next load that
+// gives entries starts a game and gives the alphabet back.
+void TForm1::AucunePartie()
+{
+    NouvellePartie(etat, "", "", RadioGroup_nb_essais->ItemIndex());
+    etat.resultat_partie.clear();
+    PanelAlphabet->setEnabled(false);
+    Label_definition->hide();
+    Label_definition->DefinirTexte("");
+    Label_mot_a_deviner->DefinirTexte("");
+    Label2->DefinirTexte("");
+    Label5->DefinirCouleurFond(CouleurQt(CouleurFond()));
+    Label5->DefinirTexte("");
+    af_resultat_tirage();
+}
+
+void TForm1::MontrerMessageEnAttente()
+{
+    const std::string message = std::move(message_en_attente_);
+    message_en_attente_.clear();
+    if (!message.empty()) Proteger([&] { plateforme().Information(VersQString(message)); });
 }
 
 // ---- Play --------------------------------------------------------------------------------
@@ -233,6 +323,7 @@ void TForm1::Panel_tirage_new_motClick(QObject* sender)
     }
 
     ReinitialiserPanels();
+    PanelAlphabet->setEnabled(true);
 
     if (!etat.resultat_partie.empty()) {
         switch (DialogueFinPartie(MessageFinPartie(etat))) {
@@ -259,6 +350,9 @@ void TForm1::PanelClick(QObject* sender)
 {
     auto* panneau = qobject_cast<Panneau*>(sender);
     if (!panneau) return;
+    // No game (the list holds no entry): a letter plays nothing, so no game of an empty
+    // word is ever won, lost or recorded.
+    if (etat.mot.empty()) return;
 
     panneau->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
     panneau->setEnabled(false);
@@ -286,6 +380,7 @@ void TForm1::PanelClick(QObject* sender)
     CentrerLabel(Label5);
     Label_definition->show();
     Memo1->AjouterLigne(LigneHistorique(etat));
+    EnregistrerHistorique();
 
     Panel_tirage_new_motClick(sender);
 }
@@ -394,11 +489,14 @@ bool TForm1::FormClose(QObject*)
 bool TForm1::EtapesFermeture(bool peut_demander)
 {
     if (chemins.fichier_parametres.empty()) return true;   // start-up never ran
+    // Stopped inside the start-up (its open dialog): the options are not all read yet, and
+    // saving them now would replace the stored ones.
+    if (demarrage_en_cours_) return true;
     if (!historique_illisible) {
         try {
             EcrireHistorique(chemins.fichier_historique, Memo1->Texte());
         } catch (const ErreurFichier& e) {
-            plateforme().ErreurNonInterceptee(MessageAvecPoint(e.what()));
+            SignalerErreur(e.what());
             if (peut_demander &&
                 plateforme().Confirmer(VersQString(QUESTION_SANS_HISTORIQUE)) != ReponseConfirmation::Oui)
                 return false;
@@ -409,6 +507,21 @@ bool TForm1::EtapesFermeture(bool peut_demander)
     return true;
 }
 
+// Each ended game reaches the file at once, so that no kill or crash loses it. A failure
+// is reported once, not after every game; the close still asks about it.
+void TForm1::EnregistrerHistorique()
+{
+    if (historique_illisible || chemins.fichier_historique.empty()) return;
+    try {
+        EcrireHistorique(chemins.fichier_historique, Memo1->Texte());
+        echec_historique_signale_ = false;
+    } catch (const ErreurFichier& e) {
+        if (echec_historique_signale_) return;
+        echec_historique_signale_ = true;
+        plateforme().ErreurNonInterceptee(MessageAvecPoint(e.what()));
+    }
+}
+
 void TForm1::FinDeSession()
 {
     // A session end may still be cancelled after its commit request, so only the end of
@@ -416,6 +529,12 @@ void TForm1::FinDeSession()
     if (fermeture_faite_) return;
     Proteger([this] { EtapesFermeture(false); });
     fermeture_faite_ = true;
+}
+
+void TForm1::FinParSignal()
+{
+    sans_boite_ = true;
+    FinDeSession();
 }
 
 // ---- Events ------------------------------------------------------------------------------

@@ -129,6 +129,31 @@ TEST_F(FichiersTest, WriteThatCannotBeDoneThrowsAndChangesNothing)
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"dossier"});
 }
 
+TEST_F(FichiersTest, AWritableFolderIsTriedAndLeftAsItWas)
+{
+    d.Ecrire("f.txt", "x");
+    EXPECT_TRUE(DossierInscriptible(d.Dossier()));
+    EXPECT_TRUE(DossierInscriptible(d.Dossier() + SEPARATEUR + SEPARATEUR));
+    EXPECT_FALSE(DossierInscriptible(d.Chemin("absent")));
+    EXPECT_FALSE(DossierInscriptible(""));
+    EXPECT_EQ(d.Noms(), std::vector<std::string>{"f.txt"});
+
+    // A folder the player may not write: no new file, no file replaced, reads still work.
+    SimulerDossierProtege(d.Dossier() + SEPARATEUR);
+    EXPECT_FALSE(DossierInscriptible(d.Dossier()));
+    EXPECT_THROW(EcrireFichierAtomique(d.Chemin("f.txt"), "y"), ErreurFichier);
+    EXPECT_THROW(EcrireFichierAtomique(d.Dossier() + SEPARATEUR + SEPARATEUR + "g.txt", "y"), ErreurFichier);
+    EXPECT_EQ(LireFichierEntier(d.Chemin("f.txt")), "x");
+
+    EXPECT_TRUE(CreerDossier(d.Chemin("a") + SEPARATEUR + "b"));   // elsewhere: writable
+    EcrireFichierAtomique(d.Chemin("a") + SEPARATEUR + "b" + SEPARATEUR + "g.txt", "y");
+    EXPECT_EQ(d.Lire("a/b/g.txt"), "y");
+    EXPECT_FALSE(CreerDossier(d.Chemin("f.txt") + SEPARATEUR + "c"));   // a file in the way
+
+    AnnulerEchecsSimules();
+    EXPECT_TRUE(DossierInscriptible(d.Dossier()));
+}
+
 TEST_F(FichiersTest, WriteKeepsALinkAndThePermissions)
 {
     const std::string cible = d.Ecrire("cible.ini", "ancien");

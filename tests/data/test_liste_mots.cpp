@@ -343,6 +343,17 @@ TEST(TexteNbMotsTest, OneLiteralSpaceAndOneGroupOnly)
     for (const auto& c : cas) EXPECT_EQ(TexteNbMots(c.n), c.texte + " mots ou expressions") << c.n;
 }
 
+TEST(MessageAucunMotTest, TheMinimumLengthIsNamedOnlyAboveOne)
+{
+    const struct { std::string nom; int longueur; std::string message; } cas[] = {
+        {"courts.txt", 5, "La liste « courts.txt » ne contient aucun mot de 5 lettres ou plus."},
+        {"courts.txt", 9, "La liste « courts.txt » ne contient aucun mot de 9 lettres ou plus."},
+        {"vide.txt", 1, "La liste « vide.txt » ne contient aucun mot."},
+        {"élève.txt", 1, "La liste « élève.txt » ne contient aucun mot."},
+    };
+    for (const auto& c : cas) EXPECT_EQ(MessageAucunMot(Utf8VersCp1252(c.nom), c.longueur), Utf8VersCp1252(c.message)) << c.message;
+}
+
 // ---- Case decision and the draw ----------------------------------------------------
 
 TEST(DetecterCasseTest, AListIsLowercaseWhenTheDrawnWordHoldsAnAsciiLowercaseLetter)

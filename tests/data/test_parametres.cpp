@@ -218,4 +218,66 @@ TEST_F(ParametresTest, AWriteThatFailsKeepsTheFileWholeAndSaysNothing)
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
 }
 
+// The five settings go in one replacement of the file: a failure anywhere in it, even
+// after the first lines, leaves the old file whole, never a mix of old and new lines.
+TEST_F(ParametresTest, SavingReplacesTheFileOnceOrNotAtAll)
+{
+    const std::string avant = DixLignes({"ancien", "a.txt", "1", "2", "3", "six"});
+    const std::string apres = DixLignes({"nouveau", "n.txt", "0", "4", "255", "six"});
+    const std::string f = d.Ecrire("t.ini", avant);
+    for (std::size_t octets : {std::size_t{0}, std::size_t{9}, std::size_t{20}, apres.size() - 1}) {
+        SimulerEchecEcriture(octets);
+        SauverParametres(f, "nouveau", "n.txt", 0, 4, 255);
+        EXPECT_EQ(d.Lire("t.ini"), avant) << "failure after " << octets << " bytes";
+        EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
+    }
+    SauverParametres(f, "nouveau", "n.txt", 0, 4, 255);
+    EXPECT_EQ(d.Lire("t.ini"), apres);
+}
+
+// ---- A program folder that the player cannot write --------------------------------
+
+TEST(CheminsDansDossierTest, SameNamesInThePlayersFolderAndTheListStaysInTheProgramFolder)
+{
+    const struct { std::string programme, dossier, parametres, historique; } cas[] = {
+        {"/usr/lib/trivelle/trivelle", "/home/eve/.local/share/Trivelle", "/home/eve/.local/share/Trivelle/trivelle.ini",
+         "/home/eve/.local/share/Trivelle/mem_1.txt"},
+        {"/opt/jeu.v2/Jeu.bin", "/h/d", "/h/d/Jeu.ini", "/h/d/mem_1.txt"},
+    };
+    for (const auto& c : cas) {
+        const CheminsProgramme programme = CheminsDuProgramme(S(c.programme));
+        const CheminsProgramme p = CheminsDansDossier(programme, S(c.dossier));
+        EXPECT_EQ(p.fichier_parametres, S(c.parametres)) << c.programme;
+        EXPECT_EQ(p.fichier_historique, S(c.historique)) << c.programme;
+        EXPECT_EQ(p.dossier_programme, programme.dossier_programme) << c.programme;
+        EXPECT_EQ(DossierListeParDefaut(p), DossierListeParDefaut(programme)) << c.programme;
+    }
+}
+
+TEST_F(ParametresTest, TheOldFileIsCopiedOnlyWhenThePlayersOneIsMissing)
+{
+    using namespace std::string_literals;
+    std::filesystem::create_directory(d.Chemin("prog"));
+    std::filesystem::create_directory(d.Chemin("moi"));
+    const std::string ancien = d.Ecrire("prog/mem_1.txt", "<chat>=4\r\n\0\xE9"s);
+    const std::string nouveau = d.Chemin("moi") + SEPARATEUR + "mem_1.txt";
+
+    SimulerDossierProtege(d.Chemin("prog"));
+    ReprendreFichier(ancien, nouveau);
+    EXPECT_EQ(d.Lire("moi/mem_1.txt"), "<chat>=4\r\n\0\xE9"s);
+
+    d.Ecrire("moi/mem_1.txt", "<mien>=2\r\n");          // a later start: the player's file wins
+    ReprendreFichier(ancien, nouveau);
+    EXPECT_EQ(d.Lire("moi/mem_1.txt"), "<mien>=2\r\n");
+    EXPECT_EQ(d.Lire("prog/mem_1.txt"), "<chat>=4\r\n\0\xE9"s);
+
+    ReprendreFichier(d.Chemin("prog/absent.ini"), d.Chemin("moi/t.ini"));   // nothing to start from
+    EXPECT_FALSE(std::filesystem::exists(d.Chemin("moi/t.ini")));
+
+    std::filesystem::remove(nouveau);
+    SimulerEchecLecture();
+    EXPECT_THROW(ReprendreFichier(ancien, nouveau), ErreurFichier);
+    EXPECT_FALSE(std::filesystem::exists(nouveau));
+}
+
 }  // namespace

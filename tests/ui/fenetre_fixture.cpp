@@ -34,6 +34,8 @@ std::string FenetreFixture::CheminListeDefaut() const
     return DossierListesDefaut() + SEPARATEUR + NOM_LISTE_PAR_DEFAUT;
 }
 
+std::string FenetreFixture::DossierUtilisateur() const { return Dossier() + SEPARATEUR + "joueur"; }
+
 void FenetreFixture::Ecrire(const std::string& chemin, const std::string& octets)
 {
     std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
@@ -80,6 +82,7 @@ TForm1& FenetreFixture::Demarrer(const std::function<void(TForm1&)>& avant)
 {
     fenetre_ = std::make_unique<TForm1>(plateforme, CheminProgramme());
     TForm1& w = *fenetre_;
+    w.dossier_utilisateur = DossierUtilisateur();
     if (avant) avant(w);
     w.Proteger([&w] { w.FormCreate(&w); });
     w.show();

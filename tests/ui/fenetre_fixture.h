@@ -27,6 +27,9 @@ protected:
     std::string FichierHistorique() const;        // "<tmp>//mem_1.txt"
     std::string DossierListesDefaut() const;      // "<tmp>//dictionnaires"
     std::string CheminListeDefaut() const;        // the default list inside it
+    // The player's own folder, used when the program folder cannot be written: "<tmp>/joueur",
+    // so that no test ever touches the real one.
+    std::string DossierUtilisateur() const;
 
     // Files, written and read byte for byte.
     static void Ecrire(const std::string& chemin, const std::string& octets);

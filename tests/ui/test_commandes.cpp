@@ -66,10 +66,11 @@ TEST_F(Commandes, SansListeRienNeChange)
     EXPECT_TRUE(plateforme.pauses.empty());
     EXPECT_EQ(w.Label_masque->Texte(), "--------mot à deviner------------"_w);
 
-    // Letters still play, against the empty word of an uppercase list.
-    Cliquer('E');
-    ASSERT_EQ(Textes("erreur").size(), 1u);
-    EXPECT_NE(Textes("erreur")[0].find("  soit en MINUSCULE "), std::string::npos);
+    // No game, so no letter plays: not even the case error of an empty word.
+    EXPECT_FALSE(w.PanelAlphabet->isEnabled());
+    w.Proteger([&w] { w.PanelClick(w.panneaux_lettres[4]); });
+    EXPECT_TRUE(plateforme.appels.empty());
+    EXPECT_EQ(w.Label7->Texte(), "n2");
 }
 
 // ---- Options ----------------------------------------------------------------------------------

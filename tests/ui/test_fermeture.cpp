@@ -22,6 +22,7 @@ protected:
         Ecrire(FichierHistorique(), "<ancien>=8\r\n");
         TForm1& w = Demarrer();
         JouerMot("chat");
+        EcrireListeDefaut({"chat;petit félin"_w, "souris"});   // a word for the longer option
         ChoisirOption(w.RadioGroup_longueur_mot, 1);
         ChoisirOption(w.RadioGroup_nb_essais, 4);
         w.DefinirCouleurFond(255);
@@ -37,6 +38,11 @@ protected:
     static std::string HistoriqueAttendu()
     {
         return "<ancien>=8\r\n<chat>=4        \tgagné\t4 ok\t0 faux\r\nnote à moi"_w;
+    }
+    // Saved as the game ended: the player's later typing is not in it yet.
+    static std::string HistoriqueApresLaPartie()
+    {
+        return "<ancien>=8\r\n<chat>=4        \tgagné\t4 ok\t0 faux\r\n"_w;
     }
 };
 
@@ -71,7 +77,7 @@ TEST_F(Fermeture, BoutonQuitterDemandeConfirmation)
 
     QTest::mouseClick(w.Button_quitter, Qt::LeftButton);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n");
+    EXPECT_EQ(Lire(FichierHistorique()), HistoriqueApresLaPartie());
 
     QTest::mouseClick(w.Button_quitter, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
@@ -105,7 +111,7 @@ TEST_P(HistoriqueNonEcrit, SignaleEtDemandeAvantDePerdreLHistorique)
     EXPECT_EQ(Textes("exception"), std::vector<std::string>{"Impossible de créer le fichier "_w + FichierHistorique() + "."});
     EXPECT_EQ(Textes("confirmation"), std::vector<std::string>{"Quitter sans enregistrer l'historique ?"});
     EXPECT_EQ(w.isVisible(), !e.fermee);
-    EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n");
+    EXPECT_EQ(Lire(FichierHistorique()), HistoriqueApresLaPartie());
     EXPECT_EQ(Lire(FichierParametres()), e.fermee ? ParametresAttendus() : parametres_avant);
     EXPECT_EQ(w.Memo1->Texte(), HistoriqueAttendu());
 

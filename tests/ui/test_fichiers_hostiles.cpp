@@ -94,12 +94,14 @@ TEST_F(FichiersHostilesFenetre, LeProgrammeChoisiCommeListeDonneUnMotEnMajuscule
     EXPECT_EQ(w.etat.mot, "\x7f" "ELF");
     EXPECT_EQ(LireParametre(FichierParametres(), 2), "trivelle");
 
-    // Under ">= 5 lettres" the program gives no word: the game on screen stays.
-    const std::string masque = w.Label_masque->Texte();
+    // Under ">= 5 lettres" the program gives no word: the player is told, and no game
+    // is left to play.
     ChoisirOption(w.RadioGroup_longueur_mot, 1);
     EXPECT_TRUE(w.liste.mots.empty());
     EXPECT_EQ(w.Label14->Texte(), " 0 mots ou expressions");
-    EXPECT_EQ(w.Label_masque->Texte(), masque);
+    EXPECT_EQ(Textes("information"), Textes_{"La liste « trivelle » ne contient aucun mot de 5 lettres ou plus."_w});
+    EXPECT_EQ(w.Label_masque->Texte(), "");
+    EXPECT_FALSE(w.PanelAlphabet->isEnabled());
     EXPECT_TRUE(Textes("exception").empty());
 }
 
@@ -231,8 +233,9 @@ TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDeLHistorique)
     EXPECT_FALSE(w.close());   // the player stays
     EXPECT_TRUE(w.close());    // then leaves without the history
 
+    // Said as the game ended, then at each close.
     const std::string erreur = "Impossible de créer le fichier "_w + FichierHistorique() + ".";
-    EXPECT_EQ(Textes("exception"), (Textes_{erreur, erreur}));
+    EXPECT_EQ(Textes("exception"), Textes_(3, erreur));
     EXPECT_EQ(Textes("confirmation"),
               (Textes_{"Quitter sans enregistrer l'historique ?", "Quitter sans enregistrer l'historique ?"}));
     EXPECT_EQ(Lire(FichierHistorique() + SEPARATEUR + "dedans.txt"), "x");
@@ -362,9 +365,10 @@ TEST_F(FichiersHostilesFenetre, UnHistoriqueDOctetsInvalidesRevientTelQuel)
 
 // ---- Nothing can be written ---------------------------------------------------------
 
-// The program folder refuses every new file (immutable, which stops root too): the
-// settings are not saved and nothing is said of them; the history is reported and the
-// player asked; every file that was there stays as it was.
+// The program folder refuses every new file (immutable, which stops root too), and so
+// does the player's own folder, which cannot be made inside it: the settings are not
+// saved and nothing is said of them; the history is reported when the game ends and at
+// the close, where the player is asked; every file that was there stays as it was.
 TEST_F(FichiersHostilesFenetre, UnDossierDuProgrammeOuRienNeSEcrit)
 {
     PartiePrecedente();
@@ -380,7 +384,7 @@ TEST_F(FichiersHostilesFenetre, UnDossierDuProgrammeOuRienNeSEcrit)
 
     EXPECT_TRUE(w.close());
 
-    EXPECT_EQ(Textes("exception"), Textes_{"Impossible de créer le fichier "_w + FichierHistorique() + "."});
+    EXPECT_EQ(Textes("exception"), Textes_(2, "Impossible de créer le fichier "_w + FichierHistorique() + "."));
     EXPECT_EQ(Textes("confirmation"), Textes_{"Quitter sans enregistrer l'historique ?"});
     EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n");
     EXPECT_EQ(Lire(FichierParametres()), parametres);
@@ -399,6 +403,7 @@ TEST(FichiersHostilesProc, UnProgrammeDansUnDossierSansEcriture)
     PlateformeScriptee plateforme;
     plateforme.confirmations = {ReponseConfirmation::Oui};
     TForm1 w(plateforme, "/proc/trivelle");
+    w.dossier_utilisateur = "/proc/joueur";   // nor anywhere else
     w.Proteger([&w] { w.FormCreate(&w); });
     w.show();
 

@@ -1,10 +1,11 @@
-// A look at the real window with a game in play. Runs only when TRIVELLE_APERCU names the
-// PNG file to write; TRIVELLE_APERCU_SECONDES keeps the window on screen that long for an
-// outside screenshot (for example under xvfb-run with QT_QPA_PLATFORM=xcb).
+// A look at the real window with a game in play, for the README's picture: writes the
+// window to the PNG file named on the command line, and the end-of-game dialog beside it
+// ("<file>-fin.png"). A number of seconds as second argument keeps each on screen that
+// long for an outside screenshot (for example under xvfb-run with QT_QPA_PLATFORM=xcb).
 #include <QApplication>
 #include <QTest>
+#include <cstdio>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "data/liste_mots.h"
 #include "rules/cp1252.h"
@@ -15,11 +16,15 @@
 #include "ui/fenetre.h"
 #include "ui/texte_qt.h"
 
-TEST(Apercu, FenetreAvecUnePartie)
+int main(int argc, char** argv)
 {
-    const char* fichier = std::getenv("TRIVELLE_APERCU");
-    if (!fichier) GTEST_SKIP() << "TRIVELLE_APERCU not set";
-    const char* secondes = std::getenv("TRIVELLE_APERCU_SECONDES");
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s image.png [seconds]\n", argv[0]);
+        return 2;
+    }
+    const char* fichier = argv[1];
+    const int secondes = argc > 2 ? std::atoi(argv[2]) : 0;
 
     PlateformeScriptee plateforme;
     TForm1 fenetre(plateforme, "/nulle-part/trivelle");
@@ -47,16 +52,17 @@ TEST(Apercu, FenetreAvecUnePartie)
     fenetre.etat.resultat_partie = "perdu";
 
     fenetre.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    if (!QTest::qWaitForWindowExposed(&fenetre)) return 1;
     QTest::qWait(300);
-    EXPECT_TRUE(fenetre.grab().save(QString::fromLocal8Bit(fichier)));
-    if (secondes) QTest::qWait(1000 * std::atoi(secondes));
+    if (!fenetre.grab().save(QString::fromLocal8Bit(fichier))) return 1;
+    if (secondes) QTest::qWait(1000 * secondes);
 
     // The end-of-game dialog over it, written beside the window's picture.
     DialogueFin fin(VersQString(MessageFinPartie(fenetre.etat)));
     fin.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fin));
+    if (!QTest::qWaitForWindowExposed(&fin)) return 1;
     QTest::qWait(300);
-    EXPECT_TRUE(fin.grab().save(QString::fromLocal8Bit(fichier) + QStringLiteral("-fin.png")));
-    if (secondes) QTest::qWait(1000 * std::atoi(secondes));
+    if (!fin.grab().save(QString::fromLocal8Bit(fichier) + QStringLiteral("-fin.png"))) return 1;
+    if (secondes) QTest::qWait(1000 * secondes);
+    return 0;
 }

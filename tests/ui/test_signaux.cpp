@@ -1,0 +1,238 @@
+// The program in a process of its own, ended by a signal: a shutdown, a `kill`, the end
+// of the terminal or Ctrl+C save the history and the settings as the end of the desktop
+// session does, even with a modal box open; a SIGKILL loses nothing of a finished game.
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "data/fichiers.h"
+#include "rules/cp1252.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string LIGNE_CHAT = "<chat>=4        \tgagné\t4 ok\t0 faux\r\n"_w;
+
+std::string Lire(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void Ecrire(const std::string& chemin, const std::string& octets)
+{
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f << octets;
+}
+
+std::string Lignes(const std::vector<std::string>& lignes)
+{
+    std::string s;
+    for (const auto& l : lignes) s += l + "\r\n";
+    return s;
+}
+
+// A program folder of its own: "<tmp>/trivelle", its settings, history and default list.
+class ProgrammeSignale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier_.isValid());
+        fs::create_directories(Chemin("dictionnaires"));
+        Ecrire(Chemin("dictionnaires/mini liste 1461 mots.txt"), "chat;petit félin\r\n"_w);
+    }
+    void TearDown() override
+    {
+        if (processus_.state() != QProcess::NotRunning) {
+            processus_.kill();
+            processus_.waitForFinished(10000);
+        }
+    }
+
+    std::string Dossier() const { return dossier_.path().toStdString(); }
+    std::string Chemin(const std::string& nom) const { return Dossier() + "/" + nom; }
+    std::string Programme() const { return Chemin("trivelle"); }
+    std::string ListesDefaut() const { return Dossier() + "//dictionnaires"; }
+
+    // The settings the run starts from: the colour in hexadecimal, which only a save
+    // writes back in decimal.
+    void EcrireAnciensFichiers()
+    {
+        Ecrire(Chemin("trivelle.ini"), Lignes({ListesDefaut(), "mini liste 1461 mots.txt", "0", "4", "$FF", "", "garde"}));
+        Ecrire(Chemin("mem_1.txt"), "<ancien>=8\r\n");
+    }
+    std::string ParametresSauves() const
+    {
+        return Lignes({ListesDefaut(), "mini liste 1461 mots.txt", "0", "4", "255", "", "garde", "", "", ""});
+    }
+
+    void Lancer(const QString& programme, const QStringList& arguments,
+                const QProcessEnvironment& environnement = QProcessEnvironment::systemEnvironment())
+    {
+        QProcessEnvironment env = environnement;
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        processus_.setProcessEnvironment(env);
+        processus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        processus_.start(programme, arguments);
+        ASSERT_TRUE(processus_.waitForStarted(30000)) << programme.toStdString();
+    }
+    // The pilot: the program's own code, playing the letters given once it is up.
+    void Piloter(const std::string& lettres, bool continuer)
+    {
+        QStringList arguments{QString::fromStdString(Programme()), QString::fromStdString(lettres)};
+        if (continuer) arguments << QStringLiteral("continuer");
+        Lancer(QStringLiteral(TRIVELLE_PILOTE), arguments);
+    }
+    // Waits for the line the pilot prints.
+    void Attendre(const std::string& ligne)
+    {
+        const QDeadlineTimer limite(60000);
+        while (!limite.hasExpired()) {
+            while (processus_.canReadLine()) {
+                const std::string lue = processus_.readLine().trimmed().toStdString();
+                if (lue == ligne) return;
+            }
+            if (processus_.state() == QProcess::NotRunning) break;
+            processus_.waitForReadyRead(200);
+        }
+        FAIL() << "the program never said \"" << ligne << '"';
+    }
+    // Waits until a file is there: the program has come that far in its start-up.
+    void AttendreFichier(const std::string& chemin)
+    {
+        const QDeadlineTimer limite(60000);
+        while (!limite.hasExpired() && !fs::exists(chemin) && processus_.state() != QProcess::NotRunning)
+            QThread::msleep(20);
+        ASSERT_TRUE(fs::exists(chemin)) << chemin;
+    }
+    // Sends the signal and checks that the program ended by it.
+    void Signaler(int signal)
+    {
+        ASSERT_EQ(::kill(static_cast<pid_t>(processus_.processId()), signal), 0);
+        ASSERT_TRUE(processus_.waitForFinished(60000));
+        EXPECT_EQ(processus_.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(processus_.exitCode(), signal);
+    }
+
+    QTemporaryDir dossier_;
+    QProcess processus_;
+};
+
+struct CasSignal {
+    std::string nom;
+    int signal;
+    bool dialogue_ouvert;   // the end-of-game dialog still open when the signal comes
+};
+void PrintTo(const CasSignal& c, std::ostream* os) { *os << c.nom; }
+
+class FinParSignal : public ProgrammeSignale, public ::testing::WithParamInterface<CasSignal> {};
+
+TEST_P(FinParSignal, UnePartieGagneePuisLeSignalEnregistreTout)
+{
+    const CasSignal& c = GetParam();
+    EcrireAnciensFichiers();
+    Piloter("chat", !c.dialogue_ouvert);
+    Attendre(c.dialogue_ouvert ? "dialogue" : "pret");
+
+    Signaler(c.signal);
+
+    EXPECT_EQ(Lire(Chemin("mem_1.txt")), "<ancien>=8\r\n" + LIGNE_CHAT);
+    EXPECT_EQ(Lire(Chemin("trivelle.ini")), ParametresSauves());
+    EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files).size(), 2);   // no temporary file left
+}
+
+INSTANTIATE_TEST_SUITE_P(Signaux, FinParSignal,
+                         ::testing::Values(CasSignal{"Term", SIGTERM, false}, CasSignal{"TermDialogueOuvert", SIGTERM, true},
+                                           CasSignal{"Hup", SIGHUP, false}, CasSignal{"IntDialogueOuvert", SIGINT, true}),
+                         [](const auto& info) { return info.param.nom; });
+
+// Nothing can catch SIGKILL: the finished game is already in the file, since it was
+// saved as it ended.
+TEST_F(ProgrammeSignale, UnSigkillApresUnePartieNePerdRienDeLaPartie)
+{
+    EcrireAnciensFichiers();
+    const std::string parametres = Lire(Chemin("trivelle.ini"));
+    Piloter("chat", false);
+    Attendre("dialogue");
+
+    Signaler(SIGKILL);
+
+    EXPECT_EQ(Lire(Chemin("mem_1.txt")), "<ancien>=8\r\n" + LIGNE_CHAT);
+    EXPECT_EQ(Lire(Chemin("trivelle.ini")), parametres);
+}
+
+// The program itself, as built: a first run writes its settings during its start-up, and
+// a SIGTERM then saves the history pane (the file's lone LF come back as CR LF).
+TEST_F(ProgrammeSignale, LeProgrammeLuiMemeEnregistreSurSigterm)
+{
+    fs::copy_file(TRIVELLE_PROGRAMME, Programme());
+    Ecrire(Chemin("mem_1.txt"), "<a>=1\n<b>=2");
+    Lancer(QString::fromStdString(Programme()), {});
+    AttendreFichier(Chemin("trivelle.ini"));
+
+    Signaler(SIGTERM);
+
+    EXPECT_EQ(Lire(Chemin("mem_1.txt")), "<a>=1\r\n<b>=2");
+    EXPECT_EQ(Lire(Chemin("trivelle.ini")),
+              Lignes({ListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567", "", "", "", "", ""}));
+}
+
+// The program installed where the player cannot write: run as an ordinary user, it keeps
+// its files in that player's data folder, starting from the program folder's ones, which
+// stay as they were.
+TEST_F(ProgrammeSignale, UnJoueurSansDroitDEcritureGardeSesFichiersChezLui)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
+    if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "no setpriv";
+    constexpr int PERSONNE = 65534;   // nobody
+
+    fs::copy_file(TRIVELLE_PROGRAMME, Programme());
+    EcrireAnciensFichiers();
+    const std::string parametres = Lire(Chemin("trivelle.ini"));
+    fs::permissions(Dossier(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
+    for (const char* nom : {"trivelle.ini", "mem_1.txt", "dictionnaires/mini liste 1461 mots.txt"})
+        fs::permissions(Chemin(nom), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                         fs::perms::others_read);
+    fs::permissions(Chemin("dictionnaires"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                 fs::perms::others_read | fs::perms::others_exec);
+
+    QTemporaryDir maison;
+    ASSERT_TRUE(maison.isValid());
+    const std::string accueil = maison.path().toStdString();
+    ASSERT_EQ(::chown(accueil.c_str(), PERSONNE, PERSONNE), 0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), maison.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), maison.path() + QStringLiteral("/donnees"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), maison.path());
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), maison.path() + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), maison.path() + QStringLiteral("/config"));
+    const std::string a_lui = accueil + "/donnees/trivelle/";
+
+    Lancer(QStringLiteral("/usr/bin/setpriv"),
+           {QStringLiteral("--reuid=%1").arg(PERSONNE), QStringLiteral("--regid=%1").arg(PERSONNE),
+            QStringLiteral("--clear-groups"), QStringLiteral("--"), QString::fromStdString(Programme())},
+           env);
+    AttendreFichier(a_lui + "mem_1.txt");   // copied after the settings
+    Signaler(SIGTERM);
+
+    EXPECT_EQ(Lire(a_lui + "mem_1.txt"), "<ancien>=8\r\n");
+    EXPECT_EQ(Lire(a_lui + "trivelle.ini"), ParametresSauves());
+    EXPECT_EQ(Lire(Chemin("trivelle.ini")), parametres);
+    EXPECT_EQ(Lire(Chemin("mem_1.txt")), "<ancien>=8\r\n");
+    EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files).size(), 3);   // the program and its two files
+}
+
+}  // namespace
