@@ -173,6 +173,22 @@ TEST_F(ProgrammeSignale, UnSigkillApresUnePartieNePerdRienDeLaPartie)
     EXPECT_EQ(Lire(Chemin("trivelle.ini")), parametres);
 }
 
+// A signal while the start-up still asks for the missing stored list: the options are not
+// read yet, so nothing is written over the stored ones.
+TEST_F(ProgrammeSignale, UnSignalPendantLeDemarrageNEcritRien)
+{
+    Ecrire(Chemin("trivelle.ini"), Lignes({Dossier(), "absente.txt", "1", "4", "$FF", "", "garde"}));
+    Ecrire(Chemin("mem_1.txt"), "<a>=1\n");
+    const std::string parametres = Lire(Chemin("trivelle.ini"));
+    Piloter("", false);
+    Attendre("dialogue");   // the open-file dialog, inside the start-up
+
+    Signaler(SIGTERM);
+
+    EXPECT_EQ(Lire(Chemin("trivelle.ini")), parametres);
+    EXPECT_EQ(Lire(Chemin("mem_1.txt")), "<a>=1\n");
+}
+
 // The program itself, as built: a first run writes its settings during its start-up, and
 // a SIGTERM then saves the history pane (the file's lone LF come back as CR LF).
 TEST_F(ProgrammeSignale, LeProgrammeLuiMemeEnregistreSurSigterm)
