@@ -1,5 +1,6 @@
 #include "ui/controles.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -139,6 +140,11 @@ void Panneau::DefinirTexte(const std::string& texte)
 {
     texte_ = texte;
     update();
+    // A screen reader hears the caption as the panel's name (a letter recased).
+    if (QAccessible::isActive()) {
+        QAccessibleEvent nom(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nom);
+    }
 }
 
 std::string Panneau::Texte() const { return texte_; }
@@ -159,6 +165,13 @@ void Panneau::DefinirCouleurTexte(const QColor& couleur)
 
 QColor Panneau::CouleurTexte() const { return couleur_texte_; }
 
+void Panneau::DefinirMarque(bool marque)
+{
+    if (marque == marque_) return;
+    marque_ = marque;
+    update();
+}
+
 void Panneau::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -175,6 +188,18 @@ void Panneau::paintEvent(QPaintEvent*)
     p.setPen(couleur_texte_);
     p.setFont(font());
     p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, VersQString(texte_));
+    if (marque_) {
+        // Thick enough to see on the played colour too, and scaled with the panel.
+        const int cote = std::min(r.width(), r.height());
+        const int epaisseur = std::max(2, cote / 20);
+        const int retrait = std::max(3, cote / 12);
+        QPen stylo(palette().color(QPalette::Highlight), epaisseur);
+        stylo.setJoinStyle(Qt::MiterJoin);
+        p.setPen(stylo);
+        p.setBrush(Qt::NoBrush);
+        const qreal demi = epaisseur / 2.0;
+        p.drawRect(QRectF(r).adjusted(retrait + demi, retrait + demi, -retrait - demi, -retrait - demi));
+    }
 }
 
 void Panneau::mousePressEvent(QMouseEvent* evenement)

@@ -69,6 +69,9 @@ public:
     QColor Couleur() const;
     void DefinirCouleurTexte(const QColor& couleur);
     QColor CouleurTexte() const;
+    // The keyboard's focus mark, drawn inside the bevel at the panel's own scale.
+    void DefinirMarque(bool marque);
+    bool Marque() const { return marque_; }
     // A click is a press and a release inside the panel while it is enabled.
     std::function<void(Panneau*)> surClic;   // set by the window
 protected:
@@ -81,6 +84,7 @@ private:
     QColor couleur_;
     QColor couleur_texte_;
     bool enfonce_ = false;
+    bool marque_ = false;
 };
 
 // A radio group with the original's item index: -1 means none selected; code may set any

@@ -56,6 +56,8 @@ const std::vector<DescriptionControle>& Disposition()
     using P = Police;
     static const std::vector<DescriptionControle> table = {
         // nom, genre, {left, top, width, height}, texte, police, px, gras, couleur, visible, infobulle, tab
+        // The keyboard starts at the alphabet; the speed button is a stop before the list's
+        // other button; the wait panel, shown only while nothing takes input, is none.
         {"Label1", G::Etiquette, {14, 12, 175, 32}, "Trivelle", P::SansSerif, 27, true, clBlue, true, "", -1, {}, 0},
         {"Label_masque", G::Etiquette, {320, 112, 846, 75}, "--------mot à deviner------------"_w, P::Arial, 67, false, clBlue, true, "", -1, {}, 0},
         {"Label_mot_a_deviner", G::Etiquette, {32, 225, 102, 13}, "Label_mot_a_deviner", P::Fenetre, 11, false, clWindowText, false, "", -1, {}, 0},
@@ -69,7 +71,7 @@ const std::vector<DescriptionControle>& Disposition()
         {"Label9", G::Etiquette, {538, 322, 85, 32}, "ratés : "_w, P::Arial, 27, false, clRed, true, "", -1, {}, 0},
         {"Label10", G::Etiquette, {416, 264, 208, 32}, "essais restants : ", P::Arial, 27, false, clBlue, true, "", -1, {}, 0},
         {"SpeedButton1", G::BoutonRapide, {40, 655, 239, 30}, "Sélectionner une liste de mots"_w, P::SansSerif, 16, false, clWindowText, true,
-         " pour changer de liste de mots contenus dans un fichier source  ", -1, {}, 0},
+         " pour changer de liste de mots contenus dans un fichier source  ", 6, {}, 0},
         {"Label13", G::Etiquette, {1258, 704, 104, 13}, "Trivelle — jeu libre"_w, P::SansSerif, 11, false, clTeal, true, "", -1, {}, 0},
         {"Label14", G::Etiquette, {285, 695, 47, 20}, ".. mots", P::SansSerif, 16, false, clWindowText, true, "", -1, {}, 0},
         {"Label11", G::Etiquette, {568, 191, 61, 18}, "--- lettres", P::Arial, 16, false, clBlue, true, "", -1, {}, 0},
@@ -78,8 +80,8 @@ const std::vector<DescriptionControle>& Disposition()
         {"Label16", G::Etiquette, {23, 624, 142, 23}, "liste de mots =>", P::Arial, 20, false, clMaroon, true, "", -1, {}, 0},
         {"Label17", G::Etiquette, {1047, 668, 253, 13}, "un double click sur le mot => recherche Web du mot  ", P::Fenetre, 11, false, clWindowText, true, "", -1, {}, 0},
         {"Label18", G::Etiquette, {816, 704, 226, 13}, "un double click pour changer la couleur du fond", P::SansSerif, 11, false, clMaroon, true, "", -1, {}, 0},
-        {"Panel_tirage_new_mot", G::Panneau, {40, 320, 170, 41}, "changer de mot", P::SansSerif, 16, false, clWindowText, true, "", 0, {}, 0},
-        {"PanelAlphabet", G::Panneau, {328, 376, 641, 225}, "", P::Arial, 11, false, clWindowText, true, "", 1, {}, 0},
+        {"Panel_tirage_new_mot", G::Panneau, {40, 320, 170, 41}, "changer de mot", P::SansSerif, 16, false, clWindowText, true, "", 1, {}, 0},
+        {"PanelAlphabet", G::Panneau, {328, 376, 641, 225}, "", P::Arial, 11, false, clWindowText, true, "", 0, {}, 0},
         {"Memo1", G::Memo, {1008, 320, 345, 345}, "Memo1", P::Fenetre, 11, false, clWindowText, true,
          "un double click => recherche Web du mot  ", 2, {}, 0},
         {"RadioGroup_longueur_mot", G::GroupeRadio, {40, 371, 170, 105}, " longueur des mots ", P::Fenetre, 11, false, clWindowText, true, "", 3,
@@ -88,10 +90,10 @@ const std::vector<DescriptionControle>& Disposition()
          {"5 vies", "7 vies", "nombres de lettres", "nombres de lettres x 1,5", "sans limite"}, 3},
         {"Button1", G::Bouton, {1008, 289, 345, 33}, "effacer les résultats"_w, P::SansSerif, 16, false, clWindowText, true, "", 5, {}, 0},
         {"Button2", G::Bouton, {40, 690, 239, 30}, "Afficher les mots de la liste", P::SansSerif, 16, false, clWindowText, true,
-         " pour visualiser tous les mots de la liste  ", 6, {}, 0},
-        {"Button_quitter", G::Bouton, {544, 690, 113, 30}, "Quitter", P::SansSerif, 16, false, clWindowText, true, "", 7, {}, 0},
-        {"Button_web_mot", G::Bouton, {1008, 248, 345, 33}, "recherche web : définition "_w, P::SansSerif, 13, false, clWindowText, false, "", 8, {}, 0},
-        {"Panel1", G::Panneau, {232, 64, 65, 49}, "patienter, lecture de la liste ...", P::Arial, 27, false, clWindowText, false, "", 9, {}, 0},
+         " pour visualiser tous les mots de la liste  ", 7, {}, 0},
+        {"Button_quitter", G::Bouton, {544, 690, 113, 30}, "Quitter", P::SansSerif, 16, false, clWindowText, true, "", 8, {}, 0},
+        {"Button_web_mot", G::Bouton, {1008, 248, 345, 33}, "recherche web : définition "_w, P::SansSerif, 13, false, clWindowText, false, "", 9, {}, 0},
+        {"Panel1", G::Panneau, {232, 64, 65, 49}, "patienter, lecture de la liste ...", P::Arial, 27, false, clWindowText, false, "", -1, {}, 0},
     };
     return table;
 }

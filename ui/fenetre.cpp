@@ -81,11 +81,15 @@ private:
 }  // namespace
 
 TForm1::TForm1(Plateforme& plateforme, std::string chemin_programme, QWidget* parent)
-    : QWidget(parent), plateforme_(plateforme), chemin_programme_(std::move(chemin_programme))
+    : QWidget(parent),
+      plateforme_fenetre_(plateforme, [this] { RendreFocusAlphabet(); }),
+      plateforme_(plateforme_fenetre_),
+      chemin_programme_(std::move(chemin_programme))
 {
     ConstruireControles();
     RelierEvenements();
     plateforme_.DefinirFenetre(this);
+    PreparerClavier();
 }
 
 TForm1::~TForm1() = default;
@@ -149,7 +153,8 @@ void TForm1::ConstruireControles()
         case GenreControle::Bouton: {
             auto* b = new QPushButton(VersQString(d.texte), this);
             b->setAutoDefault(false);
-            if (d.genre == GenreControle::BoutonRapide) b->setFocusPolicy(Qt::NoFocus);
+            // A speed button takes the focus only from the keyboard, when it is a stop at all.
+            if (d.genre == GenreControle::BoutonRapide) b->setFocusPolicy(d.tabulation >= 0 ? Qt::TabFocus : Qt::NoFocus);
             for (const auto& m : boutons)
                 if (d.nom == m.nom) this->*m.membre = b;
             w = b;
@@ -160,6 +165,7 @@ void TForm1::ConstruireControles()
             p->DefinirTexte(d.texte);
             p->DefinirCouleur(CouleurQt(clBtnFace));
             p->DefinirCouleurTexte(CouleurQt(d.couleur_texte));
+            if (d.tabulation >= 0) p->setFocusPolicy(Qt::TabFocus);
             for (const auto& m : panneaux)
                 if (d.nom == m.nom) this->*m.membre = p;
             w = p;

@@ -18,6 +18,10 @@
 #include "ui/controles.h"
 #include "ui/disposition.h"
 #include "ui/plateforme.h"
+#include "ui/plateforme_fenetre.h"
+
+class NavigationAlphabet;
+class QKeyEvent;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -128,6 +132,12 @@ public:
 
     Plateforme& plateforme() { return plateforme_; }
 
+    // ---- Keyboard ----------------------------------------------------------------------
+    // Where play goes on: the alphabet takes the keyboard at start-up, after every box or
+    // dialog, and when Esc leaves the history pane.
+    void RendreFocusAlphabet();
+    NavigationAlphabet* Navigation() const { return navigation_alphabet_; }
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;   // key preview
     void mousePressEvent(QMouseEvent* evenement) override;
@@ -149,8 +159,15 @@ private:
     void SignalerErreur(const std::string& message);   // the error box, or stderr on a signal
     void AucunePartie();            // no entry in the list: no game, the alphabet disabled
     void MontrerMessageEnAttente();   // a message of the start-up, once the window shows
+    void PreparerClavier();         // keyboard stops, shortcuts, the alphabet's mark
+    // The keys the window takes before any control: a typed letter plays its panel unless
+    // the history pane has the keyboard, and Esc there hands the keyboard back to the
+    // alphabet. True when the key was taken (a letter already played included).
+    bool ToucheDeJeu(QWidget* cible, const QKeyEvent& touche);
 
+    PlateformeFenetre plateforme_fenetre_;
     Plateforme& plateforme_;
+    NavigationAlphabet* navigation_alphabet_ = nullptr;
     std::string chemin_programme_;
     int32_t couleur_fond_ = 0;
     int profondeur_gestionnaire_ = 0;

@@ -557,6 +557,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement)
 
     if (type == QEvent::KeyPress) {
         Proteger([&] { FormKeyDown(this, touche->key(), touche->modifiers()); });
+        if (ToucheDeJeu(widget, *touche)) return true;
     } else if (!touche->isAutoRepeat()) {
         // A held key repeats as release and press pairs here; only the real release counts.
         Proteger([&] { FormKeyUp(this, touche->key(), touche->modifiers()); });

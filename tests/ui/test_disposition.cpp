@@ -206,9 +206,11 @@ TEST_F(Fenetre, OrdreDuClavier)
     fenetre.show();
     QApplication::setActiveWindow(&fenetre);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
-    const std::vector<QWidget*> cycle = {fenetre.Memo1, fenetre.RadioGroup_longueur_mot, fenetre.RadioGroup_nb_essais,
-                                         fenetre.Button1, fenetre.Button2, fenetre.Button_quitter, fenetre.Memo1};
-    fenetre.Memo1->setFocus();
+    // The alphabet first and with the keyboard from the start; then the design's order,
+    // with the list's speed button before the list's other button.
+    const std::vector<QWidget*> cycle = {fenetre.PanelAlphabet, fenetre.Panel_tirage_new_mot, fenetre.Memo1,
+                                         fenetre.RadioGroup_longueur_mot, fenetre.RadioGroup_nb_essais, fenetre.Button1,
+                                         fenetre.SpeedButton1, fenetre.Button2, fenetre.Button_quitter, fenetre.PanelAlphabet};
     const auto controle = [&](QWidget* w) {
         while (w && w->parentWidget() != &fenetre) w = w->parentWidget();
         return w;
@@ -218,10 +220,12 @@ TEST_F(Fenetre, OrdreDuClavier)
             << "step " << i << ": " << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // Panels and the speed button never take the focus.
-    for (QWidget* w : {static_cast<QWidget*>(fenetre.Panel_tirage_new_mot), static_cast<QWidget*>(fenetre.PanelAlphabet),
-                       static_cast<QWidget*>(fenetre.SpeedButton1), static_cast<QWidget*>(fenetre.Panel1)})
-        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << qPrintable(w->objectName());
+    // A click gives the focus to the alphabet only; the wait panel never takes it.
+    struct { QWidget* w; Qt::FocusPolicy politique; } const politiques[] = {
+        {fenetre.PanelAlphabet, Qt::StrongFocus}, {fenetre.Panel_tirage_new_mot, Qt::TabFocus},
+        {fenetre.SpeedButton1, Qt::TabFocus}, {fenetre.Panel1, Qt::NoFocus},
+    };
+    for (const auto& p : politiques) EXPECT_EQ(p.w->focusPolicy(), p.politique) << qPrintable(p.w->objectName());
 }
 
 TEST_F(Fenetre, Label13GardeSaPlaceDansLeDessin)

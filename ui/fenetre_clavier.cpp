@@ -1,0 +1,136 @@
+// The window from the keyboard: the alphabet first in the keyboard order and back in
+// front after every dialog, typed letters, the shortcuts of the three commands and the
+// tooltips that show them. A mouse player sees none of it but the tooltips.
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QToolTip>
+
+#include "ui/accessibilite.h"
+#include "ui/clavier.h"
+#include "ui/fenetre.h"
+
+namespace {
+
+// A command's shortcut, shown under the tooltip that the design gives the control (the
+// control keeps that text as its own) or alone when it has none.
+class InfobulleRaccourci : public QObject {
+public:
+    InfobulleRaccourci(QWidget* controle, const QKeySequence& raccourci) : QObject(controle), raccourci_(raccourci)
+    {
+        controle->installEventFilter(this);
+    }
+    static QString Texte(const QWidget* controle, const QKeySequence& raccourci)
+    {
+        const QString touches = raccourci.toString(QKeySequence::NativeText);
+        return controle->toolTip().isEmpty() ? touches : controle->toolTip() + QLatin1Char('\n') + touches;
+    }
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::ToolTip) return false;
+        auto* controle = static_cast<QWidget*>(objet);
+        QToolTip::showText(static_cast<QHelpEvent*>(evenement)->globalPos(), Texte(controle, raccourci_), controle);
+        return true;
+    }
+private:
+    QKeySequence raccourci_;
+};
+
+// "changer de mot" as a keyboard stop: its mark while the keyboard is on it, and Space
+// or Enter for a click.
+class ClavierPanneau : public QObject {
+public:
+    explicit ClavierPanneau(Panneau* panneau) : QObject(panneau), panneau_(panneau) { panneau->installEventFilter(this); }
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        switch (evenement->type()) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(evenement)->reason();
+            if (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason) panneau_->DefinirMarque(true);
+            return false;
+        }
+        case QEvent::FocusOut:
+            panneau_->DefinirMarque(false);
+            return false;
+        case QEvent::KeyPress: {
+            auto* touche = static_cast<QKeyEvent*>(evenement);
+            const bool activer = touche->key() == Qt::Key_Space || touche->key() == Qt::Key_Return ||
+                                 touche->key() == Qt::Key_Enter;
+            if (!activer || (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+                return false;
+            if (panneau_->isEnabled() && panneau_->surClic) panneau_->surClic(panneau_);
+            return true;
+        }
+        default: return false;
+        }
+    }
+private:
+    Panneau* panneau_;
+};
+
+}  // namespace
+
+void TForm1::PreparerClavier()
+{
+    InstallerAccessibilite();
+
+    // The alphabet also takes the focus from a click on a letter, so that typing plays
+    // right after; the other new stops take it from the keyboard only.
+    PanelAlphabet->setFocusPolicy(Qt::StrongFocus);
+    PanelAlphabet->setAccessibleName(QStringLiteral("alphabet"));
+    navigation_alphabet_ = new NavigationAlphabet(
+        PanelAlphabet,
+        [this] { return std::vector<Panneau*>(panneaux_lettres.begin(), panneaux_lettres.end()); },
+        [](Panneau* p) {
+            if (p->surClic) p->surClic(p);
+        });
+    new ClavierPanneau(Panel_tirage_new_mot);
+    Memo1->setAccessibleName(QStringLiteral("historique des parties"));
+
+    struct Commande { QWidget* controle; QKeySequence touches; std::function<void()> gestionnaire; };
+    const Commande commandes[] = {
+        {Panel_tirage_new_mot, QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); }},
+        {SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { SpeedButton1Click(SpeedButton1); }},
+        {Button_quitter, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Button_quitterClick(Button_quitter); }},
+    };
+    for (const Commande& c : commandes) {
+        auto* raccourci = new QShortcut(c.touches, this);
+        raccourci->setContext(Qt::WindowShortcut);
+        raccourci->setAutoRepeat(false);
+        connect(raccourci, &QShortcut::activated, this, [this, g = c.gestionnaire] { Proteger(g); });
+        new InfobulleRaccourci(c.controle, c.touches);
+        c.controle->setProperty(PROPRIETE_RACCOURCI, c.touches);
+    }
+
+    RendreFocusAlphabet();
+}
+
+void TForm1::RendreFocusAlphabet()
+{
+    if (!PanelAlphabet) return;
+    // With no game the alphabet is disabled: the keyboard waits on the list's choice, the
+    // way out, rather than on the history pane.
+    QWidget* cible = PanelAlphabet->isEnabled() ? static_cast<QWidget*>(PanelAlphabet) : SpeedButton1;
+    cible->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::ToucheDeJeu(QWidget* cible, const QKeyEvent& touche)
+{
+    const bool dans_historique = cible == Memo1 || Memo1->isAncestorOf(cible);
+    if (dans_historique) {
+        if (touche.key() != Qt::Key_Escape || touche.modifiers() != Qt::NoModifier) return false;
+        RendreFocusAlphabet();
+        return true;
+    }
+    const std::optional<char> lettre = LettreDeLaTouche(touche.text(), touche.modifiers());
+    if (!lettre) return false;
+    Panneau* p = panneaux_lettres[static_cast<std::size_t>(*lettre - 'A')];
+    if (p && p->isEnabled() && p->surClic) p->surClic(p);
+    return true;
+}
