@@ -63,7 +63,7 @@ void NavigationAlphabet::Placer(int index)
         p->DefinirMarque(marque);
         if (marque) marquee = p;
     }
-    if (marquee && alphabet_->hasFocus() && QAccessible::isActive()) {
+    if (marquee && alphabet_->hasFocus()) {
         QAccessibleEvent focus(marquee, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }

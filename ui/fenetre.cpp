@@ -16,6 +16,7 @@
 
 #include "rules/cp1252.h"
 #include "rules/texte.h"
+#include "ui/accessibilite.h"
 #include "ui/disposition.h"
 #include "ui/texte_qt.h"
 
@@ -86,6 +87,8 @@ TForm1::TForm1(Plateforme& plateforme, std::string chemin_programme, QWidget* pa
       plateforme_(plateforme_fenetre_),
       chemin_programme_(std::move(chemin_programme))
 {
+    // Before any control exists, so that each gets its own interface from the start.
+    InstallerAccessibilite();
     ConstruireControles();
     RelierEvenements();
     plateforme_.DefinirFenetre(this);

@@ -78,8 +78,6 @@ private:
 
 void TForm1::PreparerClavier()
 {
-    InstallerAccessibilite();
-
     // The alphabet also takes the focus from a click on a letter, so that typing plays
     // right after; the other new stops take it from the keyboard only.
     PanelAlphabet->setFocusPolicy(Qt::StrongFocus);
