@@ -63,10 +63,12 @@ void NavigationAlphabet::Placer(int index)
         p->DefinirMarque(marque);
         if (marque) marquee = p;
     }
-    if (marquee && alphabet_->hasFocus()) {
+    // A screen reader hears the letter that the mark reaches, once.
+    if (marquee && marquee != annoncee_ && alphabet_->hasFocus()) {
         QAccessibleEvent focus(marquee, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
+    annoncee_ = marquee;
 }
 
 void NavigationAlphabet::Actualiser()

@@ -46,4 +46,5 @@ private:
     std::function<void(Panneau*)> jouer_;
     int index_ = 0;
     bool visible_ = false;
+    const Panneau* annoncee_ = nullptr;   // compared only, never dereferenced
 };

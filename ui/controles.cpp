@@ -55,15 +55,9 @@ Etiquette::Etiquette(QWidget* parent) : QLabel(parent)
 
 void Etiquette::DefinirTexte(const std::string& texte)
 {
-    const bool change = texte != texte_;
     texte_ = texte;
     setText(VersQString(texte.size() > CARACTERES_AFFICHES_MAX ? texte.substr(0, CARACTERES_AFFICHES_MAX) : texte));
     AjusterTaille();
-    // A screen reader hears a label by its name: the mask and the counters as they change.
-    if (change) {
-        QAccessibleEvent nom(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&nom);
-    }
 }
 
 std::string Etiquette::Texte() const { return texte_; }
