@@ -74,6 +74,30 @@ private:
     Panneau* panneau_;
 };
 
+// Without a list the alphabet is disabled, and Qt hands its keyboard to the next stop,
+// "changer de mot", which then does nothing: the keyboard goes to the list's choice
+// instead, and back to the alphabet as soon as a list gives a game again.
+class SuiviAlphabet : public QObject {
+public:
+    explicit SuiviAlphabet(TForm1& fenetre) : QObject(fenetre.PanelAlphabet), fenetre_(fenetre)
+    {
+        fenetre.PanelAlphabet->installEventFilter(this);
+    }
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() != QEvent::EnabledChange) return false;
+        const QWidget* focus = fenetre_.focusWidget();
+        const bool actif = fenetre_.PanelAlphabet->isEnabled();
+        if ((!actif && (!focus || focus == fenetre_.Panel_tirage_new_mot)) ||
+            (actif && (!focus || focus == fenetre_.SpeedButton1)))
+            fenetre_.RendreFocusAlphabet();
+        return false;
+    }
+private:
+    TForm1& fenetre_;
+};
+
 }  // namespace
 
 void TForm1::PreparerClavier()
@@ -89,6 +113,7 @@ void TForm1::PreparerClavier()
             if (p->surClic) p->surClic(p);
         });
     new ClavierPanneau(Panel_tirage_new_mot);
+    new SuiviAlphabet(*this);
     Memo1->setAccessibleName(QStringLiteral("historique des parties"));
 
     struct Commande { QWidget* controle; QKeySequence touches; std::function<void()> gestionnaire; };

@@ -47,7 +47,7 @@ protected:
     {
         std::string r;
         for (Panneau* p : Fenetre().panneaux_lettres)
-            if (!p->isEnabled()) r += p->Texte();
+            if (!p->isEnabledTo(p->parentWidget())) r += p->Texte();   // played, whatever the alphabet
         return r;
     }
     std::string Marquee()
@@ -405,6 +405,32 @@ TEST_F(Clavier, InfobullesMontrentLesRaccourcis)
         EXPECT_EQ(c.controle->toolTip(), c.propre) << "the design's own tooltip stays as it was";
         QToolTip::hideText();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// With no list there is no game and the alphabet is disabled: the keyboard waits on the
+// list's choice, never in the history pane.
+TEST_F(Clavier, SansListeLeClavierAttendLeChoixDUneListe)
+{
+    TForm1& w = Demarrer();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_FALSE(w.PanelAlphabet->isEnabled());
+    EXPECT_EQ(Focus(), w.SpeedButton1);
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);   // cancelled
+    EXPECT_EQ(Focus(), w.SpeedButton1);
+    TaperTexte("a");
+    EXPECT_EQ(w.Memo1->Texte(), "");
+    EXPECT_EQ(Jouees(), "");
+
+    // A list chosen from there gives the game, and the keyboard, back to the alphabet.
+    plateforme.fichiers = {ChoixFichier{CheminVersQString(EcrireListe("ma liste.txt", {"chat"})), 0}};
+    QTest::keyClick(Focus(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(w.PanelAlphabet->isEnabled());
+    EXPECT_EQ(Focus(), w.PanelAlphabet);
 }
 
 }  // namespace
