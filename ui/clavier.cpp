@@ -56,10 +56,12 @@ void NavigationAlphabet::Placer(int index)
 {
     index_ = index;
     Panneau* marquee = nullptr;
-    for (Panneau* p : lettres_()) {
+    const std::vector<Panneau*> lettres = lettres_();
+    for (std::size_t i = 0; i < lettres.size(); ++i) {
+        Panneau* p = lettres[i];
         if (!p) continue;
         p->installEventFilter(this);   // a letter played by any means moves the mark on
-        const bool marque = visible_ && p == lettres_()[static_cast<std::size_t>(index_)] && p->isEnabled();
+        const bool marque = visible_ && static_cast<int>(i) == index_ && p->isEnabled();
         p->DefinirMarque(marque);
         if (marque) marquee = p;
     }
