@@ -128,6 +128,8 @@ void TForm1::PreparerClavier()
         raccourci->setAutoRepeat(false);
         connect(raccourci, &QShortcut::activated, this, [this, g = c.gestionnaire] { Proteger(g); });
         new InfobulleRaccourci(c.controle, c.touches);
+        // A screen reader reads the tooltip as the description: the same text, shortcut included.
+        c.controle->setAccessibleDescription(InfobulleRaccourci::Texte(c.controle, c.touches));
         c.controle->setProperty(PROPRIETE_RACCOURCI, c.touches);
     }
 

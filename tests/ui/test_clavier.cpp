@@ -2,6 +2,7 @@
 // only on purpose, the keyboard back on the alphabet after every dialog, the alphabet's
 // mark moved by the arrows, the shortcuts and the tooltips that show them.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -403,6 +404,8 @@ TEST_F(Clavier, InfobullesMontrentLesRaccourcis)
         EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible(); })) << qPrintable(c.controle->objectName());
         EXPECT_EQ(QToolTip::text(), c.montree);
         EXPECT_EQ(c.controle->toolTip(), c.propre) << "the design's own tooltip stays as it was";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.controle)->text(QAccessible::Description), c.montree)
+            << "a screen reader hears what the tooltip shows";
         QToolTip::hideText();
     }
 }
