@@ -249,10 +249,12 @@ std::size_t Minimum(int longueur_min) { return static_cast<std::size_t>(std::max
 bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, std::string& definition)
 {
     Champs champs;
-    if (!DecouperChamps(ligne, champs)) return false;
+    const std::size_t minimum = Minimum(longueur_min);
+    // A repair never lengthens a word: one too short before it is skipped unrepaired.
+    if (!DecouperChamps(ligne, champs) || champs.mot.size() < minimum) return false;
     if (champs.mot_a_reparer) ReparerDepuis(champs.mot, mot);
     else mot.assign(champs.mot);
-    if (mot.size() < Minimum(longueur_min)) return false;
+    if (mot.size() < minimum) return false;
     if (AvecOctetHaut(champs.definition)) ReparerDepuis(champs.definition, definition);
     else definition.assign(champs.definition);
     return true;
@@ -274,33 +276,15 @@ bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin,
     liste.definitions = {};
     etat.definition.clear();
 
+    // Reserved for every line, so the two appends below never reallocate: they cannot
+    // throw, and the two lists stay parallel.
     liste.mots.reserve(nombre);
     liste.definitions.reserve(nombre);
-    // The same steps as AnalyserLigne, each text built in its place at the end of the
-    // lists (a word too short before its repair can only be shorter after it).
-    const std::size_t minimum = Minimum(longueur_min);
-    Champs champs;
+    std::string mot, definition;
     PourChaqueLigne(contenu, [&](std::string_view ligne) {
-        if (!DecouperChamps(ligne, champs) || champs.mot.size() < minimum) return;
-        const std::size_t avant = liste.definitions.size();
-        try {
-            if (!champs.mot_a_reparer) {
-                liste.mots.emplace_back(champs.mot);
-            } else {
-                ReparerDepuis(champs.mot, liste.mots.emplace_back());
-                if (liste.mots.back().size() < minimum) {
-                    liste.mots.pop_back();
-                    return;
-                }
-            }
-            if (AvecOctetHaut(champs.definition)) ReparerDepuis(champs.definition, liste.definitions.emplace_back());
-            else liste.definitions.emplace_back(champs.definition);
-        } catch (...) {
-            // Out of memory half-way through an entry: the two lists stay parallel.
-            liste.mots.resize(avant);
-            liste.definitions.resize(avant);
-            throw;
-        }
+        if (!AnalyserLigne(ligne, longueur_min, mot, definition)) return;
+        liste.mots.push_back(std::move(mot));
+        liste.definitions.push_back(std::move(definition));
     });
     if (liste.mots.size() < liste.mots.capacity() / 2) {
         liste.mots.shrink_to_fit();

@@ -32,8 +32,9 @@ bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin,
 // first NUL ends the text, a final break adds no empty line.
 std::vector<std::string> DecouperLignes(std::string_view contenu);
 
-// The entry of one raw line: false when the line gives no word of at least longueur_min
-// characters (longueur_min below 1 counts as 1).
+// The entry of one raw line, the step ChargerListe takes for each line of the file:
+// false when the line gives no word of at least longueur_min characters (longueur_min
+// below 1 counts as 1); mot and definition are then unspecified.
 bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, std::string& definition);
 
 // The repair of one field: CorrigerAccents, then DecoderUtf8Restant (the same result,

@@ -467,6 +467,40 @@ TEST(ListeParDefautTest, Holds1461LowercaseEntries)
         ASSERT_GT(p, 0u);
         ASSERT_EQ(static_cast<unsigned char>(brut[p - 1]), '\r') << "at byte " << p;
     }
+    // One ";" per line and no comma: a comma would end the definition there.
+    for (const auto& ligne : DecouperLignes(brut)) {
+        EXPECT_EQ(std::count(ligne.begin(), ligne.end(), ';'), 1) << ligne;
+        EXPECT_EQ(ligne.find(','), std::string::npos) << ligne;
+    }
+}
+
+// Every word is played to the end through the engine: each of its characters is a letter
+// the engine plays (once its accent is folded) or a space, an apostrophe or a hyphen,
+// and playing its letters wins the game. A ligature or any other mark would show from the
+// start and leave its letters to count as misses.
+TEST(ListeParDefautTest, EveryWordCanBePlayedAndWon)
+{
+    ListeMots liste;
+    EtatPartie etat;
+    ASSERT_TRUE(ChargerListe(liste, etat, TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt", 1));
+    ASSERT_TRUE(etat.liste_minuscule);
+    constexpr int SANS_LIMITE = 4;
+    for (std::size_t i = 0; i < liste.mots.size(); ++i) {
+        const std::string& mot = liste.mots[i];
+        NouvellePartie(etat, mot, liste.definitions[i], SANS_LIMITE);
+        std::string lettres;
+        for (const char c : etat.mot_sans_accents) {
+            const bool lettre = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            EXPECT_TRUE(lettre || c == ' ' || c == '\'' || c == '-')
+                << mot << ": character " << static_cast<int>(static_cast<unsigned char>(c)) << " cannot be played";
+            const char minuscule = Minuscules(std::string(1, c))[0];
+            if (lettre && lettres.find(minuscule) == std::string::npos) lettres += minuscule;
+        }
+        ResultatCoup resultat = ResultatCoup::EnCours;
+        for (const char l : lettres) resultat = JouerLettre(etat, l, SANS_LIMITE);
+        EXPECT_EQ(resultat, ResultatCoup::Gagnee) << mot;
+        EXPECT_EQ(etat.nb_rates, 0) << mot;
+    }
 }
 
 }  // namespace
