@@ -25,6 +25,13 @@ namespace {
 // The search engine of the web lookup: its search page is /search, the query goes in q.
 constexpr const char* HOTE_RECHERCHE = "www.google.com";
 
+// When no browser or editor could be started; the box then shows the address or the
+// list's path, ready to be copied (Windows-1252).
+const std::string NAVIGATEUR_ABSENT =
+    "Aucun navigateur web n'a pu être ouvert.\nCopiez cette adresse dans votre navigateur :"_w;
+const std::string EDITEUR_ABSENT_DEBUT = "La liste « "_w;
+const std::string EDITEUR_ABSENT_FIN = " » n'a pu être ouverte dans aucun éditeur de texte.\nElle se trouve ici :"_w;
+
 QFont PoliceDe(const DescriptionControle& d)
 {
     QFont police(FamillePolice(d.police));
@@ -494,7 +501,8 @@ void TForm1::Button_web_motClick(QObject* sender)
     adresse.setHost(QString::fromLatin1(HOTE_RECHERCHE));
     adresse.setPath(QStringLiteral("/search"));
     adresse.setQuery(QStringLiteral("q=") + QString::fromLatin1(requete), QUrl::StrictMode);
-    plateforme_.OuvrirAdresse(adresse);
+    if (!plateforme_.OuvrirAdresse(adresse))
+        plateforme_.SignalerEchec(VersQString(NAVIGATEUR_ABSENT), adresse.toString(QUrl::FullyEncoded));
 }
 
 void TForm1::Memo1DblClick(QObject* sender)
@@ -521,8 +529,12 @@ void TForm1::Button2Click(QObject*)
             programme = QString::fromLatin1(e);
             break;
         }
-    plateforme_.LancerProgramme(programme, {liste});
+    const bool lance = plateforme_.LancerProgramme(programme, {liste});
 #else
-    plateforme_.OuvrirAdresse(QUrl::fromLocalFile(liste));
+    const bool lance = plateforme_.OuvrirAdresse(QUrl::fromLocalFile(liste));
 #endif
+    if (!lance)
+        plateforme_.SignalerEchec(VersQString(EDITEUR_ABSENT_DEBUT) + CheminVersQString(nom_liste) +
+                                      VersQString(EDITEUR_ABSENT_FIN),
+                                  liste);
 }

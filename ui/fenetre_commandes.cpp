@@ -36,6 +36,9 @@ const std::string FILTRE_TOUS     = " tous (*.*)";
 const std::string QUESTION_EFFACER = "  Effacer le contenu du mémo ?\n"_w;
 const std::string QUESTION_QUITTER = "  Quitter ?\n";
 const std::string QUESTION_SANS_HISTORIQUE = "Quitter sans enregistrer l'historique ?";
+const std::string LISTE_INTROUVABLE_DEBUT = "La liste « "_w;
+const std::string LISTE_INTROUVABLE_FIN = " » est introuvable : choisissez une autre liste."_w;
+const std::string AUCUNE_LISTE = "Aucune liste n'est choisie : choisissez une liste.";
 
 constexpr int PAUSE_CHANGER_MOT_MS = 250;
 
@@ -174,7 +177,13 @@ void TForm1::FormCreate(QObject* sender)
         dossier_liste = LireParametre(parametres, 1);
         nom_liste = LireParametre(parametres, 2);
         chemin_liste = ComposerCheminListe(dossier_liste, nom_liste);
-        if (!FichierExiste(chemin_liste)) SpeedButton1Click(sender);
+        if (!FichierExiste(chemin_liste)) {
+            // The open dialog alone would not say why it opens before the window.
+            plateforme().Information(nom_liste.empty() ? VersQString(AUCUNE_LISTE)
+                                                       : VersQString(LISTE_INTROUVABLE_DEBUT) + CheminVersQString(nom_liste) +
+                                                             VersQString(LISTE_INTROUVABLE_FIN));
+            SpeedButton1Click(sender);
+        }
         AfficherNomListe();
         RadioGroup_longueur_mot->DefinirItemIndex(StrToIntDefaut(LireParametre(parametres, 3), 0));
         RadioGroup_nb_essais->DefinirItemIndex(StrToIntDefaut(LireParametre(parametres, 4), 0));

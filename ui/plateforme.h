@@ -50,9 +50,14 @@ public:
     // The end-of-game dialog: 1 "Continuer", 2 "Recherche WEB du mot" or closed, 3 "Quitter".
     virtual int DialogueFinPartie(const QString& message) = 0;
 
-    // Outside programs; neither result is looked at.
-    virtual void OuvrirAdresse(const QUrl& adresse) = 0;
-    virtual void LancerProgramme(const QString& programme, const QStringList& arguments) = 0;
+    // Outside programs: true once the desktop's opener or the program has started. What
+    // it does after that (a browser that shows nothing, an editor that fails) is its own.
+    virtual bool OuvrirAdresse(const QUrl& adresse) = 0;
+    virtual bool LancerProgramme(const QString& programme, const QStringList& arguments) = 0;
+    // Tells the player that an outside program did not start: warning icon, the text,
+    // then a_copier (an address, a path) in a read-only field, selected so that it can be
+    // copied at once; no field when a_copier is empty.
+    virtual void SignalerEchec(const QString& texte, const QString& a_copier) = 0;
 
     // Application-wide cursor: the hourglass, or the arrow forced over every control.
     virtual void CurseurSablier() = 0;

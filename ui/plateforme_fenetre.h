@@ -28,9 +28,13 @@ public:
     }
     int DialogueFinPartie(const QString& message) override { Apres apres(*this); return exterieure_.DialogueFinPartie(message); }
 
-    void OuvrirAdresse(const QUrl& adresse) override { exterieure_.OuvrirAdresse(adresse); }
-    void LancerProgramme(const QString& programme, const QStringList& arguments) override {
-        exterieure_.LancerProgramme(programme, arguments);
+    bool OuvrirAdresse(const QUrl& adresse) override { return exterieure_.OuvrirAdresse(adresse); }
+    bool LancerProgramme(const QString& programme, const QStringList& arguments) override {
+        return exterieure_.LancerProgramme(programme, arguments);
+    }
+    void SignalerEchec(const QString& texte, const QString& a_copier) override {
+        Apres apres(*this);
+        exterieure_.SignalerEchec(texte, a_copier);
     }
     void CurseurSablier() override { exterieure_.CurseurSablier(); }
     void CurseurFleche() override { exterieure_.CurseurFleche(); }

@@ -1,17 +1,23 @@
 #include "ui/plateforme_qt.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QThread>
 
 #include "ui/dialogue_fin.h"
@@ -106,7 +112,8 @@ std::optional<ChoixFichier> PlateformeQt::ChoisirFichier(const DemandeOuverture&
 {
     QFileDialog dialogue(fenetre_, demande.titre, demande.dossier_initial);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
-    dialogue.setFileMode(QFileDialog::AnyFile);   // a typed name of a missing file is accepted
+    // A name typed by mistake is refused by the dialog itself, which says so.
+    dialogue.setFileMode(QFileDialog::ExistingFile);
     dialogue.setNameFilters(demande.filtres);
     // Qt trims the filters' texts (" tous (*.*)"): go by position in its own list.
     const QStringList filtres = dialogue.nameFilters();
@@ -140,14 +147,61 @@ int PlateformeQt::DialogueFinPartie(const QString& message)
     return DialogueFin::Demander(message, fenetre_);
 }
 
-void PlateformeQt::OuvrirAdresse(const QUrl& adresse)
+bool PlateformeQt::OuvrirAdresse(const QUrl& adresse)
 {
-    QDesktopServices::openUrl(adresse);
+    // False when the desktop has no opener at all (no xdg-open, no browser named).
+    return QDesktopServices::openUrl(adresse);
 }
 
-void PlateformeQt::LancerProgramme(const QString& programme, const QStringList& arguments)
+bool PlateformeQt::LancerProgramme(const QString& programme, const QStringList& arguments)
 {
-    QProcess::startDetached(programme, arguments);
+    return QProcess::startDetached(programme, arguments);
+}
+
+void PlateformeQt::SignalerEchec(const QString& texte, const QString& a_copier)
+{
+    QDialog boite(fenetre_);
+    boite.setWindowTitle(TitreApplication());
+    auto* grille = new QGridLayout(&boite);
+
+    auto* icone = new QLabel(&boite);
+    const int taille = boite.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &boite);
+    icone->setPixmap(boite.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &boite).pixmap(taille, taille));
+    grille->addWidget(icone, 0, 0, 2, 1, Qt::AlignTop);
+
+    auto* message = new QLabel(&boite);
+    message->setTextFormat(Qt::PlainText);
+    message->setText(texte);
+    message->setWordWrap(true);
+    grille->addWidget(message, 0, 1);
+
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok, &boite);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, &QDialog::accept);
+    boutons->button(QDialogButtonBox::Ok)->setDefault(true);
+
+    if (!a_copier.isEmpty()) {
+        auto* champ = new QLineEdit(a_copier, &boite);
+        champ->setObjectName(QStringLiteral("a_copier"));
+        champ->setReadOnly(true);
+        champ->setCursorPosition(0);
+        // Wide enough for a usual address, never wider than half the screen.
+        const int largeur = champ->fontMetrics().horizontalAdvance(a_copier) + 2 * champ->fontMetrics().averageCharWidth();
+        const QScreen* ecran = fenetre_ ? fenetre_->screen() : QGuiApplication::primaryScreen();
+        const int plafond = ecran ? ecran->availableGeometry().width() / 2 : 600;
+        champ->setMinimumWidth(qMin(largeur, plafond));
+        grille->addWidget(champ, 1, 1);
+
+        QPushButton* copier = boutons->addButton(QStringLiteral("&Copier"), QDialogButtonBox::ActionRole);
+        QObject::connect(copier, &QPushButton::clicked, champ, [champ] {
+            if (QClipboard* presse_papiers = QGuiApplication::clipboard()) presse_papiers->setText(champ->text());
+            champ->selectAll();
+            champ->setFocus();
+        });
+        champ->selectAll();
+        champ->setFocus();
+    }
+    grille->addWidget(boutons, 2, 0, 1, 2);
+    boite.exec();
 }
 
 void PlateformeQt::CurseurSablier()

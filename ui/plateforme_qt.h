@@ -20,8 +20,9 @@ public:
     std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>& personnalisees) override;
     int DialogueFinPartie(const QString& message) override;
 
-    void OuvrirAdresse(const QUrl& adresse) override;
-    void LancerProgramme(const QString& programme, const QStringList& arguments) override;
+    bool OuvrirAdresse(const QUrl& adresse) override;
+    bool LancerProgramme(const QString& programme, const QStringList& arguments) override;
+    void SignalerEchec(const QString& texte, const QString& a_copier) override;
 
     void CurseurSablier() override;
     void CurseurFleche() override;

@@ -22,6 +22,7 @@ public:
     std::deque<std::optional<ChoixFichier>> fichiers;        // default: Cancel
     std::deque<std::optional<QColor>> couleurs;              // default: Cancel
     std::deque<int> fins_de_partie;                          // default: 1 (Continuer)
+    std::deque<bool> demarrages;                             // outside programs; default: started
     // Runs while the end-of-game dialog is "open", to look at the window behind it.
     std::function<void(const QString&)> pendant_fin_de_partie;
 
@@ -32,6 +33,7 @@ public:
     std::vector<QColor> couleurs_initiales;
     std::vector<QUrl> adresses;
     std::vector<std::pair<QString, QStringList>> programmes;
+    std::vector<std::pair<QString, QString>> echecs;         // text, what can be copied
     std::vector<int> pauses;
     std::vector<std::string> curseurs;                       // "sablier" / "fleche"
 
@@ -64,13 +66,19 @@ public:
         if (pendant_fin_de_partie) pendant_fin_de_partie(message);
         return prendre(fins_de_partie, 1);
     }
-    void OuvrirAdresse(const QUrl& adresse) override {
+    bool OuvrirAdresse(const QUrl& adresse) override {
         appels.push_back({"adresse", adresse.toString()});
         adresses.push_back(adresse);
+        return prendre(demarrages, true);
     }
-    void LancerProgramme(const QString& programme, const QStringList& arguments) override {
+    bool LancerProgramme(const QString& programme, const QStringList& arguments) override {
         appels.push_back({"programme", programme});
         programmes.emplace_back(programme, arguments);
+        return prendre(demarrages, true);
+    }
+    void SignalerEchec(const QString& texte, const QString& a_copier) override {
+        appels.push_back({"echec", texte});
+        echecs.emplace_back(texte, a_copier);
     }
     void CurseurSablier() override { curseurs.push_back("sablier"); }
     void CurseurFleche() override { curseurs.push_back("fleche"); }

@@ -127,6 +127,11 @@ TEST_F(Demarrage, ListeEnregistreeAbsenteOuvreLeDialogueEtAbandonne)
 
     TForm1& w = Demarrer();
 
+    // The player is told which list has gone before the dialog opens.
+    ASSERT_GE(plateforme.appels.size(), 2u);
+    EXPECT_EQ(plateforme.appels[0].genre, "information");
+    EXPECT_EQ(plateforme.appels[0].texte, QStringLiteral("La liste « absente.txt » est introuvable : choisissez une autre liste."));
+    EXPECT_EQ(plateforme.appels[1].genre, "ouverture");
     ASSERT_EQ(plateforme.demandes_ouverture.size(), 1u);
     const DemandeOuverture& d = plateforme.demandes_ouverture[0];
     EXPECT_EQ(d.titre, "fichier source des mots");
@@ -158,6 +163,23 @@ TEST_F(Demarrage, ListeEnregistreeAbsenteRemplaceeParLeChoixDuJoueur)
     EXPECT_EQ(w.RadioGroup_nb_essais->ItemIndex(), 4);
     // Lines 1 and 2 are stored at once; the rest stays until the window closes.
     EXPECT_EQ(Lire(FichierParametres()), DixLignes({Dossier() + SEPARATEUR, "nouvelle liste.txt", "1", "4", "255"}));
+}
+
+TEST_F(Demarrage, ListeEnregistreeAbsenteNommeeDansLeMessage)
+{
+    // The name as the file system holds it, whatever Windows-1252 can show; no name at all
+    // (an empty line 2) gets a message of its own.
+    const struct { std::string nom; QString message; } cas[] = {
+        {"liste été.txt", QStringLiteral("La liste « liste été.txt » est introuvable : choisissez une autre liste.")},
+        {"", QStringLiteral("Aucune liste n'est choisie : choisissez une liste.")},
+    };
+    for (const auto& c : cas) {
+        plateforme.appels.clear();
+        EcrireParametres({Dossier() + SEPARATEUR, c.nom, "0", "3", "11597567"});
+        Demarrer();
+        EXPECT_EQ(plateforme.textes("information"), std::vector<QString>{c.message}) << c.nom;
+        EXPECT_EQ(plateforme.textes("ouverture").size(), 1u);
+    }
 }
 
 // A line that holds no integer stops the start-up at its step.

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDir>
+#include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -352,6 +354,14 @@ TEST(PlateformeQt, OuvertureDeFichier)
     demande.filtres = QStringList{QStringLiteral("Listes de mots (*liste*.*)"), QStringLiteral(" tous (*.*)")};
     demande.filtre = 1;
     const QString absent = QDir::tempPath() + QStringLiteral("/absente liste #1.txt");
+    QFile::remove(absent);
+    const QString presente = QDir::tempPath() + QStringLiteral("/présente liste #1.txt");
+    {
+        QFile f(presente);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("chat;félin\r\n");
+    }
+    bool refusee = false;
     PendantLeModal([&](QWidget* modal) {
         auto* d = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(d, nullptr);
@@ -360,20 +370,75 @@ TEST(PlateformeQt, OuvertureDeFichier)
         EXPECT_EQ(d->selectedNameFilter(), d->nameFilters()[1]);
         EXPECT_EQ(d->selectedNameFilter().trimmed(), demande.filtres[1].trimmed());
         EXPECT_EQ(QDir(d->directory()).canonicalPath(), QDir(QDir::tempPath()).canonicalPath());
-        // The player types the name of a file that does not exist.
+        // The player types the name of a file that does not exist: the dialog says so in a
+        // box of its own and stays open.
         auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(nom, nullptr);
         nom->setText(QFileInfo(absent).fileName());
+        QTimer::singleShot(0, [&refusee, d] {
+            if (!QTest::qWaitFor([d] { return QApplication::activeModalWidget() != d; }, 20000)) return;
+            if (auto* avertissement = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refusee = true;
+                avertissement->done(0);
+            }
+        });
+        static_cast<QDialog*>(d)->accept();
+        EXPECT_TRUE(d->isVisible()) << "a missing file was accepted";
+        // Then an existing one.
+        nom->setText(QFileInfo(presente).fileName());
         static_cast<QDialog*>(d)->accept();
     });
     PlateformeQt plateforme;
     const std::optional<ChoixFichier> choix = plateforme.ChoisirFichier(demande);
+    QFile::remove(presente);
+    EXPECT_TRUE(refusee);
     ASSERT_TRUE(choix.has_value());
-    EXPECT_EQ(QFileInfo(choix->chemin).fileName(), QStringLiteral("absente liste #1.txt"));
+    EXPECT_EQ(QFileInfo(choix->chemin).fileName(), QStringLiteral("présente liste #1.txt"));
     EXPECT_EQ(choix->filtre, 1);
 
     PendantLeModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_EQ(plateforme.ChoisirFichier(demande), std::nullopt);
+}
+
+TEST(PlateformeQt, EchecDUnProgrammeExterieur)
+{
+    const QString message = QStringLiteral("Aucun navigateur web n'a pu être ouvert.\nCopiez cette adresse :");
+    const QString adresse = QStringLiteral("https://www.google.com/search?q=d%C3%A9finition%20pomme%20de%20terre");
+    QGuiApplication::clipboard()->clear();
+    bool vue = false;
+    PendantLeModal([&](QWidget* modal) {
+        vue = true;
+        EXPECT_EQ(modal->windowTitle(), QApplication::applicationDisplayName());
+        bool texte_montre = false;
+        for (const QLabel* l : modal->findChildren<QLabel*>()) texte_montre |= l->text() == message;
+        EXPECT_TRUE(texte_montre);
+        // The address waits selected in a field that can be copied from but not changed.
+        auto* champ = modal->findChild<QLineEdit*>(QStringLiteral("a_copier"));
+        ASSERT_NE(champ, nullptr);
+        EXPECT_TRUE(champ->isReadOnly());
+        EXPECT_EQ(champ->text(), adresse);
+        EXPECT_EQ(champ->selectedText(), adresse);
+        EXPECT_EQ(QApplication::focusWidget(), champ);
+        QPushButton* copier = nullptr;
+        for (auto* b : modal->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&Copier")) copier = b;
+        ASSERT_NE(copier, nullptr);
+        copier->click();
+        QTest::keyClick(Focus(modal), Qt::Key_Return);   // OK, the default button
+    });
+    PlateformeQt plateforme;
+    plateforme.SignalerEchec(message, adresse);
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), adresse);
+
+    // Nothing to copy: the text alone.
+    bool sans_champ = false;
+    PendantLeModal([&](QWidget* modal) {
+        sans_champ = modal->findChildren<QLineEdit*>().isEmpty();
+        QTest::keyClick(Focus(modal), Qt::Key_Escape);
+    });
+    plateforme.SignalerEchec(message, QString());
+    EXPECT_TRUE(sans_champ);
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(FichiersHostilesFenetre, UneListeDUneLigneDe50MoDonneUnMotJouable)
 // ---- Folders where files should be ---------------------------------------------------
 
 // The stored list is a folder: it counts as missing, so the start-up asks for a list;
-// cancelled, the window opens without a game and says nothing else.
+// cancelled, the window opens without a game and says nothing more.
 TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDeLaListeFaitDemanderUneListe)
 {
     fs::create_directories(Dossier() + SEPARATEUR + "listes" + SEPARATEUR + "mots.txt");
@@ -178,8 +178,9 @@ TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDeLaListeFaitDemanderUneListe)
 
     TForm1& w = Demarrer();
 
+    EXPECT_EQ(Textes("information"), Textes_{"La liste « mots.txt » est introuvable : choisissez une autre liste."_w});
     EXPECT_EQ(Textes("ouverture"), Textes_{"fichier source des mots"});
-    EXPECT_EQ(plateforme.appels.size(), 1u);
+    EXPECT_EQ(plateforme.appels.size(), 2u);
     EXPECT_TRUE(w.liste.mots.empty());
     EXPECT_EQ(w.Label15->Texte(), "mots.txt");
     EXPECT_EQ(w.Label_masque->Texte(), MASQUE_DESIGN);

@@ -66,6 +66,45 @@ TEST_F(Programmes, AdresseDeRechercheSure)
     EXPECT_TRUE(plateforme.textes("confirmation").empty()) << "no question unless the sender is the history pane";
 }
 
+TEST_F(Programmes, NavigateurAbsentSignaleAvecLAdresseACopier)
+{
+    struct { bool demarre; bool signale; } const cas[] = {{true, false}, {false, true}};
+    for (const auto& c : cas) {
+        plateforme.echecs.clear();
+        plateforme.adresses.clear();
+        plateforme.demarrages = {c.demarre};
+        fenetre.etat.mot_web = "pomme de terre";
+        fenetre.Button_web_motClick(fenetre.panneaux_lettres[0]);
+        ASSERT_EQ(plateforme.adresses.size(), 1u);
+        if (!c.signale) {
+            EXPECT_TRUE(plateforme.echecs.empty());
+            continue;
+        }
+        ASSERT_EQ(plateforme.echecs.size(), 1u);
+        EXPECT_EQ(plateforme.echecs[0].first,
+                  QStringLiteral("Aucun navigateur web n'a pu être ouvert.\nCopiez cette adresse dans votre navigateur :"));
+        // The address as a browser takes it when pasted: the same one that was asked for.
+        EXPECT_EQ(QUrl(plateforme.echecs[0].second, QUrl::StrictMode), plateforme.adresses[0]);
+        EXPECT_EQ(RequeteDecodee(QUrl(plateforme.echecs[0].second)), QStringLiteral("définition pomme de terre"));
+    }
+}
+
+TEST_F(Programmes, EditeurAbsentSignaleAvecLeCheminDeLaListe)
+{
+    fenetre.chemin_liste = "/tmp/dictionnaires/mini liste 1461 mots.txt";
+    fenetre.nom_liste = "mini liste 1461 mots.txt";
+    plateforme.demarrages = {false};
+    fenetre.Button2Click(fenetre.Button2);
+    ASSERT_EQ(plateforme.echecs.size(), 1u);
+    EXPECT_EQ(plateforme.echecs[0].first, QStringLiteral("La liste « mini liste 1461 mots.txt » n'a pu être ouverte dans aucun "
+                                                         "éditeur de texte.\nElle se trouve ici :"));
+    EXPECT_EQ(plateforme.echecs[0].second, CheminVersQString(fenetre.chemin_liste));
+
+    plateforme.echecs.clear();
+    fenetre.Button2Click(fenetre.Button2);   // started this time
+    EXPECT_TRUE(plateforme.echecs.empty());
+}
+
 TEST_F(Programmes, ConfirmationDepuisLHistorique)
 {
     struct { ReponseConfirmation reponse; bool ouvre; } const cas[] = {
