@@ -3,14 +3,17 @@
 #   make test   install what is missing, build, run every test
 # Also: make bench, make fuzz (build the fuzz targets), make fuzz-run [FUZZ_SECONDES=600],
 # make asan (every test under AddressSanitizer and UndefinedBehaviorSanitizer),
-# make install [PREFIX=~/.local] (program folder
-# PREFIX/lib/trivelle, link PREFIX/bin/trivelle, desktop entry; a player who cannot write
-# there keeps the settings and the history in their own data folder).
+# make install [PREFIX=~/.local] (program folder PREFIX/lib/trivelle, link
+# PREFIX/bin/trivelle, desktop entry, icons, AppStream metadata, manual page; a player
+# who cannot write there keeps the settings and the history in their own data folder),
+# make deb (the Debian package build/trivelle_<version>_<arch>.deb, checked by lintian).
 
 # Every Debian package the project needs, in one place.
 PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-liberation
 PAQUETS_BENCH := libbenchmark-dev wfrench
 PAQUETS_FUZZ  := clang-14 libclang-rt-14-dev
+PAQUETS_RUN   := xdg-utils
+PAQUETS_DEB   := dpkg-dev file lintian
 
 SHELL   := /bin/bash
 BUILD   ?= build
@@ -18,13 +21,18 @@ PREFIX  ?= $(HOME)/.local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps deps-bench deps-fuzz configure build test asan run bench fuzz fuzz-run install clean
+.PHONY: all deps deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
 
 all: build
 
 # Installs only the packages that are missing; apt-get update runs only when something must be installed.
+# Without dpkg-query (not a Debian system) nothing is installed: the tools must already be there.
 define installer
-	@manquants=""; for p in $(1); do \
+	@if ! command -v dpkg-query >/dev/null 2>&1; then \
+	  echo "dpkg-query not found: not installing anything; this step needs $(strip $(1))"; \
+	  exit 0; \
+	fi; \
+	manquants=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || manquants="$$manquants $$p"; \
 	done; \
 	if [ -n "$$manquants" ]; then \
@@ -43,6 +51,12 @@ deps-bench: deps
 deps-fuzz: deps
 	$(call installer,$(PAQUETS_FUZZ))
 
+deps-run: deps
+	$(call installer,$(PAQUETS_RUN))
+
+deps-deb: deps
+	$(call installer,$(PAQUETS_DEB))
+
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -55,7 +69,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # The game keeps trivelle.ini and mem_1.txt beside the program, in $(BUILD)/.
-run: build
+run: deps-run build
 	./$(BUILD)/trivelle
 
 # The same suite in a build of its own, stopping at the first sanitizer report.
@@ -94,6 +108,14 @@ fuzz-run: fuzz
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# CPack makes the package from the install rules, under /usr; lintian then looks for
+# what Debian counts as errors.
+deb: deps-deb build
+	cd $(BUILD) && cpack -G DEB
+	@paquet=$$(ls -t $(BUILD)/trivelle_*.deb | head -n 1); echo "Package: $$paquet"; \
+	if command -v lintian >/dev/null 2>&1; then lintian --fail-on error "$$paquet"; \
+	else echo "lintian not found: the package is not checked"; fi
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-bench
