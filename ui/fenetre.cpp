@@ -1,6 +1,7 @@
 #include "ui/fenetre.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -536,5 +537,5 @@ void TForm1::Button2Click(QObject*)
     if (!lance)
         plateforme_.SignalerEchec(VersQString(EDITEUR_ABSENT_DEBUT) + CheminVersQString(nom_liste) +
                                       VersQString(EDITEUR_ABSENT_FIN),
-                                  liste);
+                                  QDir::toNativeSeparators(QDir::cleanPath(liste)));
 }

@@ -91,14 +91,14 @@ TEST_F(Programmes, NavigateurAbsentSignaleAvecLAdresseACopier)
 
 TEST_F(Programmes, EditeurAbsentSignaleAvecLeCheminDeLaListe)
 {
-    fenetre.chemin_liste = "/tmp/dictionnaires/mini liste 1461 mots.txt";
+    fenetre.chemin_liste = "/tmp/jeu//dictionnaires/mini liste 1461 mots.txt";   // as the program folder composes it
     fenetre.nom_liste = "mini liste 1461 mots.txt";
     plateforme.demarrages = {false};
     fenetre.Button2Click(fenetre.Button2);
     ASSERT_EQ(plateforme.echecs.size(), 1u);
     EXPECT_EQ(plateforme.echecs[0].first, QStringLiteral("La liste « mini liste 1461 mots.txt » n'a pu être ouverte dans aucun "
                                                          "éditeur de texte.\nElle se trouve ici :"));
-    EXPECT_EQ(plateforme.echecs[0].second, CheminVersQString(fenetre.chemin_liste));
+    EXPECT_EQ(plateforme.echecs[0].second, QStringLiteral("/tmp/jeu/dictionnaires/mini liste 1461 mots.txt"));
 
     plateforme.echecs.clear();
     fenetre.Button2Click(fenetre.Button2);   // started this time
