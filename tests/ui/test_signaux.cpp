@@ -181,7 +181,7 @@ TEST_F(ProgrammeSignale, UnSignalPendantLeDemarrageNEcritRien)
     Ecrire(Chemin("mem_1.txt"), "<a>=1\n");
     const std::string parametres = Lire(Chemin("trivelle.ini"));
     Piloter("", false);
-    Attendre("dialogue");   // the open-file dialog, inside the start-up
+    Attendre("dialogue");   // the box naming the missing list, inside the start-up
 
     Signaler(SIGTERM);
 
