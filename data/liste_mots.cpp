@@ -276,15 +276,26 @@ bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin,
     liste.definitions = {};
     etat.definition.clear();
 
-    // Reserved for every line, so the two appends below never reallocate: they cannot
-    // throw, and the two lists stay parallel.
+    // Reserved for every line, so the two appends below never reallocate: each entry is
+    // built in its place, and a line that gives none takes its two places back.
     liste.mots.reserve(nombre);
     liste.definitions.reserve(nombre);
-    std::string mot, definition;
     PourChaqueLigne(contenu, [&](std::string_view ligne) {
-        if (!AnalyserLigne(ligne, longueur_min, mot, definition)) return;
-        liste.mots.push_back(std::move(mot));
-        liste.definitions.push_back(std::move(definition));
+        std::string& mot = liste.mots.emplace_back();
+        std::string& definition = liste.definitions.emplace_back();
+        bool acceptee = false;
+        try {
+            acceptee = AnalyserLigne(ligne, longueur_min, mot, definition);
+        } catch (...) {
+            // Out of memory half-way through an entry: the two lists stay parallel.
+            liste.mots.pop_back();
+            liste.definitions.pop_back();
+            throw;
+        }
+        if (!acceptee) {
+            liste.mots.pop_back();
+            liste.definitions.pop_back();
+        }
     });
     if (liste.mots.size() < liste.mots.capacity() / 2) {
         liste.mots.shrink_to_fit();

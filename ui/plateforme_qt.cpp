@@ -183,6 +183,7 @@ void PlateformeQt::SignalerEchec(const QString& texte, const QString& a_copier)
         auto* champ = new QLineEdit(a_copier, &boite);
         champ->setObjectName(QStringLiteral("a_copier"));
         champ->setReadOnly(true);
+        message->setBuddy(champ);   // the text names the field for a screen reader
         champ->setCursorPosition(0);
         // Wide enough for a usual address, never wider than half the screen.
         const int largeur = champ->fontMetrics().horizontalAdvance(a_copier) + 2 * champ->fontMetrics().averageCharWidth();
