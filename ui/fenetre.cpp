@@ -315,7 +315,7 @@ void TForm1::AjusterALEcran(const QRect& zone_disponible, const QRect& ecran, QM
 {
     if (isMaximized() || isFullScreen()) return;
     const double facteur = FacteurPourZone(zone_disponible.size(), cadre);
-    const QSize client = facteur < 1.0 ? TailleClientPour(facteur) : QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+    const QSize client = TailleClientPour(facteur);   // the design's own size at 1
     resize(client);
     const QSize exterieur = client.grownBy(cadre);
     move(PlacerDansZone(PositionConception(ecran, exterieur), exterieur, zone_disponible));
@@ -345,7 +345,7 @@ void TForm1::VerifierPlacement()
     const QRect zone = ecran->availableGeometry();
     const QMargins cadre = Cadre();
     const double facteur = FacteurPourZone(zone.size(), cadre);
-    const QSize voulue = facteur < 1.0 ? TailleClientPour(facteur) : QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+    const QSize voulue = TailleClientPour(facteur);
     if (size() != voulue) {
         AjusterALEcran(zone, ecran->geometry(), cadre);
     } else if (!zone.contains(exterieur)) {
