@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/principal_qt.h"
+
 #include "data/parametres.h"
 #include "tests/ui/plateforme_scriptee.h"
 #include "ui/fenetre.h"
@@ -180,13 +182,4 @@ BENCHMARK(BM_ClicGagnant)->UseManualTime()->Unit(benchmark::kMicrosecond)->Itera
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return ExecuterBenchmarksFenetre(argc, argv); }
