@@ -17,11 +17,13 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
 
-    // The game speaks French: Qt's own dialogs (open file, colour) do too, where the
-    // translations are installed.
+    // The game speaks French: Qt's own dialogs (open file, colour) do too, from the
+    // system's translations, or from the program's own copy where it carries one (Windows).
     QTranslator traduction_qt;
-    if (traduction_qt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QLocale francais(QLocale::French);
+    if (traduction_qt.load(francais, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        traduction_qt.load(francais, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/traductions")))
         QApplication::installTranslator(&traduction_qt);
 
     // The real path, links resolved: the settings, the history and the default list

@@ -1,16 +1,25 @@
 #pragma once
-// File helpers shared by the word list, the settings and the history. Paths are
-// std::string in the platform's own encoding, with its own separator.
+// File helpers shared by the word list, the settings and the history.
+//
+// Paths are std::string in UTF-8 on every platform, with the platform's own separator.
+// On POSIX systems they are the file system's bytes as they are (UTF-8 on any current
+// desktop); on Windows they are turned into the system's wide-character paths here, at
+// the one place where files are opened, so that any name Windows can hold (Hélène,
+// Łukasz, 日本語) is reached whole. Texts shown to the player stay Windows-1252:
+// CheminEnTexte converts, with '?' for what Windows-1252 cannot spell.
 
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 
-// The platform's path separator, used wherever paths are joined by concatenation.
+// The platform's path separator, used wherever paths are joined by concatenation, and
+// every character that ends a folder's name in a path (Windows takes both slashes).
 #ifdef _WIN32
 inline constexpr char SEPARATEUR = '\\';
+inline constexpr const char* SEPARATEURS = "\\/";
 #else
 inline constexpr char SEPARATEUR = '/';
+inline constexpr const char* SEPARATEURS = "/";
 #endif
 
 // A file that exists but cannot be read, or cannot be written. what() is Windows-1252:
@@ -25,12 +34,15 @@ public:
 // True when a regular file exists at chemin (a folder of that name is no file).
 bool FichierExiste(const std::string& chemin);
 
-// The whole file as bytes. Throws ErreurFichier::Ouverture when it cannot be read.
+// The whole file as bytes. Throws ErreurFichier::Ouverture when it cannot be read, and
+// for what is no file on the disk (Windows' reserved names, such as nul.txt or con,
+// are devices: reading one would hang or give nothing).
 std::string LireFichierEntier(const std::string& chemin);
 
 // Replaces the file's content atomically: a temporary file in the same folder, then a
 // rename over the old one, both flushed to the disk, so a full disk, a crash or a power
-// cut leaves the previous file whole or the new one.
+// cut leaves the previous file whole or the new one (Windows: MoveFileExW with replace
+// and write-through, after FlushFileBuffers).
 // A symbolic link is followed (its target is replaced, the link stays), and the old
 // file's permissions are carried over. A file that may not be written to stays as it
 // is. Throws ErreurFichier::Creation when it cannot be done; the old file is then
@@ -44,9 +56,16 @@ bool DossierInscriptible(const std::string& dossier);
 // Makes the folder and its missing parents; false when it is not there afterwards.
 bool CreerDossier(const std::string& dossier);
 
-// A path shown inside a Windows-1252 message (on Linux paths are UTF-8 and are
-// converted; on Windows they already are in the system's code page).
+// A path shown inside a Windows-1252 message.
 std::string CheminEnTexte(const std::string& chemin);
+
+// A path as a line of the settings file, and back. On Windows the line is in
+// Windows-1252, as the game has always written it there; a path that Windows-1252
+// cannot spell is stored as UTF-8 behind a byte-order mark, which no Windows-1252 path
+// starts with, so that it is read back exactly. Elsewhere the line is the path's own
+// bytes.
+std::string CheminVersLigne(const std::string& chemin);
+std::string CheminDepuisLigne(const std::string& ligne);
 
 // ---- Test seam ---------------------------------------------------------------------
 // Failures that a test cannot cause otherwise (run as root, permissions stop nothing).

@@ -26,11 +26,7 @@ std::function<void(const std::string&)>& Avertissement()
 // Where the file name starts: after the last separator (either kind on Windows).
 std::size_t DebutNomFichier(const std::string& chemin)
 {
-#ifdef _WIN32
-    const auto p = chemin.find_last_of("\\/");
-#else
-    const auto p = chemin.find_last_of(SEPARATEUR);
-#endif
+    const auto p = chemin.find_last_of(SEPARATEURS);
     return p == std::string::npos ? 0 : p + 1;
 }
 
@@ -149,8 +145,8 @@ void DefinirAvertissementParametre(std::function<void(const std::string&)> affic
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
                       int indice_longueur, int indice_essais, int32_t couleur)
 {
-    ReecrireParametres(fichier, {{1, dossier_liste},
-                                 {2, nom_liste},
+    ReecrireParametres(fichier, {{1, CheminVersLigne(dossier_liste)},
+                                 {2, CheminVersLigne(nom_liste)},
                                  {3, TexteDecimal(indice_longueur)},
                                  {4, TexteDecimal(indice_essais)},
                                  {5, TexteDecimal(couleur)}});

@@ -41,7 +41,8 @@ void EcrireParametre(const std::string& valeur, const std::string& fichier, int 
 void DefinirAvertissementParametre(std::function<void(const std::string&)> afficher);
 
 // Lines 1 to 5 set and lines 6 to 10 kept, in one atomic replacement of the file (as
-// EcrireParametre: silent, and nothing changes when it cannot be done).
+// EcrireParametre: silent, and nothing changes when it cannot be done). The folder and
+// the name are paths, stored through CheminVersLigne; read them with CheminDepuisLigne.
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
                       int indice_longueur, int indice_essais, int32_t couleur);
 

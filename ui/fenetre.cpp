@@ -19,6 +19,7 @@
 #include "rules/texte.h"
 #include "ui/accessibilite.h"
 #include "ui/disposition.h"
+#include "ui/plateforme_qt.h"
 #include "ui/texte_qt.h"
 
 namespace {
@@ -518,22 +519,9 @@ void TForm1::Memo1DblClick(QObject* sender)
 void TForm1::Button2Click(QObject*)
 {
     const QString liste = CheminVersQString(chemin_liste);
-#ifdef _WIN32
-    // The path is one argument of the program, never part of a command line.
-    static const char* const editeurs[] = {
-        "C:\\Program Files\\Notepad++\\notepad++.exe",
-        "C:\\Program Files (x86)\\Notepad++\\notepad++.exe",
-    };
-    QString programme = QStringLiteral("notepad.exe");
-    for (const char* e : editeurs)
-        if (QFileInfo(QString::fromLatin1(e)).isFile()) {
-            programme = QString::fromLatin1(e);
-            break;
-        }
-    const bool lance = plateforme_.LancerProgramme(programme, {liste});
-#else
-    const bool lance = plateforme_.OuvrirAdresse(QUrl::fromLocalFile(liste));
-#endif
+    const EditeurListe editeur = EditeurDeListe(liste);
+    const bool lance = editeur.programme.isEmpty() ? plateforme_.OuvrirAdresse(QUrl::fromLocalFile(liste))
+                                                   : plateforme_.LancerProgramme(editeur.programme, editeur.arguments);
     if (!lance)
         plateforme_.SignalerEchec(VersQString(EDITEUR_ABSENT_DEBUT) + CheminVersQString(nom_liste) +
                                       VersQString(EDITEUR_ABSENT_FIN),

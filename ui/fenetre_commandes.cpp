@@ -25,6 +25,7 @@
 #include "rules/partie.h"
 #include "rules/texte.h"
 #include "ui/disposition.h"
+#include "ui/plateforme_qt.h"
 #include "ui/texte_qt.h"
 
 namespace {
@@ -174,8 +175,8 @@ void TForm1::FormCreate(QObject* sender)
 
     const std::string& parametres = chemins.fichier_parametres;
     if (FichierExiste(parametres)) {
-        dossier_liste = LireParametre(parametres, 1);
-        nom_liste = LireParametre(parametres, 2);
+        dossier_liste = CheminDepuisLigne(LireParametre(parametres, 1));
+        nom_liste = CheminDepuisLigne(LireParametre(parametres, 2));
         chemin_liste = ComposerCheminListe(dossier_liste, nom_liste);
         if (!FichierExiste(chemin_liste)) {
             // The open dialog alone would not say why it opens before the window.
@@ -202,12 +203,15 @@ void TForm1::FormCreate(QObject* sender)
     Panel_tirage_new_motClick(sender);
 }
 
-// Installed for all users, the program folder is read-only to the player: the settings and
-// the history then live in the player's own folder, which starts from the files left in
+// Installed for all users, the program folder is read-only to the player (and under
+// Windows' Program Files it is the wrong place even when it can be written): the settings
+// and the history then live in the player's own folder, which starts from the files left in
 // the program folder, if any. The default list is still read from the program folder.
 void TForm1::ChoisirDossierDonnees()
 {
-    if (DossierInscriptible(chemins.dossier_programme)) return;
+    if (!DansDossierDesProgrammes(CheminVersQString(chemins.dossier_programme)) &&
+        DossierInscriptible(chemins.dossier_programme))
+        return;
     const std::string dossier =
         dossier_utilisateur.empty()
             ? CheminDepuisQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
@@ -442,8 +446,8 @@ void TForm1::SpeedButton1Click(QObject* sender)
         throw;
     }
 
-    EcrireParametre(dossier_liste, chemins.fichier_parametres, 1);
-    EcrireParametre(nom_liste, chemins.fichier_parametres, 2);
+    EcrireParametre(CheminVersLigne(dossier_liste), chemins.fichier_parametres, 1);
+    EcrireParametre(CheminVersLigne(nom_liste), chemins.fichier_parametres, 2);
     AfficherNomListe();
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(sender);

@@ -22,6 +22,10 @@
 
 #include "ui/dialogue_fin.h"
 
+#ifdef _WIN32
+#include <QFileInfo>
+#endif
+
 namespace {
 
 // What a title bar takes besides its caption: the window icon and three buttons, with
@@ -221,3 +225,54 @@ void PlateformeQt::Pause(int millisecondes)
 {
     if (millisecondes > 0) QThread::msleep(static_cast<unsigned long>(millisecondes));
 }
+
+// ---- What differs from one system to another -------------------------------------------
+
+EditeurListe EditeurWindows(const QString& liste, const QStringList& dossiers_programmes,
+                            const std::function<bool(const QString&)>& existe)
+{
+    for (const QString& dossier : dossiers_programmes) {
+        if (dossier.isEmpty()) continue;
+        const QString notepadpp = QDir::toNativeSeparators(QDir(dossier).filePath(QStringLiteral("Notepad++/notepad++.exe")));
+        if (existe(notepadpp)) return {notepadpp, {liste}};
+    }
+    return {QStringLiteral("notepad.exe"), {liste}};
+}
+
+bool DansUnDesDossiers(const QString& dossier, const QStringList& dossiers)
+{
+    const QString chemin = QDir::cleanPath(QDir::fromNativeSeparators(dossier)) + QLatin1Char('/');
+    for (const QString& d : dossiers) {
+        if (d.isEmpty()) continue;
+        const QString racine = QDir::cleanPath(QDir::fromNativeSeparators(d)) + QLatin1Char('/');
+        if (chemin.startsWith(racine, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+#ifdef _WIN32
+
+namespace {
+// Both Program Files folders: the 64-bit one and the 32-bit one.
+QStringList DossiersDesProgrammes()
+{
+    return {qEnvironmentVariable("ProgramW6432"), qEnvironmentVariable("ProgramFiles"),
+            qEnvironmentVariable("ProgramFiles(x86)")};
+}
+}  // namespace
+
+EditeurListe EditeurDeListe(const QString& liste)
+{
+    return EditeurWindows(QDir::toNativeSeparators(liste), DossiersDesProgrammes(),
+                          [](const QString& f) { return QFileInfo(f).isFile(); });
+}
+
+bool DansDossierDesProgrammes(const QString& dossier) { return DansUnDesDossiers(dossier, DossiersDesProgrammes()); }
+
+#else
+
+EditeurListe EditeurDeListe(const QString&) { return {}; }
+
+bool DansDossierDesProgrammes(const QString&) { return false; }
+
+#endif

@@ -3,7 +3,9 @@
 // dialog, the desktop's browser and programs, the application cursor and a blocking pause.
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "ui/plateforme.h"
 
@@ -31,3 +33,25 @@ public:
 private:
     QPointer<QWidget> fenetre_;
 };
+
+// ---- What differs from one system to another -------------------------------------------
+
+// The program that opens a word list for the player to read and edit, with its
+// arguments; an empty program means the desktop's own opener for the file (POSIX).
+struct EditeurListe {
+    QString programme;
+    QStringList arguments;
+};
+EditeurListe EditeurDeListe(const QString& liste);
+
+// Windows' choice: Notepad++ in the first of the Program Files folders that holds it,
+// else Notepad. The list is one argument, never part of a command line.
+EditeurListe EditeurWindows(const QString& liste, const QStringList& dossiers_programmes,
+                            const std::function<bool(const QString&)>& existe);
+
+// True when the folder lies in one of the system's folders for installed programs
+// (Program Files on Windows; never elsewhere). A game installed there keeps the
+// player's files in the player's own folder even when it could write beside itself,
+// as an administrator or under Wine can.
+bool DansDossierDesProgrammes(const QString& dossier);
+bool DansUnDesDossiers(const QString& dossier, const QStringList& dossiers);

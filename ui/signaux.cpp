@@ -8,21 +8,59 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <QMetaObject>
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
 
+#ifdef _WIN32
+
 namespace {
 
-constexpr int SIGNAUX_ARRET[] = {SIGTERM,
-#ifndef _WIN32
-                                 SIGHUP,
-#endif
-                                 SIGINT};
+std::function<void(int)>* arret_console = nullptr;
 
-#ifndef _WIN32
+// Windows runs this in a thread of its own. The callback is handed to the user-interface
+// thread, which saves and ends the program; this thread waits meanwhile, since Windows
+// ends the process as soon as it returns from a close, logoff or shutdown event.
+BOOL WINAPI SurEvenementConsole(DWORD evenement)
+{
+    const int signal = evenement == CTRL_C_EVENT || evenement == CTRL_BREAK_EVENT ? SIGINT : SIGTERM;
+    static LONG deja = 0;
+    if (::InterlockedExchange(&deja, 1) != 0) return FALSE;   // a second Ctrl+C: the default end
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [signal] { (*arret_console)(signal); },
+                              Qt::QueuedConnection);
+    ::Sleep(10000);
+    return TRUE;
+}
+
+}  // namespace
+
+// A console that the program was started from: Ctrl+C, Ctrl+Break and its closing. The
+// end of the Windows session itself reaches the window through Qt's session signals.
+bool InstallerArretParSignaux(std::function<void(int)> arret)
+{
+    if (arret_console) return true;
+    arret_console = new std::function<void(int)>(std::move(arret));
+    return ::SetConsoleCtrlHandler(SurEvenementConsole, TRUE) != 0;
+}
+
+void TerminerParSignal(int signal)
+{
+    std::fflush(nullptr);
+    // No signal ends a Windows process as it would here: the status says which one.
+    std::_Exit(128 + signal);
+}
+
+#else
+
+namespace {
+
+constexpr int SIGNAUX_ARRET[] = {SIGTERM, SIGHUP, SIGINT};
+
 int prises[2] = {-1, -1};   // [0] written by the handler, [1] read by the notifier
 
 extern "C" void SurSignal(int signal)
@@ -33,7 +71,6 @@ extern "C" void SurSignal(int signal)
     [[maybe_unused]] const ssize_t ecrit = ::write(prises[0], &numero, 1);
     errno = erreur;
 }
-#endif
 
 void RetablirActionsParDefaut()
 {
@@ -44,10 +81,6 @@ void RetablirActionsParDefaut()
 
 bool InstallerArretParSignaux(std::function<void(int)> arret)
 {
-#ifdef _WIN32
-    (void)arret;
-    return false;
-#else
     if (prises[0] >= 0) return true;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, prises) != 0) return false;
     // A full socket never blocks the handler: one waiting byte is enough to wake the loop.
@@ -73,7 +106,6 @@ bool InstallerArretParSignaux(std::function<void(int)> arret)
         }
     }
     return true;
-#endif
 }
 
 void TerminerParSignal(int signal)
@@ -83,3 +115,5 @@ void TerminerParSignal(int signal)
     std::raise(signal);
     std::_Exit(128 + signal);   // a signal that the process blocks
 }
+
+#endif

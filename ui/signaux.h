@@ -4,6 +4,8 @@
 // writes the signal's number into a socket pair; the other end wakes a notifier in the
 // user-interface thread, where the callback runs like any event, also inside the event
 // loop of a modal box. Other signals keep their default action.
+// On Windows the same callback receives SIGINT for Ctrl+C or Ctrl+Break and SIGTERM for
+// the closing of the console that the program was started from.
 
 #include <functional>
 

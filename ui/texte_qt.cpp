@@ -1,7 +1,7 @@
 #include "ui/texte_qt.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <QDir>
 
 #include "rules/cp1252.h"
 
@@ -17,13 +17,15 @@ std::string DepuisQString(const QString& texte)
     return Utf8VersCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
+// Qt 6 spells file names in UTF-8 on Unix (QFile::encodeName), and the system's paths
+// are UTF-8 on Windows too, so one conversion serves both.
 QString CheminVersQString(const std::string& chemin)
 {
-    return QFile::decodeName(QByteArray(chemin.data(), static_cast<qsizetype>(chemin.size())));
+    return QString::fromUtf8(chemin.data(), static_cast<qsizetype>(chemin.size()));
 }
 
 std::string CheminDepuisQString(const QString& chemin)
 {
-    const QByteArray octets = QFile::encodeName(chemin);
+    const QByteArray octets = QDir::toNativeSeparators(chemin).toUtf8();
     return std::string(octets.constData(), static_cast<std::size_t>(octets.size()));
 }

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,14 @@ protected:
     DossierTemporaire d;
 };
 
+// False where links cannot be made (Windows, without the privilege for them).
+bool CreerLien(const std::string& cible, const std::string& lien)
+{
+    std::error_code ec;
+    fs::create_symlink(cible, lien, ec);
+    return !ec;
+}
+
 std::string TousLesOctets()
 {
     std::string s;
@@ -29,19 +39,21 @@ TEST_F(FichiersTest, OnlyARegularFileExists)
     d.Ecrire("liste.txt", "chat");
     d.Ecrire("vide.txt", "");
     fs::create_directory(d.Chemin("dossier.txt"));
-    fs::create_symlink(d.Chemin("liste.txt"), d.Chemin("lien.txt"));
-    fs::create_symlink(d.Chemin("absent.txt"), d.Chemin("lien_mort.txt"));
 
-    const struct { std::string chemin; bool existe; } cas[] = {
+    struct Cas { std::string chemin; bool existe; };
+    std::vector<Cas> cas = {
         {d.Chemin("liste.txt"), true},
         {d.Chemin("vide.txt"), true},
-        {d.Chemin("lien.txt"), true},
         {d.Chemin("dossier.txt"), false},
         {d.Chemin("absent.txt"), false},
-        {d.Chemin("lien_mort.txt"), false},
         {d.Dossier() + SEPARATEUR + SEPARATEUR + "liste.txt", true},   // doubled separator
         {"", false},
     };
+    if (CreerLien(d.Chemin("liste.txt"), d.Chemin("lien.txt")) &&
+        CreerLien(d.Chemin("absent.txt"), d.Chemin("lien_mort.txt"))) {
+        cas.push_back({d.Chemin("lien.txt"), true});
+        cas.push_back({d.Chemin("lien_mort.txt"), false});
+    }
     for (const auto& c : cas) EXPECT_EQ(FichierExiste(c.chemin), c.existe) << c.chemin;
 }
 
@@ -158,7 +170,7 @@ TEST_F(FichiersTest, WriteKeepsALinkAndThePermissions)
 {
     const std::string cible = d.Ecrire("cible.ini", "ancien");
     fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write);
-    fs::create_symlink(cible, d.Chemin("lien.ini"));
+    if (!CreerLien(cible, d.Chemin("lien.ini"))) GTEST_SKIP() << "symbolic links cannot be made here (Windows)";
 
     EcrireFichierAtomique(d.Chemin("lien.ini"), "nouveau");
 

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
 #include <sys/mount.h>
+#endif
 
 #include "data/fichiers.h"
 #include "data/historique.h"
@@ -318,6 +320,9 @@ TEST_F(FichiersHostiles, ADiskFullDuringAWriteKeepsThePreviousFile)
 // elsewhere, the simulated failure above covers the same path.
 TEST_F(FichiersHostiles, ARealDiskThatFillsKeepsThePreviousFiles)
 {
+#ifndef __linux__
+    GTEST_SKIP() << "a small file system is mounted with Linux's mount(2)";
+#else
     const std::string disque = d.Chemin("disque");
     fs::create_directory(disque);
     if (::mount("tmpfs", disque.c_str(), "tmpfs", 0, "size=64k") != 0)
@@ -348,6 +353,7 @@ TEST_F(FichiersHostiles, ARealDiskThatFillsKeepsThePreviousFiles)
     for (const auto& e : fs::directory_iterator(disque)) noms.push_back(e.path().filename().string());
     std::sort(noms.begin(), noms.end());
     EXPECT_EQ(noms, (Lignes{"mem_1.txt", "plein", "trivelle.ini"}));
+#endif
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ TEST_F(ChargerListeTest, EveryLineBreakGivesTheSameList)
 TEST_F(ChargerListeTest, NulEndsTheTextAndAByteOrderMarkStaysInTheFirstWord)
 {
     using namespace std::string_literals;
-    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("nul.txt", "chat\r\nchien\0souris\r\n"s), 1));
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("zero.txt", "chat\r\nchien\0souris\r\n"s), 1));
     EXPECT_EQ(liste.mots, (Lignes{"chat", "chien"}));
     ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("bom.txt", "\xEF\xBB\xBF" "été\r\nchat\r\n"), 1));
     EXPECT_EQ(liste.mots, (Lignes{"\xEF\xBB\xBF" + "été"_w, "chat"}));

@@ -19,6 +19,13 @@ std::string S(std::string chemin)
     return chemin;
 }
 
+// A path as the settings file holds it: Windows-1252 on Windows, its own bytes elsewhere.
+#ifdef _WIN32
+const std::string NOM_ELEVE_DANS_LE_FICHIER = "\xE9l\xE8ve.txt";
+#else
+const std::string NOM_ELEVE_DANS_LE_FICHIER = "élève.txt";
+#endif
+
 std::string DixLignes(std::vector<std::string> premieres)
 {
     premieres.resize(max_parametre);
@@ -147,8 +154,8 @@ TEST_F(ParametresTest, AFirstSaveWritesExactlyTenCrLfLines)
               DixLignes({DossierListeParDefaut(p), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
     EXPECT_EQ(LireParametre(f, 1), d.Dossier() + SEPARATEUR + SEPARATEUR + "dictionnaires");
 
-    SauverParametres(f, "C:\\listes\\", "élève.txt"_w, -1, 4, -2147483643);
-    EXPECT_EQ(d.Lire("trivelle.ini"), DixLignes({"C:\\listes\\", "élève.txt"_w, "-1", "4", "-2147483643"}));
+    SauverParametres(f, "C:\\listes\\", "élève.txt", -1, 4, -2147483643);
+    EXPECT_EQ(d.Lire("trivelle.ini"), DixLignes({"C:\\listes\\", NOM_ELEVE_DANS_LE_FICHIER, "-1", "4", "-2147483643"}));
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"trivelle.ini"});
 }
 

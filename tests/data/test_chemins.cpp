@@ -1,0 +1,124 @@
+// Paths that Windows-1252 cannot spell, and names that Windows keeps for its devices,
+// through the real file functions. Paths are UTF-8 inside on every system.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/fichiers.h"
+#include "data/historique.h"
+#include "data/liste_mots.h"
+#include "data/parametres.h"
+#include "rules/cp1252.h"
+#include "rules/partie.h"
+#include "tests/data/dossier_temporaire.h"
+
+namespace {
+
+#ifdef _WIN32
+constexpr bool WINDOWS = true;
+#else
+constexpr bool WINDOWS = false;
+#endif
+
+// ---- A path as a settings line ------------------------------------------------------
+
+TEST(CheminEnLigneTest, EveryPathIsReadBackExactlyAndWindowsKeepsWindows1252)
+{
+    const struct { const char* nom; std::string chemin; std::string ligne_windows; } cas[] = {
+        {"ascii", "C:\\Jeux\\Trivelle\\\\dictionnaires", "C:\\Jeux\\Trivelle\\\\dictionnaires"},
+        {"accents", "C:\\Jeux d'été\\Trivelle\\\\dictionnaires", "C:\\Jeux d'\xE9t\xE9\\Trivelle\\\\dictionnaires"},
+        {"oe et euro", "C:\\Sœur €\\", "C:\\S\x9C" "ur \x80\\"},
+        {"polonais", "C:\\Users\\Łukasz\\", "\xEF\xBB\xBF" "C:\\Users\\Łukasz\\"},
+        {"japonais", "D:\\日本語\\liste.txt", "\xEF\xBB\xBF" "D:\\日本語\\liste.txt"},
+        {"vide", "", ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string ligne = CheminVersLigne(c.chemin);
+        EXPECT_EQ(ligne, WINDOWS ? c.ligne_windows : c.chemin);
+        EXPECT_EQ(CheminDepuisLigne(ligne), c.chemin);
+    }
+}
+
+TEST(CheminEnLigneTest, TheTextShownIsWindows1252WithAQuestionMarkForTheRest)
+{
+    EXPECT_EQ(CheminEnTexte("C:\\Jeux d'été\\liste.txt"), "C:\\Jeux d'\xE9t\xE9\\liste.txt");
+    EXPECT_EQ(CheminEnTexte("D:\\日本\\a.txt"), "D:\\??\\a.txt");
+}
+
+// ---- The data functions in folders with such names -------------------------------------
+
+class CheminsTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override { AnnulerEchecsSimules(); }
+    DossierTemporaire d;
+};
+
+TEST_P(CheminsTest, SettingsHistoryAndListLiveInTheFolder)
+{
+    const std::string dossier = d.Chemin(GetParam());
+    ASSERT_TRUE(CreerDossier(dossier + SEPARATEUR + "Trivelle"));
+    EXPECT_TRUE(DossierInscriptible(dossier));
+
+    // The program's own files, named from its path as the window does.
+    const CheminsProgramme p = CheminsDuProgramme(dossier + SEPARATEUR + "Trivelle" + SEPARATEUR + "trivelle.exe");
+    const std::string liste = "liste " + std::string(GetParam()) + ".txt";
+    EcrireFichierAtomique(dossier + SEPARATEUR + liste, "chat;animal\r\nchien\r\n");
+    EXPECT_TRUE(FichierExiste(dossier + SEPARATEUR + liste));
+
+    SauverParametres(p.fichier_parametres, DossierListeParDefaut(p), liste, 1, 2, 255);
+    EXPECT_EQ(CheminDepuisLigne(LireParametre(p.fichier_parametres, 1)), DossierListeParDefaut(p));
+    EXPECT_EQ(CheminDepuisLigne(LireParametre(p.fichier_parametres, 2)), liste);
+    EXPECT_EQ(LireParametre(p.fichier_parametres, 3), "1");
+
+    EcrireHistorique(p.fichier_historique, "<chat>=4\r\n");
+    EcrireHistorique(p.fichier_historique, "<chat>=4\r\n<chien>=5\r\n");   // replaces
+    EXPECT_EQ(LireHistorique(p.fichier_historique), "<chat>=4\r\n<chien>=5\r\n");
+
+    ListeMots mots;
+    EtatPartie etat;
+    ASSERT_TRUE(ChargerListe(mots, etat, ComposerCheminListe(dossier, liste), 1));
+    EXPECT_EQ(mots.mots, (std::vector<std::string>{"chat", "chien"}));
+
+    // The per-user folder starts from the program folder's files.
+    const std::string joueur = dossier + SEPARATEUR + "Hélène";
+    ASSERT_TRUE(CreerDossier(joueur));
+    const CheminsProgramme j = CheminsDansDossier(p, joueur);
+    ReprendreFichier(p.fichier_historique, j.fichier_historique);
+    EXPECT_EQ(LireHistorique(j.fichier_historique), "<chat>=4\r\n<chien>=5\r\n");
+
+    // A protected folder makes no file, and a failed write keeps the old one whole.
+    SimulerDossierProtege(dossier);
+    EXPECT_FALSE(DossierInscriptible(dossier));
+    AnnulerEchecsSimules();
+    SimulerEchecEcriture(3);
+    EXPECT_THROW(EcrireHistorique(p.fichier_historique, "<perdu>=1\r\n"), ErreurFichier);
+    EXPECT_EQ(LireHistorique(p.fichier_historique), "<chat>=4\r\n<chien>=5\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, CheminsTest,
+                         ::testing::Values("été", "Jeux d'été", "Łódź 日本", "日本語", "Ελληνικά"),
+                         [](const auto& info) { return "Nom" + std::to_string(info.index); });
+
+// ---- Windows' reserved names ------------------------------------------------------------
+
+TEST(NomsReservesTest, ADeviceNameIsNoFileAndGivesTheUsualErrors)
+{
+    if (!WINDOWS) GTEST_SKIP() << "device names are reserved on Windows only";
+    DossierTemporaire d;
+    for (const char* nom : {"nul.txt", "con.txt", "aux", "com1", "NUL", "lpt1.txt", "prn.ini"}) {
+        SCOPED_TRACE(nom);
+        const std::string chemin = d.Chemin(nom);
+        EXPECT_FALSE(FichierExiste(chemin));
+        EXPECT_THROW(LireFichierEntier(chemin), ErreurFichier);
+        EXPECT_THROW(EcrireHistorique(chemin, "<chat>=4\r\n"), ErreurFichier);
+        ListeMots mots;
+        EtatPartie etat;
+        EXPECT_FALSE(ChargerListe(mots, etat, chemin, 1));
+        EXPECT_TRUE(mots.mots.empty());
+    }
+    EXPECT_TRUE(d.Noms().empty());
+}
+
+}  // namespace

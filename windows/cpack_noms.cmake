@@ -1,0 +1,4 @@
+# Read by CPack once per generator.
+if(CPACK_GENERATOR STREQUAL "NSIS" AND NOT CPACK_PACKAGE_FILE_NAME MATCHES "-setup$")
+  set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-setup")
+endif()

@@ -1,0 +1,32 @@
+# The Windows packages, made by CPack from the install rules (make windows):
+#   trivelle-<version>-win64.zip        a portable folder
+#   trivelle-<version>-win64-setup.exe  an NSIS installer into Program Files\Trivelle, with
+#                                        a Start-menu entry, an optional desktop shortcut
+#                                        and an uninstaller listed in the installed programs
+set(CPACK_PACKAGE_NAME Trivelle)
+set(CPACK_PACKAGE_VENDOR Trivelle)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Trivelle, jeu de mots")
+set(CPACK_PACKAGE_FILE_NAME trivelle-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Trivelle)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Trivelle)
+set(CPACK_PACKAGE_EXECUTABLES trivelle Trivelle)
+set(CPACK_CREATE_DESKTOP_LINKS trivelle)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_DISPLAY_NAME Trivelle)
+set(CPACK_NSIS_PACKAGE_NAME Trivelle)
+set(CPACK_NSIS_MUI_ICON ${CMAKE_SOURCE_DIR}/windows/trivelle.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_SOURCE_DIR}/windows/trivelle.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME trivelle.exe)
+# The options page: the desktop shortcut is offered there (the PATH is left alone).
+set(CPACK_NSIS_MODIFY_PATH ON)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN trivelle.exe)
+
+# One file name per generator: the installer ends in -setup.exe.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/windows/cpack_noms.cmake)
+set(CPACK_GENERATOR "ZIP;NSIS")
+include(CPack)
