@@ -10,6 +10,9 @@
 
 # Every Debian package the project needs, in one place.
 PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-liberation
+# The window under a real Wayland compositor (tests/ui/test_wayland.cpp): headless weston
+# and Qt's Wayland platform plugin; without them those tests are skipped.
+PAQUETS_TEST  := weston qt6-wayland
 PAQUETS_BENCH := libbenchmark-dev wfrench
 PAQUETS_FUZZ  := clang-14 libclang-rt-14-dev
 PAQUETS_RUN   := xdg-utils
@@ -21,7 +24,7 @@ PREFIX  ?= $(HOME)/.local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
+.PHONY: all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
 
 all: build
 
@@ -45,6 +48,9 @@ endef
 deps:
 	$(call installer,$(PAQUETS))
 
+deps-test: deps
+	$(call installer,$(PAQUETS_TEST))
+
 deps-bench: deps
 	$(call installer,$(PAQUETS_BENCH))
 
@@ -65,7 +71,7 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-test: build
+test: deps-test build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # The game keeps trivelle.ini and mem_1.txt beside the program, in $(BUILD)/.
@@ -73,7 +79,7 @@ run: deps-run build
 	./$(BUILD)/trivelle
 
 # The same suite in a build of its own, stopping at the first sanitizer report.
-asan: deps
+asan: deps-test
 	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Debug -DTRIVELLE_SANITIZE=ON
 	cmake --build $(BUILD)-asan -j$(JOBS)
 	cd $(BUILD)-asan && QT_QPA_PLATFORM=offscreen \

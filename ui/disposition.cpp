@@ -220,3 +220,30 @@ QMargins CadreConception()
     const int cote = (LARGEUR_EXTERIEURE - LARGEUR_CLIENT) / 2;
     return QMargins(cote, HAUTEUR_EXTERIEURE - HAUTEUR_CLIENT - cote, cote, cote);
 }
+
+// ---- Screens whose panels the program cannot see ----------------------------------------------
+
+bool PanneauxInvisibles(std::string_view plateforme)
+{
+    return plateforme.substr(0, 7) == "wayland";
+}
+
+QRect ZoneSansPanneaux(const QRect& ecran)
+{
+    const int reserve_largeur = Arrondi(ecran.width() * RESERVE_PANNEAUX);
+    const int reserve_hauteur = Arrondi(ecran.height() * RESERVE_PANNEAUX);
+    return QRect(ecran.x() + reserve_largeur / 2, ecran.y() + reserve_hauteur / 2, ecran.width() - reserve_largeur,
+                 ecran.height() - reserve_hauteur);
+}
+
+QRect ZoneFenetre(const QRect& disponible, const QRect& ecran, std::string_view plateforme)
+{
+    return PanneauxInvisibles(plateforme) ? ZoneSansPanneaux(ecran) : disponible;
+}
+
+Ouverture ChoisirOuverture(QSize ecran, std::string_view plateforme, QMargins cadre)
+{
+    if (!PanneauxInvisibles(plateforme)) return Ouverture::Conception;
+    const QSize zone = ZoneSansPanneaux(QRect(QPoint(0, 0), ecran)).size();
+    return FacteurPourZone(zone, cadre) < 1.0 ? Ouverture::Agrandie : Ouverture::Conception;
+}

@@ -163,3 +163,30 @@ QPoint PositionConception(const QRect& ecran, QSize exterieur);
 // The frame that the design's outer size leaves around the client, until the window
 // manager gives the real one.
 QMargins CadreConception();
+
+// ---- Screens whose panels the program cannot see ----------------------------------------------
+// Under Wayland a client learns neither where the desktop's panels are (Qt reports the
+// whole screen as available) nor where its window goes (the compositor places it). The
+// window then keeps clear of a reserve for the usual panels (a top bar, a bottom panel, a
+// dock at one side): 10 % of the screen's height and 10 % of its width, to the nearest
+// pixel. GNOME's top bar (32 pixels) or a KDE Plasma panel (44) fits in it from 440
+// pixels of height on, both together from 760; a side dock of 70 pixels from 700 of width.
+// Only the window's size follows from it: the compositor chooses the place.
+
+inline constexpr double RESERVE_PANNEAUX = 0.10;
+// True for a platform that cannot see the panels: Qt's platform name starts with "wayland".
+bool PanneauxInvisibles(std::string_view plateforme);
+// A screen less the reserve, centred on it.
+QRect ZoneSansPanneaux(const QRect& ecran);
+// Where the window may lie on a screen: its available area, or, where the panels cannot be
+// seen, the screen less the reserve.
+QRect ZoneFenetre(const QRect& disponible, const QRect& ecran, std::string_view plateforme);
+
+// How the window opens. Conception: the design size, scaled down only where the area
+// cannot hold it, as always on X11. Agrandie: maximised, so that the compositor gives it
+// the real free area, the design scaled to that; restored, it takes the design scaled
+// to fit the reserve.
+enum class Ouverture { Conception, Agrandie };
+// Maximised only where the panels cannot be seen and the design at scale 1, with the
+// frame, does not fit the screen less the reserve.
+Ouverture ChoisirOuverture(QSize ecran, std::string_view plateforme, QMargins cadre);

@@ -323,6 +323,14 @@ void TForm1::AjusterALEcran(const QRect& zone_disponible, const QRect& ecran, QM
     MettreAEchelle();
 }
 
+void TForm1::OuvrirSurEcran(const QScreen& ecran, std::string_view plateforme)
+{
+    const QMargins cadre = Cadre();
+    AjusterALEcran(ZoneFenetre(ecran.availableGeometry(), ecran.geometry(), plateforme), ecran.geometry(), cadre);
+    if (ChoisirOuverture(ecran.size(), plateforme, cadre) == Ouverture::Agrandie)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void TForm1::showEvent(QShowEvent* evenement)
 {
     QWidget::showEvent(evenement);
@@ -343,7 +351,7 @@ void TForm1::VerifierPlacement()
     placement_verifie_ = true;
     const QScreen* ecran = screen();
     if (!ecran || isMaximized() || isFullScreen()) return;
-    const QRect zone = ecran->availableGeometry();
+    const QRect zone = ZoneFenetre(ecran->availableGeometry(), ecran->geometry(), QGuiApplication::platformName().toStdString());
     const QMargins cadre = Cadre();
     const double facteur = FacteurPourZone(zone.size(), cadre);
     const QSize voulue = TailleClientPour(facteur);
@@ -469,8 +477,9 @@ void TForm1::PremiersAspects()
     DefinirCouleurFond(COULEUR_FOND_DEFAUT);
     Memo1->DefinirTexte("");
     // Centred on the screen the window opens on, 100 pixels up, then moved onto its
-    // available area, the design scaled down when the area cannot hold it.
-    if (const QScreen* ecran = screen()) AjusterALEcran(ecran->availableGeometry(), ecran->geometry(), Cadre());
+    // available area, the design scaled down when the area cannot hold it; maximised
+    // under Wayland when it would not leave room for the panels.
+    if (const QScreen* ecran = screen()) OuvrirSurEcran(*ecran, QGuiApplication::platformName().toStdString());
 }
 
 void TForm1::DeuxiemesAspects()

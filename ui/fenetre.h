@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/liste_mots.h"
@@ -22,6 +23,7 @@
 
 class NavigationAlphabet;
 class QKeyEvent;
+class QScreen;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -84,6 +86,10 @@ public:
     // that the frame lies inside the available area, the whole design scaled down when
     // the area cannot hold it. `cadre` is the frame around the client area.
     void AjusterALEcran(const QRect& zone_disponible, const QRect& ecran, QMargins cadre);
+    // The window's size and state for its first showing on a screen, under a platform (Qt's
+    // platform name): AjusterALEcran in the area the window may take (ZoneFenetre), then
+    // maximised where ChoisirOuverture says so. Restored, it gets that fitted size back.
+    void OuvrirSurEcran(const QScreen& ecran, std::string_view plateforme);
     // The frame around the client area: the window manager's once it is known, else the
     // design's.
     QMargins Cadre() const;

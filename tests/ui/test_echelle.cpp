@@ -103,6 +103,64 @@ TEST(Placement, FacteurEtPosition)
     EXPECT_EQ(PlacerDansZone({-50, -80}, {705, 402}, {0, 0, 640, 300}), QPoint(0, 0));
 }
 
+TEST(Placement, ReserveDesPanneaux)
+{
+    // Wayland hides the panels: the window keeps 10 % of each side of the screen free.
+    for (const char* nom : {"wayland", "wayland-egl", "wayland-xcomposite-glx"}) { EXPECT_TRUE(PanneauxInvisibles(nom)) << nom; }
+    for (const char* nom : {"xcb", "offscreen", "eglfs", "minimal", "windows", ""}) { EXPECT_FALSE(PanneauxInvisibles(nom)) << nom; }
+    // 137 and 77 pixels of reserve: 10 % to the nearest pixel, centred.
+    EXPECT_EQ(ZoneSansPanneaux({0, 0, 1366, 768}), QRect(68, 38, 1229, 691));
+    EXPECT_EQ(ZoneSansPanneaux({1920, 0, 1600, 900}), QRect(2000, 45, 1440, 810));
+    const QRect disponible(0, 0, 1366, 728), ecran(0, 0, 1366, 768);
+    EXPECT_EQ(ZoneFenetre(disponible, ecran, "xcb"), disponible);
+    EXPECT_EQ(ZoneFenetre(disponible, ecran, "wayland"), QRect(68, 38, 1229, 691));
+}
+
+TEST(Placement, AgrandieOuALaTailleDeConception)
+{
+    // The design, 1378 x 726, is 1394 x 765 with the design's frame: maximised under
+    // Wayland unless that fits the screen less 10 % of its width and of its height. On
+    // xcb the window manager tells the real free area: never maximised.
+    const QMargins cadre = CadreConception();
+    using O = Ouverture;
+    struct { QSize ecran; O wayland; double facteur_restauree; } const cas[] = {
+        // Restored, the width decides: the screen's less 10 %, less the frame's 16, over 1378.
+        {{1024, 600}, O::Agrandie, 0.6575},    // 922 x 540 free
+        {{1024, 768}, O::Agrandie, 0.6575},
+        {{1280, 720}, O::Agrandie, 0.8244},    // 1152 x 648
+        {{1280, 800}, O::Agrandie, 0.8244},
+        {{1280, 1024}, O::Agrandie, 0.8244},   // tall enough, too narrow
+        {{1360, 768}, O::Agrandie, 0.8766},
+        {{1366, 768}, O::Agrandie, 0.8803},    // 1229 x 691
+        {{1440, 900}, O::Agrandie, 0.9289},    // 1296 x 810: too narrow by 98
+        {{1536, 864}, O::Agrandie, 0.9913},    // 1382 x 778: too narrow by 12
+        {{1600, 900}, O::Conception, 1.0},     // 1440 x 810: fits
+        {{1680, 1050}, O::Conception, 1.0},
+        {{1920, 1080}, O::Conception, 1.0},
+        {{1920, 1200}, O::Conception, 1.0},
+        {{2560, 1440}, O::Conception, 1.0},
+        {{3840, 2160}, O::Conception, 1.0},
+    };
+    for (const auto& c : cas) {
+        const std::string nom = testing::PrintToString(c.ecran);
+        EXPECT_EQ(ChoisirOuverture(c.ecran, "wayland", cadre), c.wayland) << nom;
+        EXPECT_EQ(ChoisirOuverture(c.ecran, "wayland-egl", cadre), c.wayland) << nom;
+        EXPECT_EQ(ChoisirOuverture(c.ecran, "xcb", cadre), O::Conception) << nom;
+        // The size it is given before it is maximised, and takes back when restored: the
+        // design scaled to fit the reserve, frame included.
+        const QRect zone = ZoneSansPanneaux(QRect(QPoint(0, 0), c.ecran));
+        const double facteur = FacteurPourZone(zone.size(), cadre);
+        EXPECT_NEAR(facteur, c.facteur_restauree, 5e-5) << nom;
+        EXPECT_EQ(facteur < 1.0, c.wayland == O::Agrandie) << nom;
+        const QSize exterieur = TailleClientPour(facteur).grownBy(cadre);
+        EXPECT_LE(exterieur.width(), zone.width()) << nom;
+        EXPECT_LE(exterieur.height(), zone.height()) << nom;
+    }
+    // The frame counts: 1600 x 900 leaves 810 pixels of height, 726 and a frame of 84.
+    EXPECT_EQ(ChoisirOuverture({1600, 900}, "wayland", QMargins(8, 76, 8, 8)), O::Conception);
+    EXPECT_EQ(ChoisirOuverture({1600, 900}, "wayland", QMargins(8, 77, 8, 8)), O::Agrandie);
+}
+
 // ---- The live window on the offscreen screens --------------------------------------------------
 
 QScreen* Ecran(const char* nom)
@@ -253,6 +311,45 @@ TEST_F(Ecrans, BarreDesTaches)
     VerifierDisposition("barre des tâches");
     JouerAuClic("CHAT");
     EXPECT_EQ(Textes("fin").size(), 1u);
+}
+
+TEST_F(Ecrans, SousWaylandAgrandiePuisRestaureeDansLaReserve)
+{
+    // The start-up's placement as it runs under Wayland, on an offscreen screen of
+    // 1366 x 768: maximised, the game scaled to the area the platform gives, and restored
+    // to the design fitted to the screen less the reserve.
+    QScreen* ecran = Ecran("1366x768");
+    ASSERT_NE(ecran, nullptr);
+    TForm1& w = DemarrerSur(ecran);
+    const QMargins cadre = w.Cadre();
+    ASSERT_EQ(cadre, QMargins(2, 2, 2, 2));
+    w.OuvrirSurEcran(*ecran, "wayland");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized() && w.size() == QSize(1362, 764); }))
+        << testing::PrintToString(w.size());
+    EXPECT_NEAR(w.EchelleCourante().Facteur(), 1362.0 / 1378, 1e-9);
+    VerifierDisposition("maximised under Wayland");
+
+    w.showNormal();
+    const QRect zone = ZoneSansPanneaux(ecran->geometry());
+    const QSize attendue = TailleClientPour(FacteurPourZone(zone.size(), cadre));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized() && w.size() == attendue; })) << testing::PrintToString(w.size());
+    EXPECT_EQ(attendue, QSize(1225, 645));   // (1229 - 4) / 1378 of the design
+    EXPECT_TRUE(zone.contains(w.frameGeometry())) << testing::PrintToString(w.frameGeometry());
+    VerifierDisposition("restored under Wayland");
+    JouerAuClic("CHAT");
+    EXPECT_EQ(Textes("fin").size(), 1u);
+}
+
+TEST_F(Ecrans, SousWaylandUnGrandEcranGardeLaTailleDeConception)
+{
+    QScreen* ecran = Ecran("1920x1080");
+    ASSERT_NE(ecran, nullptr);
+    TForm1& w = DemarrerSur(ecran);
+    w.OuvrirSurEcran(*ecran, "wayland");
+    QTest::qWait(50);
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_EQ(w.size(), QSize(1378, 726));
+    EXPECT_TRUE(ZoneSansPanneaux(ecran->geometry()).contains(w.frameGeometry())) << testing::PrintToString(w.frameGeometry());
 }
 
 TEST_F(Ecrans, AgrandieEtiree)
