@@ -6,7 +6,9 @@
 # make install [PREFIX=~/.local] (program folder PREFIX/lib/trivelle, link
 # PREFIX/bin/trivelle, desktop entry, icons, AppStream metadata, manual page; a player
 # who cannot write there keeps the settings and the history in their own data folder),
-# make deb (the Debian package build/trivelle_<version>_<arch>.deb, checked by lintian).
+# make deb (the Debian package build/trivelle_<version>_<arch>.deb, checked by lintian),
+# make windows (build-windows/: the Windows installer and portable zip, cross-built),
+# make test-windows (the suite and the installer under Wine).
 
 # Every Debian package the project needs, in one place.
 PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-liberation
@@ -17,14 +19,19 @@ PAQUETS_BENCH := libbenchmark-dev wfrench
 PAQUETS_FUZZ  := clang-14 libclang-rt-14-dev
 PAQUETS_RUN   := xdg-utils
 PAQUETS_DEB   := dpkg-dev file lintian
+# Windows from Linux: the cross compiler, the installer maker, Wine to run the suite and
+# the installer, a window manager to play the installed game, and what Qt's build needs.
+PAQUETS_WINDOWS := g++-mingw-w64-x86-64-posix nsis wine wine64 ninja-build dpkg-dev qt6-base-dev-tools \
+                   qt6-translations-l10n xvfb openbox xdotool x11-utils unzip
 
 SHELL   := /bin/bash
 BUILD   ?= build
+BUILD_WINDOWS ?= build-windows
 PREFIX  ?= $(HOME)/.local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
+.PHONY: windows test-windows deps-windows all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
 
 all: build
 
@@ -123,5 +130,27 @@ deb: deps-deb build
 	if command -v lintian >/dev/null 2>&1; then lintian --fail-on error "$$paquet"; \
 	else echo "lintian not found: the package is not checked"; fi
 
+# ---- Windows, cross-built from Linux ------------------------------------------------------
+# Qt for Windows is built once from Debian's qtbase source into ~/.cache/trivelle (about
+# 35 minutes on two idle cores); later runs reuse it. make windows gives, in
+# $(BUILD_WINDOWS)/, the portable zip and the installer; make test-windows runs the suite
+# and the installer under Wine.
+deps-windows: deps
+	$(call installer,$(PAQUETS_WINDOWS))
+
+windows: deps-windows
+	@qt=$$(bash windows/construire_qt.sh) && \
+	cmake -S . -B $(BUILD_WINDOWS) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/windows/mingw64.cmake -DCMAKE_PREFIX_PATH="$$qt" \
+	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(gcc -dumpmachine)/cmake \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/windows/wine.sh -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+	cmake --build $(BUILD_WINDOWS) -j$(JOBS) --target trivelle
+	cd $(BUILD_WINDOWS) && cpack -G ZIP && cpack -G NSIS
+	@ls -l $(BUILD_WINDOWS)/trivelle-*-win64.zip $(BUILD_WINDOWS)/trivelle-*-win64-setup.exe
+
+test-windows: windows
+	cmake --build $(BUILD_WINDOWS) -j$(JOBS)
+	bash windows/tester.sh $(BUILD_WINDOWS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-bench $(BUILD_WINDOWS)

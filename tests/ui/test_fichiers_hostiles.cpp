@@ -2,6 +2,8 @@
 // disk when a program is chosen as the list, a list is huge, folders stand where the
 // files should be, the settings and history are junk, or nothing can be written.
 
+#ifdef __linux__
+
 #include <QTest>
 #include <chrono>
 #include <cstdio>
@@ -445,3 +447,14 @@ TEST_F(FichiersHostilesFenetre, UnDisquePleinPendantUneEcritureGardeLAncienFichi
 }
 
 }  // namespace
+
+#else
+
+#include <gtest/gtest.h>
+
+TEST(FichiersHostilesFenetre, ReserveALinux)
+{
+    GTEST_SKIP() << "these tests use the /proc folder, immutable folders and ELF programs of Linux";
+}
+
+#endif

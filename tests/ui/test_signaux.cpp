@@ -2,6 +2,8 @@
 // of the terminal or Ctrl+C save the history and the settings as the end of the desktop
 // session does, even with a modal box open; a SIGKILL loses nothing of a finished game.
 
+#ifdef __linux__
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -252,3 +254,14 @@ TEST_F(ProgrammeSignale, UnJoueurSansDroitDEcritureGardeSesFichiersChezLui)
 }
 
 }  // namespace
+
+#else
+
+#include <gtest/gtest.h>
+
+TEST(FinParSignal, ReserveAuxSignauxPosix)
+{
+    GTEST_SKIP() << "POSIX signals (SIGTERM, SIGHUP, SIGINT, SIGKILL) and setpriv do not exist on Windows";
+}
+
+#endif

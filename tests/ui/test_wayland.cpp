@@ -10,6 +10,8 @@
 // runtime folder and socket, and stops that one only. Set TRIVELLE_CAPTURES to a folder
 // to keep the pictures there (wayland-<width>x<height>.png and -restauree.png).
 
+#ifdef __linux__
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -414,10 +416,21 @@ TEST_P(SousWeston, RestaureeDansLaReserveEtSesDialoguesTransitoires)
     programme_.Arreter();
 }
 
-// The two small screens of the issue, maximised, and a large one, at the design size.
+// Two small screens, maximised, and a large one, at the design size.
 INSTANTIATE_TEST_SUITE_P(Wayland, SousWeston, ::testing::Values(QSize(1366, 768), QSize(1280, 720), QSize(1920, 1080)),
                          [](const ::testing::TestParamInfo<QSize>& i) {
                              return "E" + std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
                          });
 
 }  // namespace
+
+#else
+
+#include <gtest/gtest.h>
+
+TEST(Wayland, ReserveALinux)
+{
+    GTEST_SKIP() << "Wayland compositors run on Linux only";
+}
+
+#endif
