@@ -233,7 +233,9 @@ EditeurListe EditeurWindows(const QString& liste, const QStringList& dossiers_pr
 {
     for (const QString& dossier : dossiers_programmes) {
         if (dossier.isEmpty()) continue;
-        const QString notepadpp = QDir::toNativeSeparators(QDir(dossier).filePath(QStringLiteral("Notepad++/notepad++.exe")));
+        QString racine = dossier;
+        while (racine.endsWith(QLatin1Char('\\')) || racine.endsWith(QLatin1Char('/'))) racine.chop(1);
+        const QString notepadpp = racine + QStringLiteral("\\Notepad++\\notepad++.exe");
         if (existe(notepadpp)) return {notepadpp, {liste}};
     }
     return {QStringLiteral("notepad.exe"), {liste}};
