@@ -22,6 +22,15 @@
 
 #include "ui/dialogue_fin.h"
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace {
 
 // What a title bar takes besides its caption: the window icon and three buttons, with
@@ -220,4 +229,22 @@ void PlateformeQt::CurseurFleche()
 void PlateformeQt::Pause(int millisecondes)
 {
     if (millisecondes > 0) QThread::msleep(static_cast<unsigned long>(millisecondes));
+}
+
+QString IdentiteUtilisateur()
+{
+#ifdef _WIN32
+    return qEnvironmentVariable("USERDOMAIN") + QLatin1Char('\\') + qEnvironmentVariable("USERNAME");
+#else
+    return QString::number(::getuid());
+#endif
+}
+
+void CederPremierPlan(qint64 pid)
+{
+#ifdef _WIN32
+    ::AllowSetForegroundWindow(static_cast<DWORD>(pid));
+#else
+    (void)pid;
+#endif
 }

@@ -31,3 +31,10 @@ public:
 private:
     QPointer<QWidget> fenetre_;
 };
+
+// For the one running game per data folder (ui/instance_unique.*): who the player is, as
+// the system knows them (the user id, the account name on Windows), and the running
+// program allowed to take the focus from this one, where the platform restricts it
+// (Windows; nothing elsewhere).
+QString IdentiteUtilisateur();
+void CederPremierPlan(qint64 pid);
