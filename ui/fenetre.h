@@ -131,6 +131,15 @@ public:
     // since nobody may be there to answer it; a failure goes to the standard error.
     void FinParSignal();
 
+    // The folder of the settings and the history: the program's, or the player's own when
+    // the program's cannot be written (the folder is then made). Chosen once, before the
+    // start-up writes anything, so that the program can first make sure that no other
+    // one plays on that folder; FormCreate chooses it when nobody did.
+    void ChoisirDossierDonnees();
+    const std::string& DossierDonnees() const { return dossier_donnees_; }
+    // Another start of the game on the same folder asked for this window: it comes forward.
+    void VenirAuPremierPlan();
+
     // Runs one handler at the event boundary: the outermost call catches what the
     // handler throws and shows it in the platform's error box; nested calls let it
     // through, so an error stops the whole chain as the original did.
@@ -143,6 +152,10 @@ public:
     // dialog, and when Esc leaves the history pane.
     void RendreFocusAlphabet();
     NavigationAlphabet* Navigation() const { return navigation_alphabet_; }
+
+signals:
+    // The window came forward for another start of the game (the tests' witness).
+    void VenueAuPremierPlan();
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;   // key preview
@@ -160,7 +173,11 @@ private:
     void AfficherNomListe();        // Label15 := nom_liste
     void VerifierPlacement();       // once the real frame is known: still whole on the screen
     bool EtapesFermeture(bool peut_demander);   // false: the player keeps the window open
-    void ChoisirDossierDonnees();   // the player's own folder when the program's is read-only
+    void ReprendreFichiersDuProgramme();   // the program folder's files into the player's, once
+    // A change of option, colour or list reaches the settings file at once, in the same
+    // one atomic write as the close; nothing during the start-up.
+    void EnregistrerParametresModifies();
+    void SauverTousParametres();   // the five settings as they stand, in one write
     void EnregistrerHistorique();   // the pane to its file as a game ends
     void SignalerErreur(const std::string& message);   // the error box, or stderr on a signal
     void AucunePartie();            // no entry in the list: no game, the alphabet disabled
@@ -189,6 +206,8 @@ private:
     int essais_cadre_ = 0;
     bool echec_historique_signale_ = false;   // a failed save at a game's end, already reported
     bool demarrage_en_cours_ = false;   // FormCreate runs: nothing of this run to save yet
+    bool demarrage_lance_ = false;      // FormCreate has begun: the close steps may save
+    std::string dossier_donnees_;       // empty until ChoisirDossierDonnees
     bool sans_boite_ = false;           // ending on a signal: errors to the standard error
     std::string message_en_attente_;    // said once the window shows (Windows-1252)
     // The key event being previewed, to tell its climb through the parents from a new key.

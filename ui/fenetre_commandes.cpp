@@ -26,6 +26,7 @@
 #include "rules/texte.h"
 #include "ui/disposition.h"
 #include "ui/plateforme_qt.h"
+#include "ui/instance_unique.h"
 #include "ui/texte_qt.h"
 
 namespace {
@@ -157,10 +158,11 @@ void TForm1::FormCreate(QObject* sender)
         bool& en_cours;
         ~FinDemarrage() { en_cours = false; }
     } fin_demarrage{demarrage_en_cours_};
+    demarrage_lance_ = true;
     PremiersAspects();
 
-    chemins = CheminsDuProgramme(chemin_programme_);
-    ChoisirDossierDonnees();
+    if (dossier_donnees_.empty()) ChoisirDossierDonnees();
+    ReprendreFichiersDuProgramme();
 
     // A history that exists but cannot be read is reported, and start-up goes on with an
     // empty pane; the file is then left alone at close, so its lines are not lost.
@@ -192,8 +194,7 @@ void TForm1::FormCreate(QObject* sender)
         dossier_liste = DossierListeParDefaut(chemins);
         nom_liste = NOM_LISTE_PAR_DEFAUT;
         chemin_liste = ComposerCheminListe(dossier_liste, nom_liste);
-        SauverParametres(parametres, dossier_liste, nom_liste, RadioGroup_longueur_mot->ItemIndex(),
-                         RadioGroup_nb_essais->ItemIndex(), CouleurFond());
+        SauverTousParametres();
     }
 
     DeuxiemesAspects();
@@ -209,6 +210,8 @@ void TForm1::FormCreate(QObject* sender)
 // the program folder, if any. The default list is still read from the program folder.
 void TForm1::ChoisirDossierDonnees()
 {
+    chemins = CheminsDuProgramme(chemin_programme_);
+    dossier_donnees_ = chemins.dossier_programme;
     if (!DansDossierDesProgrammes(CheminVersQString(chemins.dossier_programme)) &&
         DossierInscriptible(chemins.dossier_programme))
         return;
@@ -220,8 +223,16 @@ void TForm1::ChoisirDossierDonnees()
     // history's first failed save says so.
     if (dossier.empty() || !CreerDossier(dossier) || !DossierInscriptible(dossier)) return;
 
-    const CheminsProgramme anciens = chemins;
-    chemins = CheminsDansDossier(anciens, dossier);
+    chemins = CheminsDansDossier(chemins, dossier);
+    dossier_donnees_ = dossier;
+}
+
+// The player's own folder starts from the program folder's files: copied the first time,
+// once no other program plays on that folder.
+void TForm1::ReprendreFichiersDuProgramme()
+{
+    const CheminsProgramme anciens = CheminsDuProgramme(chemin_programme_);
+    if (chemins.fichier_parametres == anciens.fichier_parametres) return;
     try {
         ReprendreFichier(anciens.fichier_parametres, chemins.fichier_parametres);
     } catch (const ErreurFichier&) {
@@ -402,13 +413,21 @@ void TForm1::PanelClick(QObject* sender)
 
 void TForm1::RadioGroup_longueur_motClick(QObject* sender)
 {
-    ChargerListeFenetre(chemin_liste);
+    // The option stays chosen even when the list cannot be read again.
+    try {
+        ChargerListeFenetre(chemin_liste);
+    } catch (...) {
+        EnregistrerParametresModifies();
+        throw;
+    }
+    EnregistrerParametresModifies();
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(sender);
 }
 
 void TForm1::RadioGroup_nb_essaisClick(QObject* sender)
 {
+    EnregistrerParametresModifies();
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(sender);
 }
@@ -448,6 +467,13 @@ void TForm1::SpeedButton1Click(QObject* sender)
 
     EcrireParametre(CheminVersLigne(dossier_liste), chemins.fichier_parametres, 1);
     EcrireParametre(CheminVersLigne(nom_liste), chemins.fichier_parametres, 2);
+    if (demarrage_en_cours_) {
+        // The start-up has not read the options yet: only the list's two lines are stored.
+        EcrireParametre(dossier_liste, chemins.fichier_parametres, 1);
+        EcrireParametre(nom_liste, chemins.fichier_parametres, 2);
+    } else if (dossier_liste != ancien_dossier || nom_liste != ancien_nom) {
+        EnregistrerParametresModifies();
+    }
     AfficherNomListe();
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(sender);
@@ -468,7 +494,10 @@ void TForm1::FormDblClick(QObject*)
     const std::optional<QColor> couleur = plateforme().ChoisirCouleur(derniere_couleur_choisie, couleurs_personnalisees);
     if (!couleur) return;
     derniere_couleur_choisie = *couleur;
-    DefinirCouleurFond(CouleurPlateforme(*couleur));
+    const int32_t choisie = CouleurPlateforme(*couleur);
+    if (choisie == CouleurFond()) return;
+    DefinirCouleurFond(choisie);
+    EnregistrerParametresModifies();
 }
 
 void TForm1::FormClick(QObject*) {}
@@ -501,7 +530,7 @@ bool TForm1::FormClose(QObject*)
 // the player can still be asked, the close goes on only if they accept to lose it.
 bool TForm1::EtapesFermeture(bool peut_demander)
 {
-    if (chemins.fichier_parametres.empty()) return true;   // start-up never ran
+    if (!demarrage_lance_ || chemins.fichier_parametres.empty()) return true;   // start-up never ran
     // Stopped inside the start-up (its open dialog): the options are not all read yet, and
     // saving them now would replace the stored ones.
     if (demarrage_en_cours_) return true;
@@ -515,9 +544,22 @@ bool TForm1::EtapesFermeture(bool peut_demander)
                 return false;
         }
     }
+    SauverTousParametres();
+    return true;
+}
+
+void TForm1::SauverTousParametres()
+{
     SauverParametres(chemins.fichier_parametres, dossier_liste, nom_liste, RadioGroup_longueur_mot->ItemIndex(),
                      RadioGroup_nb_essais->ItemIndex(), CouleurFond());
-    return true;
+}
+
+// So that a crash, a kill -9 or a power cut right after a change keeps it. During the
+// start-up the stored selections are being applied, which changes nothing to keep.
+void TForm1::EnregistrerParametresModifies()
+{
+    if (!demarrage_lance_ || demarrage_en_cours_) return;
+    SauverTousParametres();
 }
 
 // Each ended game reaches the file at once, so that no kill or crash loses it. A failure
@@ -548,6 +590,12 @@ void TForm1::FinParSignal()
 {
     sans_boite_ = true;
     FinDeSession();
+}
+
+void TForm1::VenirAuPremierPlan()
+{
+    AmenerAuPremierPlan(*this);
+    emit VenueAuPremierPlan();
 }
 
 // ---- Events ------------------------------------------------------------------------------

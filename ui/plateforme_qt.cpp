@@ -24,6 +24,12 @@
 
 #ifdef _WIN32
 #include <QFileInfo>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
@@ -278,3 +284,20 @@ EditeurListe EditeurDeListe(const QString&) { return {}; }
 bool DansDossierDesProgrammes(const QString&) { return false; }
 
 #endif
+QString IdentiteUtilisateur()
+{
+#ifdef _WIN32
+    return qEnvironmentVariable("USERDOMAIN") + QLatin1Char('\\') + qEnvironmentVariable("USERNAME");
+#else
+    return QString::number(::getuid());
+#endif
+}
+
+void CederPremierPlan(qint64 pid)
+{
+#ifdef _WIN32
+    ::AllowSetForegroundWindow(static_cast<DWORD>(pid));
+#else
+    (void)pid;
+#endif
+}

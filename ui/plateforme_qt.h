@@ -55,3 +55,9 @@ EditeurListe EditeurWindows(const QString& liste, const QStringList& dossiers_pr
 // as an administrator or under Wine can.
 bool DansDossierDesProgrammes(const QString& dossier);
 bool DansUnDesDossiers(const QString& dossier, const QStringList& dossiers);
+// For the one running game per data folder (ui/instance_unique.*): who the player is, as
+// the system knows them (the user id, the account name on Windows), and the running
+// program allowed to take the focus from this one, where the platform restricts it
+// (Windows; nothing elsewhere).
+QString IdentiteUtilisateur();
+void CederPremierPlan(qint64 pid);

@@ -4,8 +4,11 @@
 
 class TForm1;
 
-// Installs the ending signals (they run the window's close steps as the end of the
-// desktop session does, then end the program by that signal), runs the window's
-// start-up, shows it and runs the event loop until the window has closed. Returns the
-// event loop's code.
+// Chooses the data folder and makes sure that no other program plays on it: when one
+// does, it is asked to come forward (or, unreachable, the player is told so in a box) and
+// this returns 0 at once, having written nothing. Otherwise it installs the ending
+// signals (they run the window's close steps as the end of the desktop session does, then
+// end the program by that signal), runs the window's start-up, shows it and runs the
+// event loop until the window has closed, answering later starts on the same folder by
+// bringing the window forward. Returns the event loop's code.
 int ExecuterFenetre(TForm1& fenetre);

@@ -24,8 +24,15 @@ u=$d/usr
 entree=$u/share/applications/trivelle.desktop
 grep -qx 'Exec="/usr/lib/trivelle/trivelle"' "$entree" || echec "desktop entry Exec: $(grep ^Exec "$entree")"
 grep -qx 'Icon=trivelle' "$entree" || echec "desktop entry Icon: $(grep ^Icon "$entree")"
+grep -qx 'SingleMainWindow=true' "$entree" || echec "desktop entry SingleMainWindow: $(grep ^SingleMainWindow "$entree")"
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$entree" || echec "desktop-file-validate"
+  # SingleMainWindow came with version 1.5 of the desktop entry format: a validator older
+  # than that (Debian 12's) calls it an unknown key, and only that error is let through.
+  inconnue='key "SingleMainWindow" in group "Desktop Entry", but keys extending the format should start with "X-"'
+  sortie=$(desktop-file-validate "$entree" 2>&1)
+  erreurs=$(echo "$sortie" | grep ': error: ' | grep -vF "$inconnue")
+  [ -n "$sortie" ] && echo "$sortie"
+  [ -z "$erreurs" ] || echec "desktop-file-validate"
 else
   echo "desktop-file-validate not found: desktop entry not validated"
 fi

@@ -127,10 +127,10 @@ protected:
     std::string autre_;
 };
 
-TEST_F(ChoixDeListe, ChargeLaListeEtEnregistreSesDeuxLignesAussitot)
+TEST_F(ChoixDeListe, ChargeLaListeEtLEnregistreAussitot)
 {
     TForm1& w = Demarrer();
-    ChoisirOption(w.RadioGroup_nb_essais, 4);   // stored only at close
+    ChoisirOption(w.RadioGroup_nb_essais, 4);   // stored at once too
     plateforme.fichiers.push_back(ChoixFichier{CheminVersQString(autre_), 1});
 
     QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
@@ -147,7 +147,7 @@ TEST_F(ChoixDeListe, ChargeLaListeEtEnregistreSesDeuxLignesAussitot)
     EXPECT_EQ(w.nom_liste, "autre liste.txt");
     EXPECT_EQ(w.chemin_liste, Dossier() + SEPARATEUR + SEPARATEUR + "autre liste.txt");
     EXPECT_EQ(Lire(FichierParametres()),
-              DixLignes({Dossier() + SEPARATEUR, "autre liste.txt", "0", "1", "255", "", "garde"}));
+              DixLignes({Dossier() + SEPARATEUR, "autre liste.txt", "0", "4", "255", "", "garde"}));
     EXPECT_EQ(w.Label15->Texte(), "autre liste.txt");
     EXPECT_EQ(w.Label14->Texte(), " 1 mots ou expressions");
     EXPECT_EQ(w.etat.mot, "zebre");
@@ -307,8 +307,9 @@ TEST_F(Commandes, DoubleClicSurLeFondChoisitLaCouleur)
     EXPECT_EQ(w.Label13->CouleurFond().value_or(QColor()), QColor(10, 20, 30));
     // Until a game has ended, the banner follows the background.
     EXPECT_EQ(w.Label5->CouleurFond().value_or(QColor(10, 20, 30)), QColor(10, 20, 30));
+    // Stored at once.
     EXPECT_EQ(Lire(FichierParametres()),
-              DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
+              DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "1971210"}));
 
     // The dialog opens on the last colour chosen; Cancel keeps the background.
     QTest::mouseDClick(&w, Qt::LeftButton, {}, fond);

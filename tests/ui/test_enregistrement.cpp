@@ -2,12 +2,17 @@
 // player's own folder when the program folder cannot be written.
 
 #include <QDir>
+#include <QTest>
+#include <chrono>
+#include <filesystem>
 
 #include "data/fichiers.h"
 #include "data/liste_mots.h"
 #include "rules/cp1252.h"
 #include "tests/ui/fenetre_fixture.h"
 #include "ui/texte_qt.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -170,6 +175,147 @@ TEST_F(Enregistrement, DossierProtegeAncienHistoriqueIlisible)
 
     TForm1& w2 = Demarrer();
     EXPECT_EQ(w2.Memo1->Texte(), "<ancien>=8\r\n");
+}
+
+// ---- Settings kept as they change ------------------------------------------------------
+
+// Settings whose colour only a write would turn into decimal, with a line the program
+// never sets, and a file time from long ago: any write, even of the same bytes, shows.
+class ReglagesAussitot : public Enregistrement {
+protected:
+    void SetUp() override
+    {
+        Enregistrement::SetUp();
+        EcrireListeDefaut({"chat;petit félin"_w});
+        autre_ = EcrireListe("autre liste.txt", {"zebre;animal rayé"_w});
+    }
+    void EcrireAnciens(const std::string& longueur, const std::string& essais)
+    {
+        EcrireParametres({DossierListesDefaut(), "mini liste 1461 mots.txt", longueur, essais, "$FF", "", "garde"});
+        fs::last_write_time(FichierParametres(), ANCIENNE_DATE);
+        avant_ = Lire(FichierParametres());
+    }
+    // The file neither changed nor written again.
+    void Intact(int ligne) const
+    {
+        EXPECT_EQ(Lire(FichierParametres()), avant_) << "line " << ligne;
+        EXPECT_EQ(fs::last_write_time(FichierParametres()), ANCIENNE_DATE) << "line " << ligne;
+    }
+    std::string Attendus(const std::string& dossier, const std::string& nom, const std::string& longueur,
+                         const std::string& essais, const std::string& couleur) const
+    {
+        return DixLignes({dossier, nom, longueur, essais, couleur, "", "garde"});
+    }
+    void DoubleClicFond() { QTest::mouseDClick(&Fenetre(), Qt::LeftButton, {}, QPoint(700, 660)); }
+
+    static inline const fs::file_time_type ANCIENNE_DATE = fs::file_time_type(std::chrono::hours(24 * 365 * 20));
+    std::string autre_;
+    std::string avant_;
+};
+
+// Each option, the colour and the list: the whole file at once, as the close writes it.
+TEST_F(ReglagesAussitot, ChaqueChangementEstEcritAussitot)
+{
+    EcrireAnciens("0", "3");
+    TForm1& w = Demarrer();
+    Intact(__LINE__);
+    const std::string defaut = DossierListesDefaut(), nom = "mini liste 1461 mots.txt";
+
+    ChoisirOption(w.RadioGroup_longueur_mot, 1);
+    EXPECT_EQ(Lire(FichierParametres()), Attendus(defaut, nom, "1", "3", "255"));
+    ChoisirOption(w.RadioGroup_nb_essais, 4);
+    EXPECT_EQ(Lire(FichierParametres()), Attendus(defaut, nom, "1", "4", "255"));
+    ChoisirOption(w.RadioGroup_longueur_mot, 0);
+    EXPECT_EQ(Lire(FichierParametres()), Attendus(defaut, nom, "0", "4", "255"));
+
+    plateforme.couleurs = {QColor(1, 2, 3)};
+    DoubleClicFond();
+    EXPECT_EQ(Lire(FichierParametres()), Attendus(defaut, nom, "0", "4", "197121"));
+
+    plateforme.fichiers = {ChoixFichier{CheminVersQString(autre_), 1}};
+    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(w.etat.mot, "zebre");
+    EXPECT_EQ(Lire(FichierParametres()), Attendus(Dossier() + SEPARATEUR, "autre liste.txt", "0", "4", "197121"));
+
+    // Nothing left to write at close but what is there already.
+    const std::string ecrits = Lire(FichierParametres());
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(Lire(FichierParametres()), ecrits);
+    EXPECT_TRUE(Textes("exception").empty());
+}
+
+// The start-up applies stored options other than the design's (their handlers run inside
+// it), then whole games are played, won and lost, "changer de mot" is clicked, and every
+// click that changes nothing is made: the settings file is never written.
+TEST_F(ReglagesAussitot, RienAuDemarrageNiAuJeuNiAUnClicQuiNeChangeRien)
+{
+    EcrireListeDefaut({"chaton;petit chat"});   // a word for the stored length option
+    EcrireAnciens("1", "0");
+    TForm1& w = Demarrer();
+    ASSERT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), 1);
+    ASSERT_EQ(w.RadioGroup_nb_essais->ItemIndex(), 0);
+    ASSERT_EQ(w.CouleurFond(), 255);
+    Intact(__LINE__);
+
+    JouerMot("chaton");
+    PerdrePartie();
+    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);
+    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    JouerMot("ch");
+    EXPECT_EQ(Textes("fin").size(), 2u);
+    Intact(__LINE__);
+
+    // The items already selected.
+    ChoisirOption(w.RadioGroup_longueur_mot, 1);
+    ChoisirOption(w.RadioGroup_nb_essais, 0);
+    Intact(__LINE__);
+    // The colour dialog cancelled, then OK on the colour the window already has.
+    plateforme.couleurs = {std::nullopt, QColor(255, 0, 0)};
+    DoubleClicFond();
+    DoubleClicFond();
+    EXPECT_EQ(plateforme.couleurs_initiales.size(), 2u);
+    Intact(__LINE__);
+    // The list dialog cancelled.
+    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(plateforme.demandes_ouverture.size(), 1u);
+    Intact(__LINE__);
+    // The history cleared (it waits for the close).
+    plateforme.confirmations = {ReponseConfirmation::Oui};
+    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    Intact(__LINE__);
+    EXPECT_TRUE(Textes("exception").empty());
+}
+
+// The list chosen again once it is the current one changes nothing.
+TEST_F(ReglagesAussitot, LaMemeListeChoisieDeNouveauNEcritRien)
+{
+    EcrireAnciens("0", "3");
+    TForm1& w = Demarrer();
+    plateforme.fichiers = {ChoixFichier{CheminVersQString(autre_), 1}};
+    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    fs::last_write_time(FichierParametres(), ANCIENNE_DATE);
+    avant_ = Lire(FichierParametres());
+
+    plateforme.fichiers = {ChoixFichier{CheminVersQString(autre_), 1}};
+    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+
+    EXPECT_EQ(plateforme.demandes_ouverture.size(), 2u);
+    EXPECT_EQ(w.etat.mot, "zebre");
+    Intact(__LINE__);
+}
+
+// A length option whose list can no longer be read stays chosen, and so is stored.
+TEST_F(ReglagesAussitot, UneOptionDontLaListeNePeutEtreRelueEstGardee)
+{
+    EcrireAnciens("0", "3");
+    TForm1& w = Demarrer();
+    SimulerEchecLecture();
+
+    ChoisirOption(w.RadioGroup_longueur_mot, 2);
+
+    EXPECT_EQ(Textes("exception").size(), 1u);
+    EXPECT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), 2);
+    EXPECT_EQ(Lire(FichierParametres()), Attendus(DossierListesDefaut(), "mini liste 1461 mots.txt", "2", "3", "255"));
 }
 
 }  // namespace

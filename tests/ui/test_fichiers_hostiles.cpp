@@ -422,9 +422,8 @@ TEST(FichiersHostilesProc, UnProgrammeDansUnDossierSansEcriture)
 
 // ---- A disk that fills -----------------------------------------------------------------
 
-// The disk fills while a list choice stores the list's folder: the settings file keeps
-// its previous content whole (then the name is stored by the next write), and the close
-// saves everything once there is room again.
+// The disk fills while a list choice stores the list: the settings file keeps its
+// previous content whole, and the close saves everything once there is room again.
 TEST_F(FichiersHostilesFenetre, UnDisquePleinPendantUneEcritureGardeLAncienFichier)
 {
     PartiePrecedente();
@@ -438,11 +437,12 @@ TEST_F(FichiersHostilesFenetre, UnDisquePleinPendantUneEcritureGardeLAncienFichi
     EXPECT_TRUE(plateforme.appels.size() == 1 && plateforme.appels[0].genre == "ouverture");
     EXPECT_EQ(w.etat.mot, "chien");
     EXPECT_EQ(LireParametre(FichierParametres(), 1), DossierListesDefaut());   // the failed write
-    EXPECT_EQ(LireParametre(FichierParametres(), 2), "autre liste.txt");
+    EXPECT_EQ(LireParametre(FichierParametres(), 2), "mini liste 1461 mots.txt");
     EXPECT_EQ(LireParametre(FichierParametres(), 7), "garde");
 
     EXPECT_TRUE(w.close());
     EXPECT_EQ(LireParametre(FichierParametres(), 1), Dossier() + SEPARATEUR);
+    EXPECT_EQ(LireParametre(FichierParametres(), 2), "autre liste.txt");
     EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n");
 }
 

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -20,6 +21,7 @@
 
 #include "data/fichiers.h"
 #include "rules/cp1252.h"
+#include "ui/instance_unique.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +63,8 @@ protected:
             processus_.kill();
             processus_.waitForFinished(10000);
         }
+        // The socket of a program ended by SIGKILL, which no later start will clear.
+        QLocalServer::removeServer(InstanceUnique::NomServeur(dossier_.path()));
     }
 
     std::string Dossier() const { return dossier_.path().toStdString(); }

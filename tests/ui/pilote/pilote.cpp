@@ -1,27 +1,43 @@
 // The program in a process of its own, played from inside, for the tests that end it by a
-// signal: the program's own start-up, signals and event loop (ExecuterFenetre) with the
-// real platform, so the end-of-game dialog is the real modal one.
+// signal or start it more than once: the program's own start-up, single-instance check,
+// signals and event loop (ExecuterFenetre) with the real platform, so the boxes and the
+// end-of-game dialog are the real modal ones.
 //
-//   trivelle_pilote <program path> <letters> [continuer | geometrie]
+//   trivelle_pilote <program path> <letters> [continuer] [accepter] [reduire] [geometrie]
 //
-// Once the window is up it clicks the letter panels in order. It prints "dialogue" when a
-// modal box opens (answering "Continuer" in the end-of-game dialog when asked to), and
-// "pret" once every letter has been played and the window waits for the next event.
+// Once the window is up it clicks the letter panels in order (then minimises the window
+// with "reduire"), and prints "pret" when the window waits for the next event. It prints
+// "dialogue" whenever a modal box or dialog opens, followed by "boite <text>" for a message
+// box; "continuer" answers "Continuer" in the end-of-game dialog, "accepter" closes a
+// message box by its button. When another start asks the window to come forward, it prints
+// "premier plan normale" (or "reduite" if the window stayed minimised).
+//
+// Then it takes commands on its standard input, one a line, each answered by "pret":
+//   jouer <letters>    clicks those letter panels
+//   longueur <index>   clicks that item of the word-length option
+//   essais <index>     clicks that item of the tries option
+//   quitter            closes the window, as its close button does
 //
 // With "geometrie" (the window on a real display), it first waits until the platform has
 // settled the window, prints "fenetre <agrandie|normale> <frame width> <frame height>
 // <client width> <client height> <screen width> <screen height>", restores the window
 // (showNormal), prints "restauree" and the same numbers once settled, then plays the
 // letters; a modal box is followed by "transitoire" when it is transient for the window.
-// Each wait ends after 15 seconds, with "delai".
+// Each wait ends after 15 seconds, with "delai". It takes no commands.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "ui/dialogue_fin.h"
 #include "ui/fenetre.h"
@@ -31,9 +47,9 @@
 
 namespace {
 
-void Dire(const char* texte)
+void Dire(const std::string& texte)
 {
-    std::printf("%s\n", texte);
+    std::printf("%s\n", texte.c_str());
     std::fflush(stdout);
 }
 
@@ -47,37 +63,76 @@ void DireGeometrie(const char* quoi, const QWidget& fenetre)
     std::fflush(stdout);
 }
 
+void Jouer(TForm1& fenetre, const std::string& lettres)
+{
+    for (char lettre : lettres) {
+        for (Panneau* p : fenetre.panneaux_lettres)
+            if (p && p->Texte() == std::string(1, lettre)) QTest::mouseClick(p, Qt::LeftButton);
+    }
+}
+
+void Commande(TForm1& fenetre, const std::string& ligne)
+{
+    const auto espace = ligne.find(' ');
+    const std::string verbe = ligne.substr(0, espace);
+    const std::string reste = espace == std::string::npos ? std::string() : ligne.substr(espace + 1);
+    if (verbe == "jouer") {
+        Jouer(fenetre, reste);
+    } else if (verbe == "longueur" || verbe == "essais") {
+        GroupeRadio* groupe = verbe == "longueur" ? fenetre.RadioGroup_longueur_mot : fenetre.RadioGroup_nb_essais;
+        if (QRadioButton* bouton = groupe->Bouton(std::stoi(reste))) bouton->click();
+    } else if (verbe == "quitter") {
+        fenetre.close();
+        return;
+    } else {
+        Dire("commande inconnue: " + ligne);
+        return;
+    }
+    Dire("pret");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <program path> <letters> [continuer]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <program path> <letters> [continuer] [accepter] [reduire]\n", argv[0]);
         return 2;
     }
     const std::string chemin_programme = argv[1];
     const std::string lettres = argv[2];
-    const bool continuer = argc > 3 && std::string(argv[3]) == "continuer";
-    const bool geometrie = argc > 3 && std::string(argv[3]) == "geometrie";
+    bool continuer = false, accepter = false, reduire = false, geometrie = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string option = argv[i];
+        continuer = continuer || option == "continuer";
+        accepter = accepter || option == "accepter";
+        reduire = reduire || option == "reduire";
+        geometrie = geometrie || option == "geometrie";
+    }
 
     PlateformeQt plateforme;
     TForm1 fenetre(plateforme, chemin_programme);
 
-    // Watches for a modal box from inside its own event loop.
+    // Watches for a modal box from inside its own event loop; each one is said once.
     QTimer veille;
-    bool dialogue_vu = false;
+    QPointer<QWidget> dernier_vu;
     QObject::connect(&veille, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || dialogue_vu) return;
-        dialogue_vu = true;
+        if (!modal || modal == dernier_vu) return;
+        dernier_vu = modal;
         Dire("dialogue");
         if (geometrie && modal->windowHandle() && modal->windowHandle()->transientParent() == fenetre.windowHandle())
             Dire("transitoire");
+        if (auto* boite = qobject_cast<QMessageBox*>(modal)) {
+            Dire("boite " + boite->text().toStdString());
+            if (accepter && !boite->buttons().isEmpty()) boite->buttons().first()->click();
+        }
         if (auto* fin = qobject_cast<DialogueFin*>(modal); fin && continuer) fin->Bouton(1)->click();
     });
     veille.start(20);
 
+    if (geometrie) {
     const auto jouer = [&] {
         for (char lettre : lettres) {
             for (Panneau* p : fenetre.panneaux_lettres)
@@ -85,10 +140,6 @@ int main(int argc, char** argv)
         }
         Dire("pret");
     };
-    if (!geometrie) {
-        QTimer::singleShot(0, &fenetre, jouer);
-        return ExecuterFenetre(fenetre);
-    }
 
     // Settled: shown, exposed, and the same frame for 300 ms.
     QTimer suivi;
@@ -117,5 +168,39 @@ int main(int argc, char** argv)
         }
     });
     suivi.start(50);
+    return ExecuterFenetre(fenetre);
+    }
+
+    QObject::connect(&fenetre, &TForm1::VenueAuPremierPlan, [&fenetre] {
+        Dire(fenetre.isMinimized() ? "premier plan reduite" : "premier plan normale");
+    });
+
+    // Once the window shows: never in a start that ends at once, nor under a box of the
+    // start-up.
+    QTimer depart;
+    QObject::connect(&depart, &QTimer::timeout, &fenetre, [&] {
+        if (!fenetre.isVisible()) return;
+        depart.stop();
+        Jouer(fenetre, lettres);
+        if (reduire) fenetre.showMinimized();
+        Dire("pret");
+        // The commands, read apart so that the window never waits on them; from the file
+        // descriptor itself, since a standard stream would hold its lock while it waits,
+        // and an ending signal flushes every stream.
+        QPointer<TForm1> cible(&fenetre);
+        std::thread([cible] {
+            QFile entree;
+            if (!entree.open(0, QIODevice::ReadOnly)) return;
+            for (;;) {
+                const QByteArray lue = entree.readLine();
+                if (lue.isEmpty()) return;
+                const std::string ligne = lue.trimmed().toStdString();
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [cible, ligne] { if (cible) Commande(*cible, ligne); },
+                    Qt::QueuedConnection);
+            }
+        }).detach();
+    });
+    depart.start(20);
     return ExecuterFenetre(fenetre);
 }
