@@ -465,12 +465,10 @@ void TForm1::SpeedButton1Click(QObject* sender)
         throw;
     }
 
-    EcrireParametre(CheminVersLigne(dossier_liste), chemins.fichier_parametres, 1);
-    EcrireParametre(CheminVersLigne(nom_liste), chemins.fichier_parametres, 2);
     if (demarrage_en_cours_) {
         // The start-up has not read the options yet: only the list's two lines are stored.
-        EcrireParametre(dossier_liste, chemins.fichier_parametres, 1);
-        EcrireParametre(nom_liste, chemins.fichier_parametres, 2);
+        EcrireParametre(CheminVersLigne(dossier_liste), chemins.fichier_parametres, 1);
+        EcrireParametre(CheminVersLigne(nom_liste), chemins.fichier_parametres, 2);
     } else if (dossier_liste != ancien_dossier || nom_liste != ancien_nom) {
         EnregistrerParametresModifies();
     }
