@@ -18,3 +18,9 @@ function(trivelle_plugins_qt cible)
   endif()
   qt_import_plugins(${cible} INCLUDE ${plugins})
 endfunction()
+
+# Resources are compiled by the build machine's rcc, which compresses with zstd where
+# its Qt has it; the Qt of the target may not read zstd (this Windows build does not).
+if(CMAKE_CROSSCOMPILING)
+  set(CMAKE_AUTORCC_OPTIONS --no-zstd)
+endif()
