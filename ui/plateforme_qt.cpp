@@ -249,10 +249,12 @@ EditeurListe EditeurWindows(const QString& liste, const QStringList& dossiers_pr
 
 bool DansUnDesDossiers(const QString& dossier, const QStringList& dossiers)
 {
-    const QString chemin = QDir::cleanPath(QDir::fromNativeSeparators(dossier)) + QLatin1Char('/');
+    // Windows' paths, whatever system reads them: both slashes separate.
+    const auto forme = [](QString c) { return QDir::cleanPath(c.replace(QLatin1Char('\\'), QLatin1Char('/'))) + QLatin1Char('/'); };
+    const QString chemin = forme(dossier);
     for (const QString& d : dossiers) {
         if (d.isEmpty()) continue;
-        const QString racine = QDir::cleanPath(QDir::fromNativeSeparators(d)) + QLatin1Char('/');
+        const QString racine = forme(d);
         if (chemin.startsWith(racine, Qt::CaseInsensitive)) return true;
     }
     return false;

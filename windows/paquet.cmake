@@ -14,6 +14,9 @@ set(CPACK_PACKAGE_EXECUTABLES trivelle Trivelle)
 set(CPACK_CREATE_DESKTOP_LINKS trivelle)
 set(CPACK_STRIP_FILES ON)
 
+# A 64-bit installer for a 64-bit program: it sees the 64-bit Program Files and registry,
+# and runs where 32-bit programs cannot (Wine without its 32-bit part).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_DISPLAY_NAME Trivelle)

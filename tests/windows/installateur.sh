@@ -29,6 +29,10 @@ export DISPLAY=$ecran
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
 openbox >/dev/null 2>&1 &
 processus+=("$!")
+# A wineserver started without a display (the suite's) would keep every window of this
+# prefix off screen: this prefix's own, and only it, starts again here.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 
 # The history file of a folder, whatever the case Windows gave its name.
 historique_dans() { find "$1" -maxdepth 1 -iname mem_1.txt 2>/dev/null | head -n 1; }
@@ -37,6 +41,7 @@ historique_dans() { find "$1" -maxdepth 1 -iname mem_1.txt 2>/dev/null | head -n
 # file in $2 holds a game line, then ends the program. Succeeds when the line came.
 jouer() {
   local dossier=$1 donnees=$2
+  [ -f "$dossier/trivelle.exe" ] || { echo "no $dossier/trivelle.exe"; return 1; }
   (cd "$dossier" && exec wine trivelle.exe >/dev/null 2>&1) &
   local fenetre=""
   for _ in $(seq 100); do
@@ -78,7 +83,7 @@ else
 fi
 [ -z "$(historique_dans "$programme")" ] && ok "nothing written into Program Files" || echec "mem_1.txt written into Program Files"
 
-(cd "$programme" && wine Uninstall.exe /S)
+(cd "$programme" 2>/dev/null && wine Uninstall.exe /S) || true
 for _ in $(seq 60); do [ -e "$programme/trivelle.exe" ] || break; sleep 0.5; done
 [ ! -e "$programme/trivelle.exe" ] && ok "uninstalled" || echec "trivelle.exe still there after the uninstall"
 wine reg query "$cle" >/dev/null 2>&1 && echec "uninstall entry still there" || ok "uninstall entry removed"
