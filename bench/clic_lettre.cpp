@@ -22,7 +22,9 @@
 
 #include "data/parametres.h"
 #include "tests/ui/plateforme_scriptee.h"
+#include "rules/partie.h"
 #include "ui/fenetre.h"
+#include "ui/resultats.h"
 
 namespace {
 
@@ -59,6 +61,12 @@ public:
         for (Panneau* p : fenetre_->panneaux_lettres)
             if (p && p->Texte() == std::string(1, lettre)) return p;
         return nullptr;
+    }
+    // "Mes résultats" open over the window, as Ctrl+R opens it.
+    void OuvrirResultats()
+    {
+        fenetre_->AfficherResultats(fenetre_.get());
+        QCoreApplication::processEvents();
     }
     // A new game of the same word, without the flash of the "changer de mot" panel.
     void NouvellePartie()
@@ -162,23 +170,63 @@ void BM_ClicLettreAbsente(benchmark::State& state)
 BENCHMARK(BM_ClicLettreAbsente)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // The click that wins: the banner, the history line, the end-of-game dialog (answered
-// at once) and the next game, all inside the one click.
+// at once) and the next game, all inside the one click. With "resultats", the window
+// "Mes résultats" is open meanwhile; with "evenements", the time runs on until the
+// events that the click left are handled too (the window's count of the new line and
+// the repaints), so that its live update is timed as well.
 void BM_ClicGagnant(benchmark::State& state)
 {
+    const bool resultats = state.range(0) != 0, evenements = state.range(1) != 0;
     Fenetre w(MOT_LONG);
+    if (resultats) w.OuvrirResultats();
     const std::string lettres = LettresDistinctes(MOT_LONG);
     std::vector<double> temps;
     for (auto _ : state) {
         state.PauseTiming();
         for (std::size_t i = 0; i + 1 < lettres.size(); ++i) QTest::mouseClick(w.Panneau_(lettres[i]), Qt::LeftButton);
+        if (evenements) QCoreApplication::processEvents();
         state.ResumeTiming();
-        const double t = Cliquer(w.Panneau_(lettres.back()), false);
+        const double t = Cliquer(w.Panneau_(lettres.back()), evenements);
         state.SetIterationTime(t);
         temps.push_back(t);
     }
     Rapporter(state, temps);
+    if (resultats && (!w->Resultats() || !w->Resultats()->isVisible())) state.SkipWithError("the window is not open");
+    if (resultats && evenements && w->Resultats()->Chiffres().parties != static_cast<int>(temps.size()))
+        state.SkipWithError("the window did not count every game");
 }
-BENCHMARK(BM_ClicGagnant)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_ClicGagnant)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"resultats", "evenements"})->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// The window's live update alone, for a pane of that many lines: the pane's text, the
+// count, the definitions from the list and every table and chart filled again.
+void BM_MiseAJourResultats(benchmark::State& state)
+{
+    Fenetre w(MOT_LONG);
+    std::string texte;
+    const std::string mots[] = {"chat", "pomme de terre", "aujourd'hui", "intergouvernementalisations", "loup"};
+    for (int i = 0; i < state.range(0); ++i) {
+        EtatPartie etat;
+        etat.mot = mots[i % 5] + (i % 7 ? "" : std::to_string(i));
+        etat.resultat_partie = i % 3 ? RESULTAT_GAGNE : RESULTAT_PERDU;
+        etat.nb_rates = i % 9;
+        texte += (i ? "\r\n" : "") + LigneHistorique(etat);
+    }
+    w->Memo1->DefinirTexte(texte);
+    w.OuvrirResultats();
+    std::vector<double> temps;
+    for (auto _ : state) {
+        const auto debut = Horloge::now();
+        w->Resultats()->MettreAJour();
+        const double t = std::chrono::duration<double>(Horloge::now() - debut).count();
+        state.SetIterationTime(t);
+        temps.push_back(t);
+    }
+    state.counters["mediane_ms"] = Mediane(temps) * 1e3;
+    state.counters["parties"] = w->Resultats()->Chiffres().parties;
+}
+BENCHMARK(BM_MiseAJourResultats)->Arg(1000)->Arg(100000)->ArgName("lignes")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

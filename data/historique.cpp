@@ -1,5 +1,7 @@
 #include "data/historique.h"
 
+#include "rules/texte.h"
+
 std::optional<std::string> LireHistorique(const std::string& fichier_historique)
 {
     if (!FichierExiste(fichier_historique)) return std::nullopt;
@@ -22,4 +24,9 @@ std::optional<std::string> LireHistorique(const std::string& fichier_historique)
 void EcrireHistorique(const std::string& fichier_historique, const std::string& texte)
 {
     EcrireFichierAtomique(fichier_historique, texte);
+}
+
+std::string MotDeLigneHistorique(const std::string& ligne)
+{
+    return ExtraireChamp(SousTexte(ligne, 2, 255), 1, '>');
 }

@@ -11,5 +11,11 @@
 // must then not write over that file.
 std::optional<std::string> LireHistorique(const std::string& fichier_historique);
 
+// The word of one line of the history pane, as the web lookup of a double-clicked line
+// reads it: the line without its first character (the "<" of a game line), at most 255
+// characters of it, up to the first ">", without the spaces at its ends. On a line that
+// LigneHistorique built, the word as listed; on any other line, whatever that rule gives.
+std::string MotDeLigneHistorique(const std::string& ligne);
+
 // Replaces the file's content by texte, byte for byte (atomically). Throws ErreurFichier.
 void EcrireHistorique(const std::string& fichier_historique, const std::string& texte);

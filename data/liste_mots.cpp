@@ -195,6 +195,11 @@ std::vector<std::string> DecouperLignes(std::string_view contenu)
     return lignes;
 }
 
+void ParcourirLignes(std::string_view contenu, const std::function<void(std::string_view)>& f)
+{
+    PourChaqueLigne(contenu, f);
+}
+
 namespace {
 
 // The fields of one raw line, as views into it, before any repair.

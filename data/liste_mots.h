@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin,
 // The raw lines of a list file's bytes: CR LF, lone CR and lone LF each end a line, the
 // first NUL ends the text, a final break adds no empty line.
 std::vector<std::string> DecouperLignes(std::string_view contenu);
+
+// The same lines, handed to f one by one as views into contenu, without a copy.
+void ParcourirLignes(std::string_view contenu, const std::function<void(std::string_view)>& f);
 
 // The entry of one raw line, the step ChargerListe takes for each line of the file:
 // false when the line gives no word of at least longueur_min characters (longueur_min

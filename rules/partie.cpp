@@ -95,11 +95,11 @@ ResultatCoup JouerLettre(EtatPartie& etat, char lettre, int indice_essais) {
     etat.resultat_partie.clear();
 
     if (etat.essais_restants != 0 && MotComplet(etat)) {
-        etat.resultat_partie = "gagné"_w;
+        etat.resultat_partie = RESULTAT_GAGNE;
         return ResultatCoup::Gagnee;
     }
     if (etat.essais_restants != 0 && etat.lettres_restantes != 0) return ResultatCoup::EnCours;
-    etat.resultat_partie = "perdu"_w;
+    etat.resultat_partie = RESULTAT_PERDU;
     return ResultatCoup::Perdue;
 }
 
@@ -142,8 +142,8 @@ std::string TexteNbLettres(const EtatPartie& etat) {
 }
 
 std::string TexteBandeau(const EtatPartie& etat) {
-    if (etat.resultat_partie == "gagné"_w) return " Partie gagnée avec <"_w + etat.mot + "> ";
-    if (etat.resultat_partie == "perdu"_w) return " Partie perdue avec <"_w + etat.mot + "> ";
+    if (etat.resultat_partie == RESULTAT_GAGNE) return " Partie gagnée avec <"_w + etat.mot + "> ";
+    if (etat.resultat_partie == RESULTAT_PERDU) return " Partie perdue avec <"_w + etat.mot + "> ";
     return {};
 }
 

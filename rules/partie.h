@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 enum class ResultatCoup { ErreurCasse, EnCours, Gagnee, Perdue };
 
@@ -16,6 +17,11 @@ struct EtatPartie {          // a fresh state: texts empty, integers 0, liste_mi
 };
 
 constexpr int32_t ESSAIS_SANS_LIMITE = 9999;
+
+// resultat_partie of an ended game, as the banner and the history line write it
+// (Windows-1252: "gagné" ends with the byte E9).
+inline constexpr std::string_view RESULTAT_GAGNE = "gagn\xE9";
+inline constexpr std::string_view RESULTAT_PERDU = "perdu";
 constexpr int NB_PANNEAUX_LETTRES = 26;
 
 // Sets up a game for the drawn entry; leaves resultat_partie and liste_minuscule alone.

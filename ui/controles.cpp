@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMimeData>
@@ -313,13 +315,12 @@ void Memo::changeEvent(QEvent* evenement)
 
 std::string Memo::Texte() const
 {
-    // Block by block rather than toPlainText(), which turns no-break spaces into spaces.
-    std::string texte;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        if (b != document()->begin()) texte += "\r\n";
-        texte += DepuisQString(b.text());
-    }
-    return texte;
+    // The raw text rather than toPlainText(), which turns no-break spaces into spaces; its
+    // blocks are separated by U+2029, which no block holds (text inserted with one is cut
+    // into blocks there).
+    QString texte = document()->toRawText();
+    texte.replace(QChar(QChar::ParagraphSeparator), QStringLiteral("\r\n"));
+    return DepuisQString(texte);
 }
 
 void Memo::DefinirTexte(const std::string& texte)
@@ -361,6 +362,21 @@ void Memo::mouseDoubleClickEvent(QMouseEvent* evenement)
 {
     QPlainTextEdit::mouseDoubleClickEvent(evenement);
     if (surDoubleClic) surDoubleClic();
+}
+
+QMenu* Memo::MenuContextuel(const QPoint& position)
+{
+    QMenu* menu = createStandardContextMenu(position);
+    if (surMenuContextuel) surMenuContextuel(menu);
+    return menu;
+}
+
+void Memo::contextMenuEvent(QContextMenuEvent* evenement)
+{
+    // As the platform's own pane does: a popup that deletes itself once closed.
+    QMenu* menu = MenuContextuel(evenement->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(evenement->globalPos());
 }
 
 void Memo::insertFromMimeData(const QMimeData* source)

@@ -14,6 +14,7 @@
 #include "ui/disposition.h"
 
 class QButtonGroup;
+class QMenu;
 class QRadioButton;
 
 // A one-line label that sizes itself to its text (an empty text keeps the width of one
@@ -125,8 +126,14 @@ public:
     int LigneDuCurseur() const;                 // logical line of the caret, from 0
     // Runs after the double click has selected the word under the pointer.
     std::function<void()> surDoubleClic;
+    // The context menu at that point of the pane: the platform's standard entries, then
+    // what surMenuContextuel adds. The caller owns it; a right click or the menu key
+    // shows it.
+    QMenu* MenuContextuel(const QPoint& position);
+    std::function<void(QMenu*)> surMenuContextuel;
 protected:
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+    void contextMenuEvent(QContextMenuEvent* evenement) override;
     void insertFromMimeData(const QMimeData* source) override;
     void changeEvent(QEvent* evenement) override;
 };

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "data/historique.h"
 #include "rules/cp1252.h"
 #include "rules/texte.h"
 #include "ui/accessibilite.h"
@@ -520,8 +521,12 @@ void TForm1::Memo1DblClick(QObject* sender)
 {
     const int y = Memo1->LigneDuCurseur();
     if (y < 0 || y >= Memo1->NbLignes()) return;
-    const std::string t = SousTexte(Memo1->Ligne(y), 2, 255);
-    etat.mot_web = ExtraireChamp(t, 1, '>');
+    RechercherMotDeLHistorique(MotDeLigneHistorique(Memo1->Ligne(y)), sender);
+}
+
+void TForm1::RechercherMotDeLHistorique(const std::string& mot, QObject* sender)
+{
+    etat.mot_web = mot;
     Button_web_motClick(sender);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/plateforme.h"
 #include "ui/plateforme_fenetre.h"
 
+class FenetreResultats;
 class NavigationAlphabet;
 class QKeyEvent;
 class QScreen;
@@ -106,6 +107,15 @@ public:
     void Button_web_motClick(QObject* sender);
     void Memo1DblClick(QObject* sender);
     void Button2Click(QObject* sender);
+    // The lookup of a word read from the history, as a double click on its line runs it:
+    // mot_web := mot, then the web lookup with that sender (the pane: with the question).
+    void RechercherMotDeLHistorique(const std::string& mot, QObject* sender);
+
+    // ---- "Mes résultats" ------------------------------------------------------------------
+    // The player's figures, counted from the history pane: Ctrl+R and the pane's context
+    // menu open the window, or bring it forward; one for the run, non-modal.
+    void AfficherResultats(QObject* sender);
+    FenetreResultats* Resultats() const { return resultats_; }   // nullptr until opened
 
     // ---- Start-up, commands and shutdown ------------------------------------------------
     void FormCreate(QObject* sender);
@@ -188,6 +198,7 @@ private:
     // alphabet. True when the key was taken (a letter already played included).
     bool ToucheDeJeu(QWidget* cible, const QKeyEvent& touche);
 
+    FenetreResultats* resultats_ = nullptr;   // a child window of this one
     PlateformeFenetre plateforme_fenetre_;
     Plateforme& plateforme_;
     NavigationAlphabet* navigation_alphabet_ = nullptr;

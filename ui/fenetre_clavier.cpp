@@ -1,5 +1,5 @@
 // The window from the keyboard: the alphabet first in the keyboard order and back in
-// front after every dialog, typed letters, the shortcuts of the three commands and the
+// front after every dialog, typed letters, the shortcuts of the commands and the
 // tooltips that show them. A mouse player sees none of it but the tooltips.
 
 #include <QEvent>
@@ -13,20 +13,25 @@
 #include "ui/accessibilite.h"
 #include "ui/clavier.h"
 #include "ui/fenetre.h"
+#include "ui/resultats.h"
+#include "ui/texte_qt.h"
 
 namespace {
 
 // A command's shortcut, shown under the tooltip that the design gives the control (the
-// control keeps that text as its own) or alone when it has none.
+// control keeps that text as its own) or alone when it has none; a shortcut that is not
+// the control's own command also names it: "Ctrl+R : Mes résultats".
 class InfobulleRaccourci : public QObject {
 public:
-    InfobulleRaccourci(QWidget* controle, const QKeySequence& raccourci) : QObject(controle), raccourci_(raccourci)
+    InfobulleRaccourci(QWidget* controle, const QKeySequence& raccourci, const QString& commande)
+        : QObject(controle), raccourci_(raccourci), commande_(commande)
     {
         controle->installEventFilter(this);
     }
-    static QString Texte(const QWidget* controle, const QKeySequence& raccourci)
+    static QString Texte(const QWidget* controle, const QKeySequence& raccourci, const QString& commande)
     {
-        const QString touches = raccourci.toString(QKeySequence::NativeText);
+        QString touches = raccourci.toString(QKeySequence::NativeText);
+        if (!commande.isEmpty()) touches += QStringLiteral(" : ") + commande;
         return controle->toolTip().isEmpty() ? touches : controle->toolTip() + QLatin1Char('\n') + touches;
     }
 protected:
@@ -34,11 +39,12 @@ protected:
     {
         if (evenement->type() != QEvent::ToolTip) return false;
         auto* controle = static_cast<QWidget*>(objet);
-        QToolTip::showText(static_cast<QHelpEvent*>(evenement)->globalPos(), Texte(controle, raccourci_), controle);
+        QToolTip::showText(static_cast<QHelpEvent*>(evenement)->globalPos(), Texte(controle, raccourci_, commande_), controle);
         return true;
     }
 private:
     QKeySequence raccourci_;
+    QString commande_;
 };
 
 // "changer de mot" as a keyboard stop: its mark while the keyboard is on it, and Space
@@ -116,20 +122,23 @@ void TForm1::PreparerClavier()
     new SuiviAlphabet(*this);
     Memo1->setAccessibleName(QStringLiteral("historique des parties"));
 
-    struct Commande { QWidget* controle; QKeySequence touches; std::function<void()> gestionnaire; };
+    // The control whose tooltip shows the shortcut; the command's name when it is not that
+    // control's own.
+    struct Commande { QWidget* controle; QKeySequence touches; std::function<void()> gestionnaire; QString nom; };
     const Commande commandes[] = {
-        {Panel_tirage_new_mot, QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); }},
-        {SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { SpeedButton1Click(SpeedButton1); }},
-        {Button_quitter, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Button_quitterClick(Button_quitter); }},
+        {Panel_tirage_new_mot, QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); }, {}},
+        {SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { SpeedButton1Click(SpeedButton1); }, {}},
+        {Button_quitter, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Button_quitterClick(Button_quitter); }, {}},
+        {Memo1, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AfficherResultats(Memo1); }, VersQString(TITRE_RESULTATS)},
     };
     for (const Commande& c : commandes) {
         auto* raccourci = new QShortcut(c.touches, this);
         raccourci->setContext(Qt::WindowShortcut);
         raccourci->setAutoRepeat(false);
         connect(raccourci, &QShortcut::activated, this, [this, g = c.gestionnaire] { Proteger(g); });
-        new InfobulleRaccourci(c.controle, c.touches);
+        new InfobulleRaccourci(c.controle, c.touches, c.nom);
         // A screen reader reads the tooltip as the description: the same text, shortcut included.
-        c.controle->setAccessibleDescription(InfobulleRaccourci::Texte(c.controle, c.touches));
+        c.controle->setAccessibleDescription(InfobulleRaccourci::Texte(c.controle, c.touches, c.nom));
         c.controle->setProperty(PROPRIETE_RACCOURCI, c.touches);
     }
 

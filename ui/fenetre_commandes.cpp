@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSessionManager>
@@ -27,6 +28,7 @@
 #include "ui/disposition.h"
 #include "ui/plateforme_qt.h"
 #include "ui/instance_unique.h"
+#include "ui/resultats.h"
 #include "ui/texte_qt.h"
 
 namespace {
@@ -41,6 +43,7 @@ const std::string QUESTION_SANS_HISTORIQUE = "Quitter sans enregistrer l'histori
 const std::string LISTE_INTROUVABLE_DEBUT = "La liste « "_w;
 const std::string LISTE_INTROUVABLE_FIN = " » est introuvable : choisissez une autre liste."_w;
 const std::string AUCUNE_LISTE = "Aucune liste n'est choisie : choisissez une liste.";
+const std::string ENTREE_RESULTATS = "Statistiques…"_w;   // the history pane's context menu
 
 constexpr int PAUSE_CHANGER_MOT_MS = 250;
 
@@ -69,6 +72,10 @@ void TForm1::RelierEvenements()
         Proteger([this] { RadioGroup_nb_essaisClick(RadioGroup_nb_essais); });
     };
     Memo1->surDoubleClic = [this] { Proteger([this] { Memo1DblClick(Memo1); }); };
+    Memo1->surMenuContextuel = [this](QMenu* menu) {
+        menu->addSeparator();
+        menu->addAction(VersQString(ENTREE_RESULTATS), this, [this] { Proteger([this] { AfficherResultats(Memo1); }); });
+    };
 
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { Proteger([this] { SpeedButton1Click(SpeedButton1); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Proteger([this] { Button1Click(Button1); }); });
@@ -475,6 +482,12 @@ void TForm1::SpeedButton1Click(QObject* sender)
     AfficherNomListe();
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(sender);
+}
+
+void TForm1::AfficherResultats(QObject*)
+{
+    if (!resultats_) resultats_ = new FenetreResultats(*this);
+    resultats_->Afficher();
 }
 
 void TForm1::Button1Click(QObject*)

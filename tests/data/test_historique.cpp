@@ -65,6 +65,24 @@ TEST_F(HistoriqueTest, RoundTripIsByteForByte)
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"mem_1.txt"});
 }
 
+// The word of a history line, as the web lookup of a double-clicked line reads it.
+TEST(MotDeLigneHistorique, LeTexteDuDeuxiemeCaractereAuPremierChevron)
+{
+    const struct { std::string ligne, mot; } cas[] = {
+        {"<chat>=4        \tgagné\t4 ok\t0 faux"_w, "chat"},
+        {"<pomme de terre>=14\tperdu\t3 ok\t6 faux", "pomme de terre"},
+        {"<aujourd'hui>=11 \tperdu\t3 ok\t6 faux", "aujourd'hui"},
+        {"< chat >=4", "chat"},                    // without the spaces at its ends
+        {"", ""},
+        {"<", ""},
+        {"x", ""},
+        {"mes notes", "es notes"},                 // any line: from its 2nd character
+        {"<sans chevron", "sans chevron"},         // to the end when there is no ">"
+        {"<" + std::string(300, 'a') + ">=300", std::string(255, 'a')},   // at most 255 characters
+    };
+    for (const auto& c : cas) EXPECT_EQ(MotDeLigneHistorique(c.ligne), c.mot) << c.ligne;
+}
+
 TEST_F(HistoriqueTest, AFileThatCannotBeReadIsReported)
 {
     const std::string f = d.Ecrire("mem_1.txt", "ancien\r\n");

@@ -40,7 +40,16 @@ TEST(DecouperLignesTest, EveryKindOfBreakEndsOneLine)
         {"\xEF\xBB\xBF" "chat\r\n", {"\xEF\xBB\xBF" "chat"}},
         {" \tchat ; félin \t\r\n"_w, {" \tchat ; félin \t"_w}},   // raw, nothing trimmed
     };
-    for (const auto& c : cas) EXPECT_EQ(DecouperLignes(c.contenu), c.lignes) << '"' << c.contenu << '"';
+    for (const auto& c : cas) {
+        EXPECT_EQ(DecouperLignes(c.contenu), c.lignes) << '"' << c.contenu << '"';
+        // The same lines one by one, as views into the text.
+        Lignes parcourues;
+        ParcourirLignes(c.contenu, [&](std::string_view ligne) {
+            EXPECT_TRUE(ligne.empty() || (ligne.data() >= c.contenu.data() && ligne.data() + ligne.size() <= c.contenu.data() + c.contenu.size()));
+            parcourues.emplace_back(ligne);
+        });
+        EXPECT_EQ(parcourues, c.lignes) << '"' << c.contenu << '"';
+    }
 }
 
 // ---- Fields of a line --------------------------------------------------------------
