@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/options.h"
+
 enum class ResultatCoup { ErreurCasse, EnCours, Gagnee, Perdue };
 
 struct EtatPartie {          // a fresh state: texts empty, integers 0, liste_minuscule false
@@ -17,6 +19,9 @@ struct EtatPartie {          // a fresh state: texts empty, integers 0, liste_mi
 
 constexpr int32_t ESSAIS_SANS_LIMITE = 9999;
 constexpr int NB_PANNEAUX_LETTRES = 26;
+
+// indice_essais is the tries option's index (rules/options.h); any other index keeps the
+// tries of the previous game.
 
 // Sets up a game for the drawn entry; leaves resultat_partie and liste_minuscule alone.
 void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::string& definition_tiree, int indice_essais);

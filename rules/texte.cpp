@@ -23,80 +23,65 @@ int ValeurHexa(char c) {
     return -1;
 }
 
-char VersMajuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char VersMinuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+// The longest search text of the repair table: after a replacement, a new occurrence can
+// only start this many bytes back, at most.
+constexpr std::size_t LONGUEUR_PAIRE_MAX = [] {
+    std::size_t longueur = 0;
+    for (const PaireAccent& paire : PAIRES_ACCENTS) longueur = std::max(longueur, paire.recherche.size());
+    return longueur;
+}();
+static_assert(std::all_of(PAIRES_ACCENTS.begin(), PAIRES_ACCENTS.end(),
+                          [](const PaireAccent& p) { return !p.recherche.empty() && EstDeclencheurAccent(p.recherche[0]); }),
+              "the passes look for pairs only where a trigger byte is");
 
-// The repair table of CorrigerAccents, in the order the passes apply it: UTF-8 bytes of
-// accented letters read as Windows-1252 characters. Rows 4 and 11 are the same pair; the
-// order stays as it is because the results depend on it.
-struct PaireAccent { std::string recherche; char remplacement; };
-constexpr std::size_t NB_PAIRES_ACCENTS = 14;
-
-const std::array<PaireAccent, NB_PAIRES_ACCENTS>& PairesAccents() {
-    static const std::array<PaireAccent, NB_PAIRES_ACCENTS> paires = {{
-        {"Ã©"_w, "é"_w[0]},
-        {"ÃƒÂ©"_w, "é"_w[0]},
-        {"Â°"_w, "°"_w[0]},
-        {"Ã´"_w, "ô"_w[0]},
-        {"Ã¨"_w, "è"_w[0]},
-        {"Ã§"_w, "ç"_w[0]},
-        {"Ã\u00A0"_w, "à"_w[0]},
-        {"Ã¢"_w, "â"_w[0]},
-        {"Ãª"_w, "ê"_w[0]},
-        {"Ã®"_w, "î"_w[0]},
-        {"Ã´"_w, "ô"_w[0]},
-        {"Ã»"_w, "û"_w[0]},
-        {"Ã¸"_w, "°"_w[0]},
-        {"â€š"_w, "é"_w[0]},
-    }};
-    return paires;
-}
-constexpr std::size_t LONGUEUR_PAIRE_MAX = 4;
-
-// The passes go on only while one of these bytes is left.
-bool EstOctetDeclencheur(char c) { return c == '\xC2' || c == '\xC3' || c == '\xE2'; }
-
-// One pass over the text itself: the first occurrence of each pair, in the table's order.
-// Returns whether anything changed; a pass is a pure function of the text, so a pass
-// that changes nothing means every later pass would change nothing either.
-bool PasseDirecte(std::string& texte) {
-    bool change = false;
-    for (const PaireAccent& paire : PairesAccents()) {
-        const std::size_t p = texte.find(paire.recherche);
-        if (p == std::string::npos) continue;
-        texte.replace(p, paire.recherche.size(), 1, paire.remplacement);
-        change = true;
-    }
-    return change;
-}
-
-// The same passes on a long text. A text with thousands of repeated sequences needs
-// thousands of passes, each replacing one occurrence per pair; rescanning and shifting
-// the whole text at every pass would be quadratic. The bytes live in a linked list whose
-// nodes keep their first index, so index order is text order. Each pair keeps a min-heap
-// of the places where it may occur; a place is checked again when it comes to the top,
-// so stale places are dropped then. A replacement only changes the node where it starts,
-// so a new occurrence can only start within a pair's length before that node: only those
-// places are pushed again.
-class CorrecteurLong {
+// The repair's passes, each replacing the first occurrence of each pair in the table's
+// order: the one implementation of CorrigerAccents (the list loader has a shortcut for
+// the common case of its fields, which falls back on this). A text with thousands of repeated sequences needs thousands of passes; rescanning
+// and shifting the whole text at every pass would be quadratic. The bytes live in a linked
+// list whose nodes keep their first index, so index order is text order. Each pair keeps a
+// min-heap of the places where it may occur; a place is checked again when it comes to the
+// top, so stale places are dropped then. A replacement only changes the node where it
+// starts, so a new occurrence can only start within a pair's length before that node:
+// only those places are pushed again.
+class CorrecteurAccents {
 public:
-    explicit CorrecteurLong(const std::string& texte)
+    using Places = std::array<std::vector<std::size_t>, PAIRES_ACCENTS.size()>;
+
+    // The places of each pair in texte: every index at which it occurs, in text order.
+    // Found without building the linked list, so that a text that holds trigger bytes but
+    // no pair (a long list line with a correct "â") costs no more than a scan per pair.
+    static bool Trouver(const std::string& texte, Places& places) {
+        bool trouvee = false;
+        const std::string_view vue(texte);
+        for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k) {
+            const std::string_view recherche = PAIRES_ACCENTS[k].recherche;
+            for (std::size_t p = vue.find(recherche); p != std::string_view::npos; p = vue.find(recherche, p + 1)) {
+                places[k].push_back(p);
+                trouvee = true;
+            }
+        }
+        return trouvee;
+    }
+
+    CorrecteurAccents(const std::string& texte, Places&& places)
         : octets_(texte), suivant_(texte.size()), precedent_(texte.size()),
           longueur_(texte.size()) {
         for (std::size_t i = 0; i < texte.size(); ++i) {
             suivant_[i] = i + 1;
             precedent_[i] = i == 0 ? AUCUN : i - 1;
-            declencheurs_ += EstOctetDeclencheur(texte[i]);
+            declencheurs_ += EstDeclencheurAccent(texte[i]);
         }
-        for (std::size_t i = 0; i < texte.size(); ++i)
-            if (EstOctetDeclencheur(texte[i])) Examiner(i);   // every pair starts with one
+        // Places in increasing order already make a min-heap.
+        for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k) places_[k] = Tas(std::greater<>(), std::move(places[k]));
     }
 
-    // Goes on from pass number `passe` (the passes already made count towards the bound).
-    std::string Corriger(std::size_t passe) {
-        for (; passe < longueur_ && declencheurs_ > 0; ++passe) {
+    // The passes while a trigger byte is left, at most as many as the text is long (that
+    // length taken again before every pass). A pass is a pure function of the text, so one
+    // that changes nothing means every later pass would change nothing either.
+    std::string Corriger() {
+        for (std::size_t passe = 0; passe < longueur_ && declencheurs_ > 0; ++passe) {
             bool change = false;
-            for (std::size_t k = 0; k < NB_PAIRES_ACCENTS; ++k) {
+            for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k) {
                 const std::size_t place = Premiere(k);
                 if (place == AUCUN) continue;
                 Remplacer(k, place);
@@ -116,7 +101,7 @@ private:
 
     bool Occurre(std::size_t k, std::size_t noeud) const {
         if (retire_[noeud]) return false;
-        for (char c : paires_[k].recherche) {
+        for (char c : PAIRES_ACCENTS[k].recherche) {
             if (noeud >= octets_.size() || octets_[noeud] != c) return false;
             noeud = suivant_[noeud];
         }
@@ -124,7 +109,7 @@ private:
     }
 
     void Examiner(std::size_t noeud) {
-        for (std::size_t k = 0; k < NB_PAIRES_ACCENTS; ++k)
+        for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k)
             if (Occurre(k, noeud)) places_[k].push(noeud);
     }
 
@@ -136,16 +121,16 @@ private:
     }
 
     void Remplacer(std::size_t k, std::size_t debut) {
-        const PaireAccent& paire = paires_[k];
-        declencheurs_ -= EstOctetDeclencheur(octets_[debut]);
+        const PaireAccent& paire = PAIRES_ACCENTS[k];
+        declencheurs_ -= EstDeclencheurAccent(octets_[debut]);
         std::size_t n = suivant_[debut];
         for (std::size_t i = 1; i < paire.recherche.size(); ++i) {
-            declencheurs_ -= EstOctetDeclencheur(octets_[n]);
+            declencheurs_ -= EstDeclencheurAccent(octets_[n]);
             retire_[n] = true;
             n = suivant_[n];
         }
         octets_[debut] = paire.remplacement;
-        declencheurs_ += EstOctetDeclencheur(paire.remplacement);
+        declencheurs_ += EstDeclencheurAccent(paire.remplacement);
         suivant_[debut] = n;
         if (n < octets_.size()) precedent_[n] = debut;
         longueur_ -= paire.recherche.size() - 1;
@@ -155,19 +140,13 @@ private:
         for (std::size_t i = 1; i < LONGUEUR_PAIRE_MAX && p != AUCUN; ++i, p = precedent_[p]) Examiner(p);
     }
 
-    const std::array<PaireAccent, NB_PAIRES_ACCENTS>& paires_ = PairesAccents();
     std::string octets_;
     std::vector<std::size_t> suivant_, precedent_;
     std::vector<bool> retire_ = std::vector<bool>(octets_.size(), false);
-    std::array<Tas, NB_PAIRES_ACCENTS> places_;
+    std::array<Tas, PAIRES_ACCENTS.size()> places_;
     std::size_t longueur_;
     std::size_t declencheurs_ = 0;
 };
-
-// A first direct pass settles the texts that need nothing or one pass; a long text that
-// still changes then goes on through the indexed method, whose set-up costs about one pass.
-constexpr std::size_t PASSES_DIRECTES = 1;
-constexpr std::size_t LONGUEUR_TEXTE_LONG = 64;
 
 // The accent row and the base row of SansAccents, place for place.
 const std::array<char, 256>& TableSansAccents() {
@@ -325,14 +304,10 @@ void RemplacerPremier(const std::string& recherche, const std::string& remplacem
 }
 
 void CorrigerAccents(std::string& texte) {
-    for (std::size_t passe = 0; passe < texte.size(); ++passe) {
-        if (std::none_of(texte.begin(), texte.end(), EstOctetDeclencheur)) return;
-        if (passe == PASSES_DIRECTES && texte.size() >= LONGUEUR_TEXTE_LONG) {
-            texte = CorrecteurLong(texte).Corriger(passe);
-            return;
-        }
-        if (!PasseDirecte(texte)) return;
-    }
+    // When no pair occurs, no pass changes anything.
+    CorrecteurAccents::Places places;
+    if (!CorrecteurAccents::Trouver(texte, places)) return;
+    texte = CorrecteurAccents(texte, std::move(places)).Corriger();
 }
 
 int32_t StrToIntDefaut(const std::string& texte, int32_t defaut) {

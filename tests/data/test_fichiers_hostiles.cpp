@@ -43,7 +43,8 @@ void VerifierInvariants(const ListeMots& liste, const EtatPartie& etat, int long
         ASSERT_GE(static_cast<int>(mot.size()), longueur_min);
     }
     EXPECT_EQ(etat.mot.empty(), liste.mots.empty());
-    EXPECT_TRUE(liste.lignes_fichier.empty());
+    // No raw line is held: a ListeMots has no place for one (see test_liste_mots.cpp).
+    static_assert(sizeof(ListeMots) == sizeof(liste.mots) + sizeof(liste.definitions));
 }
 
 class FichiersHostiles : public ::testing::Test {

@@ -220,11 +220,11 @@ TEST_F(ChargerListeTest, LoadsEntriesInFileOrderAndKeepsNoRawLine)
     const std::string chemin = d.Ecrire("liste.txt",
         "  chat ; petit félin\r\n\r\n;rien\r\npomme de terre\r\nchat;autre\r\n"_w);
     etat.definition = "ancienne";
-    liste.lignes_fichier = {"ligne d'un chargement ancien"};
     ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1));
     EXPECT_EQ(liste.mots, (Lignes{"chat", "pomme de terre", "chat"}));
     EXPECT_EQ(liste.definitions, (Lignes{"petit félin"_w, "", "autre"}));
-    EXPECT_TRUE(liste.lignes_fichier.empty());   // released once the entries are built
+    // A loaded list holds its entries and nothing else: no place is left for raw lines.
+    static_assert(sizeof(ListeMots) == sizeof(liste.mots) + sizeof(liste.definitions));
     EXPECT_NE(std::find(liste.mots.begin(), liste.mots.end(), etat.mot), liste.mots.end());
     EXPECT_TRUE(etat.liste_minuscule);
 }
@@ -277,7 +277,7 @@ TEST_F(ChargerListeTest, AMissingFileOrAFolderKeepsThePreviousList)
         etat = EtatPartie{};
         EXPECT_FALSE(ChargerListe(liste, etat, chemin, 9));
         EXPECT_EQ(liste.mots, avant.mots);
-        EXPECT_EQ(liste.lignes_fichier, avant.lignes_fichier);
+        EXPECT_EQ(liste.definitions, avant.definitions);
         EXPECT_EQ(etat.mot, "chat");                  // the case is decided again from what is held
         EXPECT_EQ(etat.definition, "félin"_w);
         EXPECT_TRUE(etat.liste_minuscule);
@@ -363,7 +363,7 @@ TEST(DetecterCasseTest, AListIsLowercaseWhenTheDrawnWordHoldsAnAsciiLowercaseLet
         {"CHAT", false}, {"123 - '", false}, {"ÀB"_w, false},
     };
     for (const auto& c : cas) {
-        const ListeMots liste{{c.mot}, {"déf"_w}, {}};
+        const ListeMots liste{{c.mot}, {"déf"_w}};
         EtatPartie etat;
         etat.liste_minuscule = !c.minuscule;
         DetecterCasse(liste, etat);
@@ -388,8 +388,8 @@ TEST(DetecterCasseTest, AnEmptyListGivesTheEmptyWordAndKeepsTheDefinition)
 
 TEST(TirerMotAuHasardTest, SameMillisecondAndSizeGiveTheSameIndex)
 {
-    const ListeMots a{{"un", "deux", "trois"}, {"1", "2", "3"}, {}};
-    const ListeMots b{{"uno", "dos", "tres"}, {"i", "ii", "iii"}, {}};
+    const ListeMots a{{"un", "deux", "trois"}, {"1", "2", "3"}};
+    const ListeMots b{{"uno", "dos", "tres"}, {"i", "ii", "iii"}};
     for (std::uint32_t graine : {0u, 1u, 43200000u, 86399999u}) {
         const MotTire ta = TirerMotAuHasard(a, graine), tb = TirerMotAuHasard(b, graine);
         const auto i = std::find(a.mots.begin(), a.mots.end(), ta.mot_tire) - a.mots.begin();
