@@ -26,7 +26,10 @@ TEST(Rechercher, GivesTheLeftmostPositionFromOne) {
         {"\xE9", "caf\xE9", 4},
         {std::string("\0", 1), std::string("a\0", 2), 2},
     };
-    for (const auto& c : cas) EXPECT_EQ(Rechercher(c.motif, c.texte), c.attendu) << c.motif << " in " << c.texte;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(Rechercher(c.motif, c.texte), c.attendu) << c.motif << " in " << c.texte;
+    }
 }
 
 TEST(SousTexte, CutsToWhatTheTextHolds) {
@@ -44,8 +47,10 @@ TEST(SousTexte, CutsToWhatTheTextHolds) {
         {"abc", 2, INT32_MAX, "bc"},
         {"abc", INT32_MIN, 1, "a"},
     };
-    for (const auto& c : cas)
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EXPECT_EQ(SousTexte(c.texte, c.index, c.nombre), c.attendu) << c.texte << " " << c.index << " " << c.nombre;
+    }
 }
 
 TEST(Supprimer, RemovesOnlyWithinTheText) {
@@ -64,6 +69,7 @@ TEST(Supprimer, RemovesOnlyWithinTheText) {
         {"abc", 1, INT32_MAX, ""},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         std::string texte = c.texte;
         Supprimer(texte, c.index, c.nombre);
         EXPECT_EQ(texte, c.attendu) << c.texte << " " << c.index << " " << c.nombre;
@@ -95,13 +101,19 @@ TEST(Rogner, RemovesControlBytesAndSpacesAtBothEnds) {
         {"\xA0" "chat\xA0", "\xA0" "chat\xA0"},   // the no-break space stays
         {"\x81!\x81", "\x81!\x81"},               // bytes above 127 are not control bytes here
     };
-    for (const auto& c : cas) EXPECT_EQ(Rogner(c.texte), c.attendu) << testing::PrintToString(c.texte);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(Rogner(c.texte), c.attendu) << testing::PrintToString(c.texte);
+    }
 }
 
 TEST(TexteDecimal, WritesPlainDecimal) {
     struct Cas { int32_t valeur; std::string attendu; };
     const Cas cas[] = {{0, "0"}, {7, "7"}, {-7, "-7"}, {1000, "1000"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
-    for (const auto& c : cas) EXPECT_EQ(TexteDecimal(c.valeur), c.attendu);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(TexteDecimal(c.valeur), c.attendu);
+    }
 }
 
 TEST(EntierDepuisTexte, ReadsBothForms) {
@@ -116,7 +128,10 @@ TEST(EntierDepuisTexte, ReadsBothForms) {
         {"$000000000000", 0}, {"$0", 0},
         {"$B0F6FF", 0xB0F6FF},
     };
-    for (const auto& c : cas) EXPECT_EQ(EntierDepuisTexte(c.texte), c.attendu) << c.texte;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(EntierDepuisTexte(c.texte), c.attendu) << c.texte;
+    }
 }
 
 TEST(EntierDepuisTexte, RejectsEveryOtherFormWithTheTextAsPassed) {
@@ -127,6 +142,7 @@ TEST(EntierDepuisTexte, RejectsEveryOtherFormWithTheTextAsPassed) {
         "0x123456789", "00x1", "x0x1", "\xB2",
     };
     for (const auto& texte : refuses) {
+        SCOPED_TRACE(testing::PrintToString(texte));
         try {
             EntierDepuisTexte(texte);
             ADD_FAILURE() << "accepted: " << testing::PrintToString(texte);
@@ -180,7 +196,10 @@ TEST(NbOccurrences, CountsEveryOccurrence) {
         {'y', std::string(300, 'x') + "y", 1},
         {'x', std::string(100000, 'x'), 100000},
     };
-    for (const auto& c : cas) EXPECT_EQ(NbOccurrences(c.ch, c.texte), c.attendu) << c.ch << " in " << c.texte.size();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(NbOccurrences(c.ch, c.texte), c.attendu) << c.ch << " in " << c.texte.size();
+    }
 }
 
 TEST(SupprimerEspaces, RemovesSpacesOnlyAtOneEnd) {
@@ -194,6 +213,7 @@ TEST(SupprimerEspaces, RemovesSpacesOnlyAtOneEnd) {
         {"\xA0 a \xA0", "\xA0 a \xA0", "\xA0 a \xA0"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EXPECT_EQ(SupprimerEspacesFin(c.texte), c.fin) << testing::PrintToString(c.texte);
         EXPECT_EQ(SupprimerEspacesDebut(c.texte), c.debut) << testing::PrintToString(c.texte);
     }
@@ -239,9 +259,11 @@ TEST(ExtraireChamp, TakesTheFieldBetweenSeparators) {
         {"un\tdeux trois", 1, ' ', "un\tdeux"},
         {"a;b\"c;d", 2, ';', "b\"c"},                     // the double quote is an ordinary byte
     };
-    for (const auto& c : cas)
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EXPECT_EQ(ExtraireChamp(c.texte, c.n, c.sep), c.attendu)
             << testing::PrintToString(c.texte) << " field " << c.n << " sep " << c.sep;
+    }
 }
 
 // The field extraction done step by step as described: collapse, bracket, overwrite.
@@ -269,6 +291,7 @@ std::string ExtraireChampPasAPas(std::string w, int n, char sep) {
 
 TEST(ExtraireChamp, AgreesWithTheStepByStepExtractionOnEveryShortText) {
     const std::string alphabet = "; a\t\"";
+    int desaccords = 0;   // only the first few are shown: a systematic fault would report thousands
     for (std::size_t longueur = 0; longueur <= 6; ++longueur) {
         std::size_t total = 1;
         for (std::size_t i = 0; i < longueur; ++i) total *= alphabet.size();
@@ -277,10 +300,13 @@ TEST(ExtraireChamp, AgreesWithTheStepByStepExtractionOnEveryShortText) {
             for (std::size_t i = 0, c = code; i < longueur; ++i, c /= alphabet.size()) texte += alphabet[c % alphabet.size()];
             for (char sep : {';', ' '})
                 for (int n = 0; n <= 5; ++n)
-                    ASSERT_EQ(ExtraireChamp(texte, n, sep), ExtraireChampPasAPas(texte, n, sep))
-                        << testing::PrintToString(texte) << " field " << n << " sep '" << sep << "'";
+                    if (ExtraireChamp(texte, n, sep) != ExtraireChampPasAPas(texte, n, sep) && ++desaccords <= 10)
+                        ADD_FAILURE() << testing::PrintToString(texte) << " field " << n << " sep '" << sep << "': "
+                                      << testing::PrintToString(ExtraireChamp(texte, n, sep)) << " instead of "
+                                      << testing::PrintToString(ExtraireChampPasAPas(texte, n, sep));
         }
     }
+    EXPECT_EQ(desaccords, 0);
 }
 
 TEST(ExtraireChamp, HandlesAMegabyteOfSpaces) {
@@ -304,6 +330,7 @@ TEST(RemplacerPremier, ReplacesTheFirstOccurrenceAndKeepsTheRest) {
         {",", ";", std::string(300, 'x') + ",y", std::string(300, 'x') + ";y"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         std::string texte = c.texte;
         RemplacerPremier(c.recherche, c.remplacement, texte);
         EXPECT_EQ(texte, c.attendu) << c.texte.substr(0, 20);
@@ -471,7 +498,10 @@ TEST(CompleterADroite, FillsToOneMoreThanTheWidth) {
         {"", -1, '*', ""},
         {"abc", -5, '*', "abc"},
     };
-    for (const auto& c : cas) EXPECT_EQ(CompleterADroite(c.texte, c.largeur, c.ch), c.attendu) << c.texte << " " << c.largeur;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(CompleterADroite(c.texte, c.largeur, c.ch), c.attendu) << c.texte << " " << c.largeur;
+    }
 }
 
 }  // namespace
