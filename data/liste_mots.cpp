@@ -63,7 +63,7 @@ unsigned char OctetPaireSimple(unsigned char a, unsigned char b)
     return REPARATION_PAIRES[place][b & 0x3F];
 }
 
-// One of the two repair paths, and why it exists: a list saved in UTF-8 has accented
+// Why this shortcut exists beside CorrigerAccents: a list saved in UTF-8 has accented
 // letters on most of its lines, and the table's passes followed by the decoding would copy
 // and scan each such field several times, the bulk of a large list's load. This takes the
 // common case in one pass, when it provably gives what the repair table followed by the
@@ -96,8 +96,8 @@ bool ReparerEnUnPassage(std::string_view source, std::string& sortie)
     return true;
 }
 
-// The repair of source into sortie: CorrigerAccents, then DecoderUtf8Restant; the other
-// path, the table's own passes, takes every field the shortcut cannot vouch for.
+// The repair of source into sortie: CorrigerAccents, then DecoderUtf8Restant; the
+// table's own passes take every field the shortcut cannot vouch for.
 void ReparerDepuis(std::string_view source, std::string& sortie)
 {
     if (ReparerEnUnPassage(source, sortie)) return;

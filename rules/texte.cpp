@@ -32,38 +32,40 @@ constexpr std::size_t LONGUEUR_PAIRE_MAX = [] {
 }();
 static_assert(std::all_of(PAIRES_ACCENTS.begin(), PAIRES_ACCENTS.end(),
                           [](const PaireAccent& p) { return !p.recherche.empty() && EstDeclencheurAccent(p.recherche[0]); }),
-              "the passes look for pairs only where a trigger byte is");
+              "the indexed passes look for pairs only where a trigger byte is");
 
-// The repair's passes, each replacing the first occurrence of each pair in the table's
-// order: the one implementation of CorrigerAccents (the list loader has a shortcut for
-// the common case of its fields, which falls back on this). A text with thousands of repeated sequences needs thousands of passes; rescanning
-// and shifting the whole text at every pass would be quadratic. The bytes live in a linked
-// list whose nodes keep their first index, so index order is text order. Each pair keeps a
-// min-heap of the places where it may occur; a place is checked again when it comes to the
-// top, so stale places are dropped then. A replacement only changes the node where it
-// starts, so a new occurrence can only start within a pair's length before that node:
-// only those places are pushed again.
-class CorrecteurAccents {
-public:
-    using Places = std::array<std::vector<std::size_t>, PAIRES_ACCENTS.size()>;
+// The repair's passes are taken in two ways, for two kinds of text. Directly on the text
+// (PasseDirecte): a pass costs one search per pair and no allocation, the cheapest way
+// for the short fields of a word list, which need one or two passes. Through an index
+// (CorrecteurLong): a long text full of repeated sequences needs as many passes as it
+// has repeats, and direct passes would make that quadratic. Both apply the same pairs of
+// the one table in the same order, and the tests hold them to the pass loop as described.
 
-    // The places of each pair in texte: every index at which it occurs, in text order.
-    // Found without building the linked list, so that a text that holds trigger bytes but
-    // no pair (a long list line with a correct "â") costs no more than a scan per pair.
-    static bool Trouver(const std::string& texte, Places& places) {
-        bool trouvee = false;
-        const std::string_view vue(texte);
-        for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k) {
-            const std::string_view recherche = PAIRES_ACCENTS[k].recherche;
-            for (std::size_t p = vue.find(recherche); p != std::string_view::npos; p = vue.find(recherche, p + 1)) {
-                places[k].push_back(p);
-                trouvee = true;
-            }
-        }
-        return trouvee;
+// One pass over the text itself: the first occurrence of each pair, in the table's order.
+// Returns whether anything changed; a pass is a pure function of the text, so a pass
+// that changes nothing means every later pass would change nothing either.
+bool PasseDirecte(std::string& texte) {
+    bool change = false;
+    for (const PaireAccent& paire : PAIRES_ACCENTS) {
+        const std::size_t p = texte.find(paire.recherche);
+        if (p == std::string::npos) continue;
+        texte.replace(p, paire.recherche.size(), 1, paire.remplacement);
+        change = true;
     }
+    return change;
+}
 
-    CorrecteurAccents(const std::string& texte, Places&& places)
+// The same passes on a long text. A text with thousands of repeated sequences needs
+// thousands of passes, each replacing one occurrence per pair; rescanning and shifting
+// the whole text at every pass would be quadratic. The bytes live in a linked list whose
+// nodes keep their first index, so index order is text order. Each pair keeps a min-heap
+// of the places where it may occur; a place is checked again when it comes to the top,
+// so stale places are dropped then. A replacement only changes the node where it starts,
+// so a new occurrence can only start within a pair's length before that node: only those
+// places are pushed again.
+class CorrecteurLong {
+public:
+    explicit CorrecteurLong(const std::string& texte)
         : octets_(texte), suivant_(texte.size()), precedent_(texte.size()),
           longueur_(texte.size()) {
         for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -71,15 +73,13 @@ public:
             precedent_[i] = i == 0 ? AUCUN : i - 1;
             declencheurs_ += EstDeclencheurAccent(texte[i]);
         }
-        // Places in increasing order already make a min-heap.
-        for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k) places_[k] = Tas(std::greater<>(), std::move(places[k]));
+        for (std::size_t i = 0; i < texte.size(); ++i)
+            if (EstDeclencheurAccent(texte[i])) Examiner(i);   // every pair starts with one
     }
 
-    // The passes while a trigger byte is left, at most as many as the text is long (that
-    // length taken again before every pass). A pass is a pure function of the text, so one
-    // that changes nothing means every later pass would change nothing either.
-    std::string Corriger() {
-        for (std::size_t passe = 0; passe < longueur_ && declencheurs_ > 0; ++passe) {
+    // Goes on from pass number `passe` (the passes already made count towards the bound).
+    std::string Corriger(std::size_t passe) {
+        for (; passe < longueur_ && declencheurs_ > 0; ++passe) {
             bool change = false;
             for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k) {
                 const std::size_t place = Premiere(k);
@@ -147,6 +147,11 @@ private:
     std::size_t longueur_;
     std::size_t declencheurs_ = 0;
 };
+
+// A first direct pass settles the texts that need nothing or one pass; a long text that
+// still changes then goes on through the indexed method, whose set-up costs about one pass.
+constexpr std::size_t PASSES_DIRECTES = 1;
+constexpr std::size_t LONGUEUR_TEXTE_LONG = 64;
 
 // The accent row and the base row of SansAccents, place for place.
 const std::array<char, 256>& TableSansAccents() {
@@ -304,10 +309,14 @@ void RemplacerPremier(const std::string& recherche, const std::string& remplacem
 }
 
 void CorrigerAccents(std::string& texte) {
-    // When no pair occurs, no pass changes anything.
-    CorrecteurAccents::Places places;
-    if (!CorrecteurAccents::Trouver(texte, places)) return;
-    texte = CorrecteurAccents(texte, std::move(places)).Corriger();
+    for (std::size_t passe = 0; passe < texte.size(); ++passe) {
+        if (std::none_of(texte.begin(), texte.end(), EstDeclencheurAccent)) return;
+        if (passe == PASSES_DIRECTES && texte.size() >= LONGUEUR_TEXTE_LONG) {
+            texte = CorrecteurLong(texte).Corriger(passe);
+            return;
+        }
+        if (!PasseDirecte(texte)) return;
+    }
 }
 
 int32_t StrToIntDefaut(const std::string& texte, int32_t defaut) {

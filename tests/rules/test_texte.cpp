@@ -405,8 +405,9 @@ private:
     std::string exemples_;
 };
 
-// Every text of up to 4 bytes from the bytes of the table, then longer random ones, short
-// texts mixing every pair and long ones that need many passes.
+// Every text of up to 4 bytes from the bytes of the table, then longer random ones on
+// both sides of the length at which the repair changes method: short texts mixing every
+// pair, long ones that need many passes.
 TEST(CorrigerAccents, AgreesWithThePassLoopOnGeneratedTexts) {
     // Every byte that takes part in a pair, and two letters.
     std::string octets;
