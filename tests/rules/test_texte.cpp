@@ -289,23 +289,30 @@ std::string ExtraireChampPasAPas(std::string w, int n, char sep) {
     return f;
 }
 
-TEST(ExtraireChamp, AgreesWithTheStepByStepExtractionOnEveryShortText) {
-    const std::string alphabet = "; a\t\"";
-    int desaccords = 0;   // only the first few are shown: a systematic fault would report thousands
-    for (std::size_t longueur = 0; longueur <= 6; ++longueur) {
+// Calls f with every text of 0 to longueur_max characters taken from alphabet.
+template <class F>
+void PourChaqueTexteCourt(const std::string& alphabet, std::size_t longueur_max, F&& f) {
+    for (std::size_t longueur = 0; longueur <= longueur_max; ++longueur) {
         std::size_t total = 1;
         for (std::size_t i = 0; i < longueur; ++i) total *= alphabet.size();
         for (std::size_t code = 0; code < total; ++code) {
             std::string texte;
             for (std::size_t i = 0, c = code; i < longueur; ++i, c /= alphabet.size()) texte += alphabet[c % alphabet.size()];
-            for (char sep : {';', ' '})
-                for (int n = 0; n <= 5; ++n)
-                    if (ExtraireChamp(texte, n, sep) != ExtraireChampPasAPas(texte, n, sep) && ++desaccords <= 10)
-                        ADD_FAILURE() << testing::PrintToString(texte) << " field " << n << " sep '" << sep << "': "
-                                      << testing::PrintToString(ExtraireChamp(texte, n, sep)) << " instead of "
-                                      << testing::PrintToString(ExtraireChampPasAPas(texte, n, sep));
+            f(texte);
         }
     }
+}
+
+TEST(ExtraireChamp, AgreesWithTheStepByStepExtractionOnEveryShortText) {
+    int desaccords = 0;   // only the first few are shown: a systematic fault would report thousands
+    PourChaqueTexteCourt("; a\t\"", 6, [&desaccords](const std::string& texte) {
+        for (char sep : {';', ' '})
+            for (int n = 0; n <= 5; ++n)
+                if (ExtraireChamp(texte, n, sep) != ExtraireChampPasAPas(texte, n, sep) && ++desaccords <= 10)
+                    ADD_FAILURE() << testing::PrintToString(texte) << " field " << n << " sep '" << sep << "': "
+                                  << testing::PrintToString(ExtraireChamp(texte, n, sep)) << " instead of "
+                                  << testing::PrintToString(ExtraireChampPasAPas(texte, n, sep));
+    });
     EXPECT_EQ(desaccords, 0);
 }
 
@@ -418,15 +425,7 @@ TEST(CorrigerAccents, AgreesWithThePassLoopOnGeneratedTexts) {
     {
         SCOPED_TRACE("every text of up to 4 bytes");
         DesaccordsAvecLaReference desaccords;
-        for (std::size_t longueur = 0; longueur <= 4; ++longueur) {
-            std::size_t total = 1;
-            for (std::size_t i = 0; i < longueur; ++i) total *= octets.size();
-            for (std::size_t code = 0; code < total; ++code) {
-                std::string texte;
-                for (std::size_t i = 0, c = code; i < longueur; ++i, c /= octets.size()) texte += octets[c % octets.size()];
-                desaccords.Verifier(texte);
-            }
-        }
+        PourChaqueTexteCourt(octets, 4, [&desaccords](const std::string& texte) { desaccords.Verifier(texte); });
         EXPECT_EQ(desaccords.nombre(), 0) << desaccords.exemples();
     }
     uint32_t graine = 12345;
