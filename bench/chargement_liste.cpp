@@ -161,7 +161,7 @@ void CompteursMemoire(benchmark::State& state, const std::string& chemin, bool c
             tenus = octets_vivants.load() - avant;
             state.counters["mots"] = static_cast<double>(liste.mots.size());
             state.counters["tenus_calcul"] = static_cast<double>(
-                OctetsTenus(liste.mots) + OctetsTenus(liste.definitions) + OctetsTenus(liste.lignes_fichier));
+                OctetsTenus(liste.mots) + OctetsTenus(liste.definitions));
         } else {
             const auto lignes = DecouperLignes(LireFichierEntier(chemin));
             tenus = octets_vivants.load() - avant;

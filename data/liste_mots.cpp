@@ -7,6 +7,7 @@
 #include <random>
 
 #include "rules/cp1252.h"
+#include "rules/options.h"
 #include "rules/texte.h"
 
 namespace {
@@ -30,24 +31,27 @@ std::string_view SansEspacesAuxBouts(std::string_view t)
     return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
 }
 
-bool EstSuiteUtf8(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
-bool EstDeclencheurReparation(unsigned char c) { return c == 0xC2 || c == 0xC3 || c == 0xE2; }
+constexpr bool EstSuiteUtf8(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
 
-// The pairs of the repair table that are UTF-8 letters as they stand: each is repaired
-// to the byte that decoding it as UTF-8 gives too. The table's other pairs (C3 83 C2 A9,
-// C3 B8 and E2 80 9A) repair to another byte than decoding would, and are left to it.
-struct PaireSimple { unsigned char premier, second, octet; };
-constexpr PaireSimple PAIRES_SIMPLES[] = {
-    {0xC3, 0xA9, 0xE9}, {0xC2, 0xB0, 0xB0}, {0xC3, 0xB4, 0xF4}, {0xC3, 0xA8, 0xE8}, {0xC3, 0xA7, 0xE7},
-    {0xC3, 0xA0, 0xE0}, {0xC3, 0xA2, 0xE2}, {0xC3, 0xAA, 0xEA}, {0xC3, 0xAE, 0xEE}, {0xC3, 0xBB, 0xFB},
-};
-
-// The table above as a lookup: by the lead byte (C2, C3, E2) and the low six bits of the
-// continuation byte that follows it; 0 where no simple pair is.
+// The lead bytes of the repair table, in the order of the lookup below.
 constexpr int PlaceDeclencheur(unsigned char c) { return c == 0xC2 ? 0 : c == 0xC3 ? 1 : c == 0xE2 ? 2 : -1; }
+
+// The pairs of the repair table that are UTF-8 letters as they stand: two bytes that the
+// repair turns into the byte that decoding them as UTF-8 gives too. The table's other
+// pairs (C3 83 C2 A9, C3 B8 and E2 80 9A) repair to another byte than decoding would, and
+// are left to the table's passes. As a lookup: by the lead byte and the low six bits of
+// the continuation byte that follows it; 0 where no such pair is.
 constexpr auto REPARATION_PAIRES = [] {
     std::array<std::array<unsigned char, 64>, 3> t{};
-    for (const auto& p : PAIRES_SIMPLES) t[PlaceDeclencheur(p.premier)][p.second & 0x3F] = p.octet;
+    for (const PaireAccent& paire : PAIRES_ACCENTS) {
+        if (paire.recherche.size() != 2) continue;
+        const auto premier = static_cast<unsigned char>(paire.recherche[0]);
+        const auto second = static_cast<unsigned char>(paire.recherche[1]);
+        const auto octet = static_cast<unsigned char>(paire.remplacement);
+        const bool lettre_utf8 = (premier == 0xC2 || premier == 0xC3) && EstSuiteUtf8(second) &&
+                                 ((premier & 0x1F) << 6 | (second & 0x3F)) == octet;
+        if (lettre_utf8) t[PlaceDeclencheur(premier)][second & 0x3F] = octet;
+    }
     return t;
 }();
 
@@ -59,8 +63,11 @@ unsigned char OctetPaireSimple(unsigned char a, unsigned char b)
     return REPARATION_PAIRES[place][b & 0x3F];
 }
 
-// The common case in one pass, when it provably gives what the repair table followed by
-// the UTF-8 decoding give: every high byte is either the start of one of the simple pairs
+// Why this shortcut exists beside CorrigerAccents: a list saved in UTF-8 has accented
+// letters on most of its lines, and the table's passes followed by the decoding would copy
+// and scan each such field several times, the bulk of a large list's load. This takes the
+// common case in one pass, when it provably gives what the repair table followed by the
+// UTF-8 decoding give: every high byte is either the start of one of the simple pairs
 // above, not followed by a continuation byte (a repaired lead byte could start a new
 // sequence with it, as "â" followed by 80 9A does in the table), or a byte that the table
 // does not look at and that no continuation byte follows. The repaired text goes to
@@ -75,7 +82,7 @@ bool ReparerEnUnPassage(std::string_view source, std::string& sortie)
         const unsigned char c = octet(i);
         unsigned char repare = c;
         if (c >= 0x80) {
-            if (EstDeclencheurReparation(c)) {
+            if (EstDeclencheurAccent(static_cast<char>(c))) {
                 repare = OctetPaireSimple(c, octet(i + 1));
                 if (repare == 0 || EstSuiteUtf8(octet(i + 2))) return false;
                 ++i;
@@ -89,7 +96,8 @@ bool ReparerEnUnPassage(std::string_view source, std::string& sortie)
     return true;
 }
 
-// The repair of source into sortie: CorrigerAccents, then DecoderUtf8Restant.
+// The repair of source into sortie: CorrigerAccents, then DecoderUtf8Restant; the
+// table's own passes take every field the shortcut cannot vouch for.
 void ReparerDepuis(std::string_view source, std::string& sortie)
 {
     if (ReparerEnUnPassage(source, sortie)) return;
@@ -180,10 +188,10 @@ private:
 int LongueurMinimale(int indice_longueur)
 {
     switch (indice_longueur) {
-    case 1: return 5;
-    case 2: return 7;
-    case 3: return 9;
-    default: return 1;
+    case INDICE_LONGUEUR_5: return 5;
+    case INDICE_LONGUEUR_7: return 7;
+    case INDICE_LONGUEUR_9: return 9;
+    default: return 1;   // INDICE_LONGUEUR_TOUS, and no option
     }
 }
 
@@ -276,7 +284,6 @@ bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin,
     const std::string contenu = LireFichierEntier(chemin);
     const auto nombre = NombreDeLignes(contenu);
 
-    liste.lignes_fichier = {};
     liste.mots = {};
     liste.definitions = {};
     etat.definition.clear();

@@ -12,13 +12,13 @@
 #include "rules/partie.h"
 
 // mots and definitions are parallel: entry i is mots[i] with definitions[i]. The loader
-// reads a file's raw lines straight from its bytes and keeps none of them: lignes_fichier
-// is left empty by every load that finds a file (a large list would cost about half as
-// much again), and untouched by one that does not.
-struct ListeMots { std::vector<std::string> mots, definitions, lignes_fichier; };
+// reads a file's raw lines straight from its bytes and keeps none of them (a large list
+// would cost about half as much again).
+struct ListeMots { std::vector<std::string> mots, definitions; };
 struct MotTire   { bool tire = false; std::string mot_tire, definition_tiree; };
 
-// Minimum word length for the word-length option: 1, 5, 7, 9; 1 for any other index.
+// Minimum word length for the word-length option (rules/options.h): 1, 5, 7, 9; 1 for
+// any other index.
 int LongueurMinimale(int indice_longueur);
 
 // Loads the list at chemin when a regular file is there (true), else leaves the lists as

@@ -1,6 +1,7 @@
 // The text routines and the Windows-1252 codec. The first byte picks the routine, the
 // second gives a small argument, the rest is the text.
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -56,18 +57,13 @@ std::optional<int32_t> EntierReference(const std::string& t) {
 // The repair loop read literally: one replacement of each pair per pass, passes while a
 // lead byte remains and fewer passes than characters, stopping after a pass that changed nothing.
 std::string CorrigerReference(std::string t) {
-    static const std::pair<std::string, std::string> paires[] = {
-        {"\xC3\xA9", "\xE9"}, {"\xC3\x83\xC2\xA9", "\xE9"}, {"\xC2\xB0", "\xB0"}, {"\xC3\xB4", "\xF4"},
-        {"\xC3\xA8", "\xE8"}, {"\xC3\xA7", "\xE7"}, {"\xC3\xA0", "\xE0"}, {"\xC3\xA2", "\xE2"},
-        {"\xC3\xAA", "\xEA"}, {"\xC3\xAE", "\xEE"}, {"\xC3\xB4", "\xF4"}, {"\xC3\xBB", "\xFB"},
-        {"\xC3\xB8", "\xB0"}, {"\xE2\x80\x9A", "\xE9"}};
     size_t passes = 0;
-    while (t.find_first_of("\xC2\xC3\xE2") != std::string::npos && passes < t.size()) {
+    while (std::any_of(t.begin(), t.end(), EstDeclencheurAccent) && passes < t.size()) {
         ++passes;
         const std::string avant = t;
-        for (const auto& [cherche, remplace] : paires) {
-            size_t p = t.find(cherche);
-            if (p != std::string::npos) t.replace(p, cherche.size(), remplace);
+        for (const PaireAccent& paire : PAIRES_ACCENTS) {
+            size_t p = t.find(paire.recherche);
+            if (p != std::string::npos) t.replace(p, paire.recherche.size(), 1, paire.remplacement);
         }
         if (t == avant) break;
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/cp1252.h"
+#include "rules/options.h"
 #include "rules/texte.h"
 
 namespace {
@@ -11,12 +12,9 @@ constexpr int32_t ESSAIS_MAX_LIMITE = 25;      // tries allowed at most, unlimit
 constexpr int32_t ESSAIS_MIN_ADMIS = 2;        // below this the game gets ESSAIS_PLANCHER
 constexpr int32_t ESSAIS_PLANCHER = 3;
 constexpr int32_t ESSAIS_AFFICHABLES = 1000;   // above this the counter reads "---"
-constexpr int INDICE_SANS_LIMITE = 4;
 constexpr int32_t LARGEUR_TETE_HISTORIQUE = 15;
 
 bool EstLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char VersMajuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char VersMinuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // Which upper-case bytes occur among the letters found, letters matched without case.
 std::array<bool, 256> MajusculesTrouvees(const std::string& lettres_trouvees) {
@@ -41,11 +39,11 @@ bool MotComplet(const EtatPartie& etat) {
 int32_t EssaisAutorises(int indice_essais, int32_t precedent, std::size_t longueur) {
     int64_t essais;
     switch (indice_essais) {
-        case 0: essais = 5; break;
-        case 1: essais = 7; break;
-        case 2: essais = static_cast<int64_t>(longueur); break;
-        case 3: essais = static_cast<int64_t>(longueur) * 3 / 2; break;
-        case INDICE_SANS_LIMITE: essais = ESSAIS_SANS_LIMITE; break;
+        case INDICE_ESSAIS_5: essais = 5; break;
+        case INDICE_ESSAIS_7: essais = 7; break;
+        case INDICE_ESSAIS_LONGUEUR: essais = static_cast<int64_t>(longueur); break;
+        case INDICE_ESSAIS_LONGUEUR_ET_DEMIE: essais = static_cast<int64_t>(longueur) * 3 / 2; break;
+        case INDICE_ESSAIS_SANS_LIMITE: essais = ESSAIS_SANS_LIMITE; break;
         default: essais = precedent; break;
     }
     if (essais < ESSAIS_MIN_ADMIS) essais = ESSAIS_PLANCHER;
@@ -84,7 +82,7 @@ ResultatCoup JouerLettre(EtatPartie& etat, char lettre, int indice_essais) {
     if (Rechercher(std::string(1, VersMajuscule(jouee)), Majuscules(etat.mot_sans_accents)) == 0) {
         if (!etat.lettres_incorrectes.empty()) etat.lettres_incorrectes += " ,";
         etat.lettres_incorrectes += lettre;
-        if (indice_essais != INDICE_SANS_LIMITE) --etat.essais_restants;
+        if (indice_essais != INDICE_ESSAIS_SANS_LIMITE) --etat.essais_restants;
         ++etat.nb_rates;
     } else {
         etat.lettres_trouvees += jouee;

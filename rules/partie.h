@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/options.h"
+
 enum class ResultatCoup { ErreurCasse, EnCours, Gagnee, Perdue };
 
 struct EtatPartie {          // a fresh state: texts empty, integers 0, liste_minuscule false
@@ -23,6 +25,9 @@ constexpr int32_t ESSAIS_SANS_LIMITE = 9999;
 inline constexpr std::string_view RESULTAT_GAGNE = "gagn\xE9";
 inline constexpr std::string_view RESULTAT_PERDU = "perdu";
 constexpr int NB_PANNEAUX_LETTRES = 26;
+
+// indice_essais is the tries option's index (rules/options.h); any other index keeps the
+// tries of the previous game.
 
 // Sets up a game for the drawn entry; leaves resultat_partie and liste_minuscule alone.
 void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::string& definition_tiree, int indice_essais);

@@ -23,45 +23,30 @@ int ValeurHexa(char c) {
     return -1;
 }
 
-char VersMajuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-char VersMinuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+// The longest search text of the repair table: after a replacement, a new occurrence can
+// only start this many bytes back, at most.
+constexpr std::size_t LONGUEUR_PAIRE_MAX = [] {
+    std::size_t longueur = 0;
+    for (const PaireAccent& paire : PAIRES_ACCENTS) longueur = std::max(longueur, paire.recherche.size());
+    return longueur;
+}();
+static_assert(std::all_of(PAIRES_ACCENTS.begin(), PAIRES_ACCENTS.end(),
+                          [](const PaireAccent& p) { return !p.recherche.empty() && EstDeclencheurAccent(p.recherche[0]); }),
+              "the indexed passes look for pairs only where a trigger byte is");
 
-// The repair table of CorrigerAccents, in the order the passes apply it: UTF-8 bytes of
-// accented letters read as Windows-1252 characters. Rows 4 and 11 are the same pair; the
-// order stays as it is because the results depend on it.
-struct PaireAccent { std::string recherche; char remplacement; };
-constexpr std::size_t NB_PAIRES_ACCENTS = 14;
-
-const std::array<PaireAccent, NB_PAIRES_ACCENTS>& PairesAccents() {
-    static const std::array<PaireAccent, NB_PAIRES_ACCENTS> paires = {{
-        {"Ã©"_w, "é"_w[0]},
-        {"ÃƒÂ©"_w, "é"_w[0]},
-        {"Â°"_w, "°"_w[0]},
-        {"Ã´"_w, "ô"_w[0]},
-        {"Ã¨"_w, "è"_w[0]},
-        {"Ã§"_w, "ç"_w[0]},
-        {"Ã\u00A0"_w, "à"_w[0]},
-        {"Ã¢"_w, "â"_w[0]},
-        {"Ãª"_w, "ê"_w[0]},
-        {"Ã®"_w, "î"_w[0]},
-        {"Ã´"_w, "ô"_w[0]},
-        {"Ã»"_w, "û"_w[0]},
-        {"Ã¸"_w, "°"_w[0]},
-        {"â€š"_w, "é"_w[0]},
-    }};
-    return paires;
-}
-constexpr std::size_t LONGUEUR_PAIRE_MAX = 4;
-
-// The passes go on only while one of these bytes is left.
-bool EstOctetDeclencheur(char c) { return c == '\xC2' || c == '\xC3' || c == '\xE2'; }
+// The repair's passes are taken in two ways, for two kinds of text. Directly on the text
+// (PasseDirecte): a pass costs one search per pair and no allocation, the cheapest way
+// for the short fields of a word list, which need one or two passes. Through an index
+// (CorrecteurLong): a long text full of repeated sequences needs as many passes as it
+// has repeats, and direct passes would make that quadratic. Both apply the same pairs of
+// the one table in the same order, and the tests hold them to the pass loop as described.
 
 // One pass over the text itself: the first occurrence of each pair, in the table's order.
 // Returns whether anything changed; a pass is a pure function of the text, so a pass
 // that changes nothing means every later pass would change nothing either.
 bool PasseDirecte(std::string& texte) {
     bool change = false;
-    for (const PaireAccent& paire : PairesAccents()) {
+    for (const PaireAccent& paire : PAIRES_ACCENTS) {
         const std::size_t p = texte.find(paire.recherche);
         if (p == std::string::npos) continue;
         texte.replace(p, paire.recherche.size(), 1, paire.remplacement);
@@ -86,17 +71,17 @@ public:
         for (std::size_t i = 0; i < texte.size(); ++i) {
             suivant_[i] = i + 1;
             precedent_[i] = i == 0 ? AUCUN : i - 1;
-            declencheurs_ += EstOctetDeclencheur(texte[i]);
+            declencheurs_ += EstDeclencheurAccent(texte[i]);
         }
         for (std::size_t i = 0; i < texte.size(); ++i)
-            if (EstOctetDeclencheur(texte[i])) Examiner(i);   // every pair starts with one
+            if (EstDeclencheurAccent(texte[i])) Examiner(i);   // every pair starts with one
     }
 
     // Goes on from pass number `passe` (the passes already made count towards the bound).
     std::string Corriger(std::size_t passe) {
         for (; passe < longueur_ && declencheurs_ > 0; ++passe) {
             bool change = false;
-            for (std::size_t k = 0; k < NB_PAIRES_ACCENTS; ++k) {
+            for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k) {
                 const std::size_t place = Premiere(k);
                 if (place == AUCUN) continue;
                 Remplacer(k, place);
@@ -116,7 +101,7 @@ private:
 
     bool Occurre(std::size_t k, std::size_t noeud) const {
         if (retire_[noeud]) return false;
-        for (char c : paires_[k].recherche) {
+        for (char c : PAIRES_ACCENTS[k].recherche) {
             if (noeud >= octets_.size() || octets_[noeud] != c) return false;
             noeud = suivant_[noeud];
         }
@@ -124,7 +109,7 @@ private:
     }
 
     void Examiner(std::size_t noeud) {
-        for (std::size_t k = 0; k < NB_PAIRES_ACCENTS; ++k)
+        for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k)
             if (Occurre(k, noeud)) places_[k].push(noeud);
     }
 
@@ -136,16 +121,16 @@ private:
     }
 
     void Remplacer(std::size_t k, std::size_t debut) {
-        const PaireAccent& paire = paires_[k];
-        declencheurs_ -= EstOctetDeclencheur(octets_[debut]);
+        const PaireAccent& paire = PAIRES_ACCENTS[k];
+        declencheurs_ -= EstDeclencheurAccent(octets_[debut]);
         std::size_t n = suivant_[debut];
         for (std::size_t i = 1; i < paire.recherche.size(); ++i) {
-            declencheurs_ -= EstOctetDeclencheur(octets_[n]);
+            declencheurs_ -= EstDeclencheurAccent(octets_[n]);
             retire_[n] = true;
             n = suivant_[n];
         }
         octets_[debut] = paire.remplacement;
-        declencheurs_ += EstOctetDeclencheur(paire.remplacement);
+        declencheurs_ += EstDeclencheurAccent(paire.remplacement);
         suivant_[debut] = n;
         if (n < octets_.size()) precedent_[n] = debut;
         longueur_ -= paire.recherche.size() - 1;
@@ -155,11 +140,10 @@ private:
         for (std::size_t i = 1; i < LONGUEUR_PAIRE_MAX && p != AUCUN; ++i, p = precedent_[p]) Examiner(p);
     }
 
-    const std::array<PaireAccent, NB_PAIRES_ACCENTS>& paires_ = PairesAccents();
     std::string octets_;
     std::vector<std::size_t> suivant_, precedent_;
     std::vector<bool> retire_ = std::vector<bool>(octets_.size(), false);
-    std::array<Tas, NB_PAIRES_ACCENTS> places_;
+    std::array<Tas, PAIRES_ACCENTS.size()> places_;
     std::size_t longueur_;
     std::size_t declencheurs_ = 0;
 };
@@ -326,7 +310,7 @@ void RemplacerPremier(const std::string& recherche, const std::string& remplacem
 
 void CorrigerAccents(std::string& texte) {
     for (std::size_t passe = 0; passe < texte.size(); ++passe) {
-        if (std::none_of(texte.begin(), texte.end(), EstOctetDeclencheur)) return;
+        if (std::none_of(texte.begin(), texte.end(), EstDeclencheurAccent)) return;
         if (passe == PASSES_DIRECTES && texte.size() >= LONGUEUR_TEXTE_LONG) {
             texte = CorrecteurLong(texte).Corriger(passe);
             return;

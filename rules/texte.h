@@ -3,9 +3,11 @@
 // positions count from 1 and 0 means "not found". Bytes are compared as unsigned char.
 // No routine keeps state, touches a file or shows anything.
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Raised by the integer conversions; what() is, in Windows-1252,
 // "'<text>' n'est pas une valeur entière correcte" with the text exactly as passed.
@@ -35,6 +37,8 @@ void Supprimer(std::string& texte, int index, int nombre);
 // ASCII letters only; every other byte, accented letters included, stays.
 std::string Majuscules(const std::string& texte);
 std::string Minuscules(const std::string& texte);
+inline char VersMajuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+inline char VersMinuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // Removes every byte <= 32 at both ends (the no-break space 160 stays).
 std::string Rogner(const std::string& texte);
@@ -63,6 +67,35 @@ std::string ExtraireChamp(const std::string& texte, int n, char sep);
 
 // Replaces the first occurrence of recherche in texte; keeps the whole rest of the text.
 void RemplacerPremier(const std::string& recherche, const std::string& remplacement, std::string& texte);
+
+// The repair table of CorrigerAccents, in the order each pass applies it: accented letters
+// whose UTF-8 bytes were read as Windows-1252 characters, and the one byte each stands
+// for. Rows 4 and 11 are the same pair; the order stays as it is because the results
+// depend on it. Whatever must agree with the repair (the list loader's shortcut, the
+// tests, the fuzzer) reads this table rather than a copy of it.
+struct PaireAccent {
+    std::string_view recherche;
+    char remplacement;
+};
+inline constexpr std::array<PaireAccent, 14> PAIRES_ACCENTS = {{
+    {"\xC3\xA9", '\xE9'},                   // "Ã©" for "é"
+    {"\xC3\x83\xC2\xA9", '\xE9'},           // "ÃƒÂ©" for "é" (decoded twice)
+    {"\xC2\xB0", '\xB0'},                   // "Â°" for "°"
+    {"\xC3\xB4", '\xF4'},                   // "Ã´" for "ô"
+    {"\xC3\xA8", '\xE8'},                   // "Ã¨" for "è"
+    {"\xC3\xA7", '\xE7'},                   // "Ã§" for "ç"
+    {"\xC3\xA0", '\xE0'},                   // "Ã" and a no-break space for "à"
+    {"\xC3\xA2", '\xE2'},                   // "Ã¢" for "â"
+    {"\xC3\xAA", '\xEA'},                   // "Ãª" for "ê"
+    {"\xC3\xAE", '\xEE'},                   // "Ã®" for "î"
+    {"\xC3\xB4", '\xF4'},                   // "Ã´" for "ô", again
+    {"\xC3\xBB", '\xFB'},                   // "Ã»" for "û"
+    {"\xC3\xB8", '\xB0'},                   // "Ã¸" for "°" (not the "ø" it encodes)
+    {"\xE2\x80\x9A", '\xE9'},               // "â€š" for "é"
+}};
+
+// The bytes that keep the repair's passes going: every pair starts with one of them.
+constexpr bool EstDeclencheurAccent(char c) { return c == '\xC2' || c == '\xC3' || c == '\xE2'; }
 
 // Repairs the mis-decoded accented letters of the fixed table. Each pass replaces the
 // first occurrence of each pair in the table's order; passes go on while a C2, C3 or E2

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "rules/cp1252.h"
+#include "rules/options.h"
 
 const char* const TITRE_FENETRE = "Trivelle  v1.3";
 
@@ -50,6 +51,32 @@ QString FamillePolice(Police)
     return QStringLiteral("Liberation Sans");
 }
 
+namespace {
+
+// The captions of the two option groups, each at the index it stands for.
+std::vector<std::string> LegendesLongueur()
+{
+    std::vector<std::string> legendes(NB_OPTIONS_LONGUEUR);
+    legendes[INDICE_LONGUEUR_TOUS] = "tous";
+    legendes[INDICE_LONGUEUR_5] = ">= 5 lettres";
+    legendes[INDICE_LONGUEUR_7] = ">= 7 lettres";
+    legendes[INDICE_LONGUEUR_9] = ">= 9 lettres";
+    return legendes;
+}
+
+std::vector<std::string> LegendesEssais()
+{
+    std::vector<std::string> legendes(NB_OPTIONS_ESSAIS);
+    legendes[INDICE_ESSAIS_5] = "5 vies";
+    legendes[INDICE_ESSAIS_7] = "7 vies";
+    legendes[INDICE_ESSAIS_LONGUEUR] = "nombres de lettres";
+    legendes[INDICE_ESSAIS_LONGUEUR_ET_DEMIE] = "nombres de lettres x 1,5";
+    legendes[INDICE_ESSAIS_SANS_LIMITE] = "sans limite";
+    return legendes;
+}
+
+}  // namespace
+
 const std::vector<DescriptionControle>& Disposition()
 {
     using G = GenreControle;
@@ -85,9 +112,9 @@ const std::vector<DescriptionControle>& Disposition()
         {"Memo1", G::Memo, {1008, 320, 345, 345}, "Memo1", P::Fenetre, 11, false, clWindowText, true,
          "un double click => recherche Web du mot  ", 2, {}, 0},
         {"RadioGroup_longueur_mot", G::GroupeRadio, {40, 371, 170, 105}, " longueur des mots ", P::Fenetre, 11, false, clWindowText, true, "", 3,
-         {"tous", ">= 5 lettres", ">= 7 lettres", ">= 9 lettres"}, 0},
+         LegendesLongueur(), INDICE_LONGUEUR_TOUS},
         {"RadioGroup_nb_essais", G::GroupeRadio, {40, 488, 170, 116}, " nombre de tentatives ", P::Fenetre, 11, false, clWindowText, true, "", 4,
-         {"5 vies", "7 vies", "nombres de lettres", "nombres de lettres x 1,5", "sans limite"}, 3},
+         LegendesEssais(), INDICE_ESSAIS_LONGUEUR_ET_DEMIE},
         {"Button1", G::Bouton, {1008, 289, 345, 33}, "effacer les résultats"_w, P::SansSerif, 16, false, clWindowText, true, "", 5, {}, 0},
         {"Button2", G::Bouton, {40, 690, 239, 30}, "Afficher les mots de la liste", P::SansSerif, 16, false, clWindowText, true,
          " pour visualiser tous les mots de la liste  ", 7, {}, 0},

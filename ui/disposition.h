@@ -78,7 +78,7 @@ struct DescriptionControle {
     bool visible;
     std::string infobulle;        // Windows-1252, empty for none
     int tabulation;               // keyboard order, -1 when the control is outside it
-    std::vector<std::string> items;   // radio groups only
+    std::vector<std::string> items;   // radio groups only; item i is option index i (rules/options.h)
     int item_index;               // radio groups only
 };
 

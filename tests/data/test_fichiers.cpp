@@ -54,7 +54,10 @@ TEST_F(FichiersTest, OnlyARegularFileExists)
         cas.push_back({d.Chemin("lien.txt"), true});
         cas.push_back({d.Chemin("lien_mort.txt"), false});
     }
-    for (const auto& c : cas) EXPECT_EQ(FichierExiste(c.chemin), c.existe) << c.chemin;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        EXPECT_EQ(FichierExiste(c.chemin), c.existe) << c.chemin;
+    }
 }
 
 TEST_F(FichiersTest, ReadsEveryByteOfSmallAndLargeFiles)
@@ -63,13 +66,17 @@ TEST_F(FichiersTest, ReadsEveryByteOfSmallAndLargeFiles)
     std::string grand;
     for (int i = 0; i < 1000; ++i) grand += petit;   // beyond any single read buffer
     const struct { std::string nom, contenu; } cas[] = {{"vide", ""}, {"petit", petit}, {"grand", grand}};
-    for (const auto& c : cas) EXPECT_EQ(LireFichierEntier(d.Ecrire(c.nom, c.contenu)), c.contenu) << c.nom;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(LireFichierEntier(d.Ecrire(c.nom, c.contenu)), c.contenu) << c.nom;
+    }
 }
 
 TEST_F(FichiersTest, ReadingAFolderOrAMissingFileReportsTheOpening)
 {
     fs::create_directory(d.Chemin("dossier"));
     for (const std::string& chemin : {d.Chemin("dossier"), d.Chemin("absent")}) {
+        SCOPED_TRACE(chemin);
         try {
             LireFichierEntier(chemin);
             ADD_FAILURE() << "no error for " << chemin;
@@ -136,7 +143,10 @@ TEST_F(FichiersTest, WriteThatCannotBeDoneThrowsAndChangesNothing)
         {d.Chemin("absent") + SEPARATEUR + "f.txt"},   // no such folder
         {d.Chemin("dossier")},                         // a folder is in the way
     };
-    for (const auto& c : cas) EXPECT_THROW(EcrireFichierAtomique(c.chemin, "abc"), ErreurFichier) << c.chemin;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_THROW(EcrireFichierAtomique(c.chemin, "abc"), ErreurFichier) << c.chemin;
+    }
     EXPECT_EQ(d.Lire("dossier/dedans.txt"), "x");
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"dossier"});
 }

@@ -37,13 +37,15 @@ using Lignes = std::vector<std::string>;
 // What every load must leave, whatever the file held.
 void VerifierInvariants(const ListeMots& liste, const EtatPartie& etat, int longueur_min)
 {
-    ASSERT_EQ(liste.mots.size(), liste.definitions.size());
-    for (const auto& mot : liste.mots) {
-        ASSERT_FALSE(mot.empty());
-        ASSERT_GE(static_cast<int>(mot.size()), longueur_min);
-    }
+    EXPECT_EQ(liste.mots.size(), liste.definitions.size());
+    // Counted rather than checked word by word: a fault would otherwise report millions.
+    const auto trop_courts = std::count_if(liste.mots.begin(), liste.mots.end(), [longueur_min](const std::string& mot) {
+        return mot.empty() || static_cast<int>(mot.size()) < longueur_min;
+    });
+    EXPECT_EQ(trop_courts, 0) << "words empty or shorter than " << longueur_min;
     EXPECT_EQ(etat.mot.empty(), liste.mots.empty());
-    EXPECT_TRUE(liste.lignes_fichier.empty());
+    // No raw line is held: a ListeMots has no place for one (see test_liste_mots.cpp).
+    static_assert(sizeof(ListeMots) == sizeof(liste.mots) + sizeof(liste.definitions));
 }
 
 class FichiersHostiles : public ::testing::Test {
@@ -80,7 +82,11 @@ TEST_F(FichiersHostiles, ABinaryFileGivesTheWordsBeforeItsFirstNul)
         {"programme", "\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"s, 1, {"\x7f" "ELF"}},
     };
     for (const auto& c : cas) {
-        ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire(c.nom, c.octets), c.longueur_min)) << c.nom;
+        SCOPED_TRACE(c.nom);
+        if (!ChargerListe(liste, etat, d.Ecrire(c.nom, c.octets), c.longueur_min)) {
+            ADD_FAILURE() << "not loaded";
+            continue;
+        }
         EXPECT_EQ(liste.mots, c.mots) << c.nom;
         VerifierInvariants(liste, etat, c.longueur_min);
         EXPECT_FALSE(etat.liste_minuscule);   // no ASCII lowercase letter in either
@@ -99,9 +105,13 @@ TEST_F(FichiersHostiles, RandomBytesAndARealProgramKeepTheListsSound)
         {"hauts", OctetsAleatoires(4u << 20, 2, std::string_view("\0\r\n", 3))},   // one line of junk
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         if (c.octets.empty()) continue;
         for (int longueur_min : {1, 9}) {
-            ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire(c.nom, c.octets), longueur_min)) << c.nom;
+            if (!ChargerListe(liste, etat, d.Ecrire(c.nom, c.octets), longueur_min)) {
+                ADD_FAILURE() << "not loaded under " << longueur_min;
+                continue;
+            }
             VerifierInvariants(liste, etat, longueur_min);
         }
     }
@@ -147,6 +157,7 @@ TEST_F(FichiersHostiles, AListOfOne50MegabyteLineGivesOneWholeEntry)
         {"octets hauts", "", "\xC3\xA9\xE2\x80\x99\xC3\x83\xC2\xA9\x80\xFF", 0, 0},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         {
             std::string contenu = c.debut;
             contenu.reserve(TAILLE);
@@ -155,11 +166,17 @@ TEST_F(FichiersHostiles, AListOfOne50MegabyteLineGivesOneWholeEntry)
             d.Ecrire("ligne.txt", contenu);
         }
         const auto debut = Horloge::now();
-        ASSERT_TRUE(ChargerListe(liste, etat, d.Chemin("ligne.txt"), 1)) << c.nom;
+        if (!ChargerListe(liste, etat, d.Chemin("ligne.txt"), 1)) {
+            ADD_FAILURE() << "not loaded";
+            continue;
+        }
         const double duree = Secondes(debut);
         std::printf("[ mesure  ] one %zu MB line (%s) loaded in %.2f s\n", TAILLE >> 20, c.nom.c_str(), duree);
         VerifierInvariants(liste, etat, 1);
-        ASSERT_EQ(liste.mots.size(), 1u) << c.nom;
+        if (liste.mots.size() != 1u) {
+            ADD_FAILURE() << liste.mots.size() << " entries instead of 1";
+            continue;
+        }
         if (c.mot) {
             EXPECT_EQ(liste.mots[0].size(), c.mot) << c.nom;
         }
@@ -230,6 +247,7 @@ TEST_F(FichiersHostiles, JunkSettingsKeepTenLinesThroughAWrite)
         {"une seule ligne de 1 Mo", std::string(1u << 20, 'x')},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         const std::string ini = d.Ecrire("trivelle.ini", c.octets);
         Lignes avant;
         for (int numero = 1; numero <= max_parametre; ++numero) avant.push_back(LireParametre(ini, numero));
@@ -284,9 +302,13 @@ TEST_F(FichiersHostiles, AHistoryOfInvalidBytesKeepsThemAll)
         {"aleatoire", brut, brut},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         const std::string mem = d.Ecrire("mem_1.txt", c.octets);
         const auto texte = LireHistorique(mem);
-        ASSERT_TRUE(texte.has_value()) << c.nom;
+        if (!texte) {
+            ADD_FAILURE() << "not read";
+            continue;
+        }
         EXPECT_EQ(*texte, c.texte) << c.nom;
         EcrireHistorique(mem, *texte);
         EXPECT_EQ(d.Lire("mem_1.txt"), c.texte) << c.nom;

@@ -38,8 +38,12 @@ TEST_F(HistoriqueTest, EveryLineBreakBecomesCrLfAndNulEndsTheText)
         {"\x1a\t<chat>=4 été\u00A0"_w, "\x1a\t<chat>=4 été\u00A0"_w},   // every other byte as it is
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const auto texte = LireHistorique(d.Ecrire("mem_1.txt", c.fichier));
-        ASSERT_TRUE(texte.has_value());
+        if (!texte) {
+            ADD_FAILURE() << "not read";
+            continue;
+        }
         EXPECT_EQ(*texte, c.texte) << '"' << c.fichier << '"';
     }
 }
@@ -58,6 +62,7 @@ TEST_F(HistoriqueTest, RoundTripIsByteForByte)
     };
     const std::string f = d.Chemin("mem_1.txt");
     for (const auto& texte : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &texte - cas + 1);
         EcrireHistorique(f, texte);
         EXPECT_EQ(d.Lire("mem_1.txt"), texte);
         EXPECT_EQ(LireHistorique(f), texte);

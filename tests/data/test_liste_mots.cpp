@@ -41,6 +41,7 @@ TEST(DecouperLignesTest, EveryKindOfBreakEndsOneLine)
         {" \tchat ; félin \t\r\n"_w, {" \tchat ; félin \t"_w}},   // raw, nothing trimmed
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EXPECT_EQ(DecouperLignes(c.contenu), c.lignes) << '"' << c.contenu << '"';
         // The same lines one by one, as views into the text.
         Lignes parcourues;
@@ -64,6 +65,7 @@ struct CasLigne {
 void VerifierLignes(const std::vector<CasLigne>& cas)
 {
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas.data() + 1);
         std::string mot = "reste", definition = "reste";
         const bool accepte = AnalyserLigne(c.ligne, c.longueur_min, mot, definition);
         EXPECT_EQ(accepte, c.accepte) << '"' << c.ligne << "\" min " << c.longueur_min;
@@ -174,7 +176,10 @@ TEST(ReparerChampTest, SameResultAsTheTableThenTheDecoding)
     const unsigned char alphabet[] = {'a', ' ', 0xC2, 0xC3, 0xE2, 0xC5, 0xE9, 0xA9, 0xA2, 0xA0, 0xB0,
                                       0x80, 0x9A, 0x99, 0x83, 0xB8, 0x92, 0x84, 0xAC, 0x82, 0xF4, 0xBF};
     constexpr std::size_t taille = sizeof alphabet;
-    auto verifier = [](const std::string& texte) {
+    // Every text is checked; only the first few disagreements are shown, since a
+    // systematic fault would otherwise report thousands.
+    int desaccords = 0;
+    auto verifier = [&desaccords](const std::string& texte) {
         std::string attendu = texte;
         CorrigerAccents(attendu);
         attendu = DecoderUtf8Restant(attendu);
@@ -183,7 +188,7 @@ TEST(ReparerChampTest, SameResultAsTheTableThenTheDecoding)
         if (obtenu != attendu) {
             std::string hex;
             for (unsigned char c : texte) hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 15], hex += ' ';
-            ADD_FAILURE() << "for bytes " << hex;
+            if (++desaccords <= 10) ADD_FAILURE() << "for bytes " << hex;
             return false;
         }
         return true;
@@ -194,13 +199,13 @@ TEST(ReparerChampTest, SameResultAsTheTableThenTheDecoding)
         for (std::size_t code = 0; code < total; ++code) {
             std::string texte;
             for (std::size_t k = 0, r = code; k < longueur; ++k, r /= taille) texte += static_cast<char>(alphabet[r % taille]);
-            ASSERT_TRUE(verifier(texte));
+            verifier(texte);
         }
     }
     // Sequences that a repaired byte completes: "â" then 80 9A, then 80 and a repaired "°".
     for (const std::string texte : {"\xC3\xA2\x80\x9A", "\xC3\xA2\x80\xC2\xB0", "\xC3\xA2\x80\xC2\xB0x",
                                      "\xC3\xA2\xC2\xB0\xC2\xB0", "\xC3\x83\xC2\xA9"}) {
-        ASSERT_TRUE(verifier(texte));
+        verifier(texte);
     }
     // Longer texts from the bytes that chain most often.
     const unsigned char serre[] = {'a', 0xC2, 0xC3, 0xE2, 0xA2, 0xA9, 0xB0, 0x80, 0x9A, 0x83};
@@ -210,8 +215,9 @@ TEST(ReparerChampTest, SameResultAsTheTableThenTheDecoding)
         std::string texte;
         const auto longueur = 5 + suivant() % 12;
         for (std::uint32_t k = 0; k < longueur; ++k) texte += static_cast<char>(serre[suivant() % sizeof serre]);
-        ASSERT_TRUE(verifier(texte));
+        verifier(texte);
     }
+    EXPECT_EQ(desaccords, 0);
 }
 
 // ---- Loading a file ------------------------------------------------------------------
@@ -229,11 +235,11 @@ TEST_F(ChargerListeTest, LoadsEntriesInFileOrderAndKeepsNoRawLine)
     const std::string chemin = d.Ecrire("liste.txt",
         "  chat ; petit félin\r\n\r\n;rien\r\npomme de terre\r\nchat;autre\r\n"_w);
     etat.definition = "ancienne";
-    liste.lignes_fichier = {"ligne d'un chargement ancien"};
     ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1));
     EXPECT_EQ(liste.mots, (Lignes{"chat", "pomme de terre", "chat"}));
     EXPECT_EQ(liste.definitions, (Lignes{"petit félin"_w, "", "autre"}));
-    EXPECT_TRUE(liste.lignes_fichier.empty());   // released once the entries are built
+    // A loaded list holds its entries and nothing else: no place is left for raw lines.
+    static_assert(sizeof(ListeMots) == sizeof(liste.mots) + sizeof(liste.definitions));
     EXPECT_NE(std::find(liste.mots.begin(), liste.mots.end(), etat.mot), liste.mots.end());
     EXPECT_TRUE(etat.liste_minuscule);
 }
@@ -241,10 +247,15 @@ TEST_F(ChargerListeTest, LoadsEntriesInFileOrderAndKeepsNoRawLine)
 TEST_F(ChargerListeTest, EveryLineBreakGivesTheSameList)
 {
     const Lignes attendus{"chat", "chien", "souris"};
-    for (const std::string saut : {"\r\n", "\r", "\n"}) {
-        const std::string chemin = d.Ecrire("l.txt", "chat" + saut + "chien" + saut + "souris");
-        ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1));
-        EXPECT_EQ(liste.mots, attendus) << "break of " << saut.size() << " bytes";
+    const struct { const char* nom; std::string saut; } cas[] = {{"CR LF", "\r\n"}, {"CR", "\r"}, {"LF", "\n"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string chemin = d.Ecrire("l.txt", "chat" + c.saut + "chien" + c.saut + "souris");
+        if (!ChargerListe(liste, etat, chemin, 1)) {
+            ADD_FAILURE() << "not loaded";
+            continue;
+        }
+        EXPECT_EQ(liste.mots, attendus) << "break of " << c.saut.size() << " bytes";
     }
 }
 
@@ -262,7 +273,11 @@ TEST_F(ChargerListeTest, WordLengthOptionsFilterTheSameFile)
     const std::string chemin = d.Ecrire("l.txt", "a\nchat\npomme\nabricot\nchocolat\nchâteaux\nanticonstitutionnel\n");
     const struct { int indice; std::size_t nombre; } cas[] = {{-1, 7}, {0, 7}, {1, 5}, {2, 4}, {3, 1}};
     for (const auto& c : cas) {
-        ASSERT_TRUE(ChargerListe(liste, etat, chemin, LongueurMinimale(c.indice)));
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        if (!ChargerListe(liste, etat, chemin, LongueurMinimale(c.indice))) {
+            ADD_FAILURE() << "not loaded";
+            continue;
+        }
         EXPECT_EQ(liste.mots.size(), c.nombre) << "option " << c.indice;
         EXPECT_EQ(liste.definitions.size(), liste.mots.size());
     }
@@ -283,10 +298,11 @@ TEST_F(ChargerListeTest, AMissingFileOrAFolderKeepsThePreviousList)
     const ListeMots avant = liste;
     std::filesystem::create_directory(d.Chemin("dossier.txt"));
     for (const std::string& chemin : {d.Chemin("absente.txt"), d.Chemin("dossier.txt")}) {
+        SCOPED_TRACE(chemin);
         etat = EtatPartie{};
         EXPECT_FALSE(ChargerListe(liste, etat, chemin, 9));
         EXPECT_EQ(liste.mots, avant.mots);
-        EXPECT_EQ(liste.lignes_fichier, avant.lignes_fichier);
+        EXPECT_EQ(liste.definitions, avant.definitions);
         EXPECT_EQ(etat.mot, "chat");                  // the case is decided again from what is held
         EXPECT_EQ(etat.definition, "félin"_w);
         EXPECT_TRUE(etat.liste_minuscule);
@@ -315,8 +331,16 @@ TEST_F(ChargerListeTest, AFileWithoutUsableLinesGivesAnEmptyUppercaseList)
 {
     ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1));
     etat.definition = "ancienne";
-    for (const std::string& contenu : {std::string(), std::string("\r\n  \r\n;rien\r\n,rien\r\nchat\r\n")}) {
-        ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("vide.txt", contenu), 5));
+    const struct { const char* nom; std::string contenu; } cas[] = {
+        {"empty file", ""},
+        {"no usable line", "\r\n  \r\n;rien\r\n,rien\r\nchat\r\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (!ChargerListe(liste, etat, d.Ecrire("vide.txt", c.contenu), 5)) {
+            ADD_FAILURE() << "not loaded";
+            continue;
+        }
         EXPECT_TRUE(liste.mots.empty());
         EXPECT_TRUE(liste.definitions.empty());
         EXPECT_EQ(etat.mot, "");
@@ -340,7 +364,10 @@ TEST_F(ChargerListeTest, ALongLineWithACorrectAccentLoadsWhole)
 TEST(LongueurMinimaleTest, ByOptionIndex)
 {
     const struct { int indice, longueur; } cas[] = {{-1, 1}, {0, 1}, {1, 5}, {2, 7}, {3, 9}, {4, 1}, {99, 1}};
-    for (const auto& c : cas) EXPECT_EQ(LongueurMinimale(c.indice), c.longueur) << c.indice;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(LongueurMinimale(c.indice), c.longueur) << c.indice;
+    }
 }
 
 TEST(TexteNbMotsTest, OneLiteralSpaceAndOneGroupOnly)
@@ -349,7 +376,10 @@ TEST(TexteNbMotsTest, OneLiteralSpaceAndOneGroupOnly)
         {0, " 0"}, {7, " 7"}, {999, " 999"}, {1000, "1 000"}, {1001, "1 001"}, {1461, "1 461"},
         {12345, "12 345"}, {1234567, "1234 567"}, {1000000, "1000 000"},
     };
-    for (const auto& c : cas) EXPECT_EQ(TexteNbMots(c.n), c.texte + " mots ou expressions") << c.n;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(TexteNbMots(c.n), c.texte + " mots ou expressions") << c.n;
+    }
 }
 
 TEST(MessageAucunMotTest, TheMinimumLengthIsNamedOnlyAboveOne)
@@ -360,7 +390,10 @@ TEST(MessageAucunMotTest, TheMinimumLengthIsNamedOnlyAboveOne)
         {"vide.txt", 1, "La liste « vide.txt » ne contient aucun mot."},
         {"élève.txt", 1, "La liste « élève.txt » ne contient aucun mot."},
     };
-    for (const auto& c : cas) EXPECT_EQ(MessageAucunMot(Utf8VersCp1252(c.nom), c.longueur), Utf8VersCp1252(c.message)) << c.message;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(MessageAucunMot(Utf8VersCp1252(c.nom), c.longueur), Utf8VersCp1252(c.message)) << c.message;
+    }
 }
 
 // ---- Case decision and the draw ----------------------------------------------------
@@ -372,7 +405,8 @@ TEST(DetecterCasseTest, AListIsLowercaseWhenTheDrawnWordHoldsAnAsciiLowercaseLet
         {"CHAT", false}, {"123 - '", false}, {"ÀB"_w, false},
     };
     for (const auto& c : cas) {
-        const ListeMots liste{{c.mot}, {"déf"_w}, {}};
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        const ListeMots liste{{c.mot}, {"déf"_w}};
         EtatPartie etat;
         etat.liste_minuscule = !c.minuscule;
         DetecterCasse(liste, etat);
@@ -397,12 +431,16 @@ TEST(DetecterCasseTest, AnEmptyListGivesTheEmptyWordAndKeepsTheDefinition)
 
 TEST(TirerMotAuHasardTest, SameMillisecondAndSizeGiveTheSameIndex)
 {
-    const ListeMots a{{"un", "deux", "trois"}, {"1", "2", "3"}, {}};
-    const ListeMots b{{"uno", "dos", "tres"}, {"i", "ii", "iii"}, {}};
+    const ListeMots a{{"un", "deux", "trois"}, {"1", "2", "3"}};
+    const ListeMots b{{"uno", "dos", "tres"}, {"i", "ii", "iii"}};
     for (std::uint32_t graine : {0u, 1u, 43200000u, 86399999u}) {
         const MotTire ta = TirerMotAuHasard(a, graine), tb = TirerMotAuHasard(b, graine);
+        SCOPED_TRACE(testing::Message() << "seed " << graine);
         const auto i = std::find(a.mots.begin(), a.mots.end(), ta.mot_tire) - a.mots.begin();
-        ASSERT_LT(i, 3);
+        if (i >= 3) {
+            ADD_FAILURE() << "drew " << ta.mot_tire << ", not an entry of the list";
+            continue;
+        }
         EXPECT_TRUE(ta.tire);
         EXPECT_EQ(ta.definition_tiree, a.definitions[i]);
         EXPECT_EQ(tb.mot_tire, b.mots[i]);
@@ -420,13 +458,17 @@ TEST(TirerMotAuHasardTest, NeighbouringMillisecondsSpreadUniformly)
         {0, 2}, {0, 10}, {43200000, 10}, {86399000 - 1000, 7}, {12345678, 1461},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const std::uint32_t tirages = c.nombre > 100 ? 146100 : 1000;
         std::vector<int> comptes(c.nombre, 0);
         int egaux_au_precedent = 0;
         std::size_t precedent = c.nombre;
         for (std::uint32_t s = c.debut; s < c.debut + tirages; ++s) {
             const auto i = IndiceAuHasard(s, c.nombre);
-            ASSERT_LT(i, c.nombre);
+            if (i >= c.nombre) {
+                ADD_FAILURE() << "index " << i << " out of the list";
+                break;
+            }
             ++comptes[i];
             egaux_au_precedent += (i == precedent);
             precedent = i;
@@ -472,10 +514,11 @@ TEST(ListeParDefautTest, Holds1461LowercaseEntries)
     // Windows-1252 with CR LF breaks: the raw bytes hold no lone LF and no UTF-8 é.
     const std::string brut = LireFichierEntier(chemin);
     EXPECT_EQ(brut.find("Ã©"_w), std::string::npos);
-    for (std::size_t p = brut.find('\n'); p != std::string::npos; p = brut.find('\n', p + 1)) {
-        ASSERT_GT(p, 0u);
-        ASSERT_EQ(static_cast<unsigned char>(brut[p - 1]), '\r') << "at byte " << p;
-    }
+    std::size_t premier_lf_seul = std::string::npos;
+    for (std::size_t p = brut.find('\n'); p != std::string::npos && premier_lf_seul == std::string::npos;
+         p = brut.find('\n', p + 1))
+        if (p == 0 || brut[p - 1] != '\r') premier_lf_seul = p;
+    EXPECT_EQ(premier_lf_seul, std::string::npos) << "a lone LF at byte " << premier_lf_seul;
     // One ";" per line and no comma: a comma would end the definition there.
     for (const auto& ligne : DecouperLignes(brut)) {
         EXPECT_EQ(std::count(ligne.begin(), ligne.end(), ';'), 1) << ligne;

@@ -47,6 +47,7 @@ TEST(CheminsDuProgrammeTest, FolderSettingsAndHistoryFromTheProgramPath)
         {"trivelle", "./", "trivelle.ini", ".//mem_1.txt"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const CheminsProgramme p = CheminsDuProgramme(S(c.programme));
         EXPECT_EQ(p.dossier_programme, S(c.dossier)) << c.programme;
         EXPECT_EQ(p.fichier_parametres, S(c.parametres)) << c.programme;
@@ -69,7 +70,10 @@ TEST(TitreApplicationTest, NameUpToTheFirstDotLowercasedAfterItsFirstCharacter)
         {"/x/TRIVELLE.EXE", "Trivelle"}, {"/x/trivelle", "trivelle"}, {"/x/TriVelle.tar.gz", "Trivelle"},
         {"/x.y/JEU", "Jeu"}, {"/x/a", "a"}, {"/x/.cache", ""}, {"JEU.exe", "Jeu"},
     };
-    for (const auto& c : cas) EXPECT_EQ(TitreApplication(S(c.programme)), c.titre) << c.programme;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(TitreApplication(S(c.programme)), c.titre) << c.programme;
+    }
 }
 
 // ---- Reading -----------------------------------------------------------------------
@@ -104,6 +108,7 @@ TEST_F(ParametresTest, LinesEndAtCrOrCrLfAndCtrlZEndsTheText)
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const std::string f = d.Ecrire("t.ini", c.contenu);
         for (int numero = -1; numero <= 13; ++numero) {
             const bool present = numero >= 1 && numero <= static_cast<int>(c.lignes.size());
@@ -171,6 +176,7 @@ TEST_F(ParametresTest, OneLineIsSetAndTheOthersKept)
          DixLignes({"1", "2", "3", "4", "5", "6", "7", "8", "9", "x"})},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const std::string f = d.Ecrire("t.ini", c.avant);
         EcrireParametre("x", f, c.numero);
         EXPECT_EQ(d.Lire("t.ini"), c.apres) << '"' << c.avant << "\" line " << c.numero;
@@ -252,6 +258,7 @@ TEST(CheminsDansDossierTest, SameNamesInThePlayersFolderAndTheListStaysInTheProg
         {"/opt/jeu.v2/Jeu.bin", "/h/d", "/h/d/Jeu.ini", "/h/d/mem_1.txt"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const CheminsProgramme programme = CheminsDuProgramme(S(c.programme));
         const CheminsProgramme p = CheminsDansDossier(programme, S(c.dossier));
         EXPECT_EQ(p.fichier_parametres, S(c.parametres)) << c.programme;

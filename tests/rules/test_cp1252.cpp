@@ -27,6 +27,7 @@ const Conversion CONVERSIONS[] = {
 
 TEST(Cp1252, ConvertsEachKindOfCharacterBothWays) {
     for (const auto& c : CONVERSIONS) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - CONVERSIONS + 1);
         EXPECT_EQ(Cp1252VersUtf8(c.cp1252), c.utf8) << c.utf8;
         EXPECT_EQ(Utf8VersCp1252(c.utf8), c.cp1252) << c.utf8;
     }
@@ -71,7 +72,10 @@ TEST(Cp1252, MissingAndMalformedCharactersBecomeQuestionMarks) {
         {"\xFE\xFF", "??"},
         {"?", "?"},
     };
-    for (const auto& c : cas) EXPECT_EQ(Utf8VersCp1252(c.utf8), c.attendu) << testing::PrintToString(c.utf8);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(Utf8VersCp1252(c.utf8), c.attendu) << testing::PrintToString(c.utf8);
+    }
 }
 
 TEST(Cp1252, DecodesOnlyTheUtf8LeftInAWindows1252Text) {
@@ -93,7 +97,10 @@ TEST(Cp1252, DecodesOnlyTheUtf8LeftInAWindows1252Text) {
         {"\xC3\xC3\xA9", "\xC3\xE9"},          // a bad lead byte, then a good sequence
         {"\xE2\x80", "\xE2\x80"},
     };
-    for (const auto& c : cas) EXPECT_EQ(DecoderUtf8Restant(c.utf8), c.attendu) << testing::PrintToString(c.utf8);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(DecoderUtf8Restant(c.utf8), c.attendu) << testing::PrintToString(c.utf8);
+    }
 }
 
 TEST(Cp1252, LiteralsAreWindows1252Bytes) {

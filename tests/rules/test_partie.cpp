@@ -45,6 +45,7 @@ TEST(NouvellePartie, GivesTheTriesOfTheOptionWithinTheLimits) {
         {std::string(10000, 'a'), 2, 25},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const EtatPartie etat = Partie(c.mot, c.indice, false);
         EXPECT_EQ(etat.nb_essais_max, c.attendu) << c.mot.size() << " letters, option " << c.indice;
         EXPECT_EQ(etat.essais_restants, c.attendu);
@@ -105,6 +106,7 @@ TEST(ConstruireMasque, ShowsFoundLettersInTheListsWay) {
         {"", false, "", ""},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EtatPartie etat = Partie(c.mot, 0, c.minuscule);
         for (char l : c.lettres) JouerLettre(etat, l, 0);
         EXPECT_EQ(etat.masque, c.masque) << c.mot << " after " << c.lettres;
@@ -139,6 +141,7 @@ TEST(JouerLettre, PlaysWholeGamesUnderEachTriesOption) {
         {"pomme de terre", true, 0, "pomdetr", "EEEEEEG", 5},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EtatPartie etat = Partie(c.mot, c.indice, c.minuscule);
         EXPECT_EQ(Jouer(etat, c.lettres, c.indice), c.resultats) << c.mot << " option " << c.indice << " " << c.lettres;
         EXPECT_EQ(etat.essais_restants, c.essais) << c.mot << " option " << c.indice;
@@ -161,6 +164,7 @@ TEST(JouerLettre, CompletingTheWordWinsWheneverTriesRemain) {
         {"A_B", false, 4, "ZAB", "EEG", ESSAIS_SANS_LIMITE},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EtatPartie etat = Partie(c.mot, c.indice, c.minuscule);
         EXPECT_EQ(Jouer(etat, c.lettres, c.indice), c.resultats) << c.mot;
         EXPECT_EQ(etat.essais_restants, c.essais) << c.mot;
@@ -198,6 +202,7 @@ TEST(JouerLettre, RefusesAWordOutOfTheListsCase) {
         {"Paris", true, false}, {"Paris", false, false},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EtatPartie etat = Partie(c.mot, 0, c.minuscule);
         etat.resultat_partie = "gagné"_w;
         const EtatPartie avant = etat;
@@ -242,6 +247,7 @@ TEST(Textes, TriesLeft) {
     struct Cas { int32_t essais; std::string attendu; };
     const Cas cas[] = {{0, "0"}, {7, "7"}, {1000, "1000"}, {1001, "---"}, {ESSAIS_SANS_LIMITE, "---"}, {-1, "-1"}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EtatPartie etat;
         etat.essais_restants = c.essais;
         EXPECT_EQ(TexteEssaisRestants(etat), c.attendu);
@@ -256,6 +262,7 @@ TEST(Textes, WrongLetters) {
         {"K ,W", " lettres incorrectes : K ,W"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EtatPartie etat;
         etat.lettres_incorrectes = c.lettres;
         EXPECT_EQ(TexteLettresIncorrectes(etat), c.attendu);
@@ -274,7 +281,10 @@ TEST(Textes, LetterCount) {
         {"aujourd'hui", "10 lettres"},
         {std::string(300, 'a') + " " + std::string(100, 'b'), "400 lettres"},
     };
-    for (const auto& c : cas) EXPECT_EQ(TexteNbLettres(Partie(c.mot, 0, true)), c.attendu) << c.mot;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(TexteNbLettres(Partie(c.mot, 0, true)), c.attendu) << c.mot;
+    }
 }
 
 TEST(Textes, EndOfGame) {
@@ -301,6 +311,7 @@ TEST(Textes, HistoryLineHead) {
         {"a", "<a>=1" + std::string(11, ' ')},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EtatPartie etat = Partie(c.mot, 0, true);
         etat.resultat_partie = "perdu";
         etat.nb_rates = 5;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -25,7 +26,10 @@ TEST(Rechercher, GivesTheLeftmostPositionFromOne) {
         {"\xE9", "caf\xE9", 4},
         {std::string("\0", 1), std::string("a\0", 2), 2},
     };
-    for (const auto& c : cas) EXPECT_EQ(Rechercher(c.motif, c.texte), c.attendu) << c.motif << " in " << c.texte;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(Rechercher(c.motif, c.texte), c.attendu) << c.motif << " in " << c.texte;
+    }
 }
 
 TEST(SousTexte, CutsToWhatTheTextHolds) {
@@ -43,8 +47,10 @@ TEST(SousTexte, CutsToWhatTheTextHolds) {
         {"abc", 2, INT32_MAX, "bc"},
         {"abc", INT32_MIN, 1, "a"},
     };
-    for (const auto& c : cas)
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EXPECT_EQ(SousTexte(c.texte, c.index, c.nombre), c.attendu) << c.texte << " " << c.index << " " << c.nombre;
+    }
 }
 
 TEST(Supprimer, RemovesOnlyWithinTheText) {
@@ -63,6 +69,7 @@ TEST(Supprimer, RemovesOnlyWithinTheText) {
         {"abc", 1, INT32_MAX, ""},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         std::string texte = c.texte;
         Supprimer(texte, c.index, c.nombre);
         EXPECT_EQ(texte, c.attendu) << c.texte << " " << c.index << " " << c.nombre;
@@ -94,13 +101,19 @@ TEST(Rogner, RemovesControlBytesAndSpacesAtBothEnds) {
         {"\xA0" "chat\xA0", "\xA0" "chat\xA0"},   // the no-break space stays
         {"\x81!\x81", "\x81!\x81"},               // bytes above 127 are not control bytes here
     };
-    for (const auto& c : cas) EXPECT_EQ(Rogner(c.texte), c.attendu) << testing::PrintToString(c.texte);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(Rogner(c.texte), c.attendu) << testing::PrintToString(c.texte);
+    }
 }
 
 TEST(TexteDecimal, WritesPlainDecimal) {
     struct Cas { int32_t valeur; std::string attendu; };
     const Cas cas[] = {{0, "0"}, {7, "7"}, {-7, "-7"}, {1000, "1000"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
-    for (const auto& c : cas) EXPECT_EQ(TexteDecimal(c.valeur), c.attendu);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(TexteDecimal(c.valeur), c.attendu);
+    }
 }
 
 TEST(EntierDepuisTexte, ReadsBothForms) {
@@ -115,7 +128,10 @@ TEST(EntierDepuisTexte, ReadsBothForms) {
         {"$000000000000", 0}, {"$0", 0},
         {"$B0F6FF", 0xB0F6FF},
     };
-    for (const auto& c : cas) EXPECT_EQ(EntierDepuisTexte(c.texte), c.attendu) << c.texte;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(EntierDepuisTexte(c.texte), c.attendu) << c.texte;
+    }
 }
 
 TEST(EntierDepuisTexte, RejectsEveryOtherFormWithTheTextAsPassed) {
@@ -126,6 +142,7 @@ TEST(EntierDepuisTexte, RejectsEveryOtherFormWithTheTextAsPassed) {
         "0x123456789", "00x1", "x0x1", "\xB2",
     };
     for (const auto& texte : refuses) {
+        SCOPED_TRACE(testing::PrintToString(texte));
         try {
             EntierDepuisTexte(texte);
             ADD_FAILURE() << "accepted: " << testing::PrintToString(texte);
@@ -179,7 +196,10 @@ TEST(NbOccurrences, CountsEveryOccurrence) {
         {'y', std::string(300, 'x') + "y", 1},
         {'x', std::string(100000, 'x'), 100000},
     };
-    for (const auto& c : cas) EXPECT_EQ(NbOccurrences(c.ch, c.texte), c.attendu) << c.ch << " in " << c.texte.size();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(NbOccurrences(c.ch, c.texte), c.attendu) << c.ch << " in " << c.texte.size();
+    }
 }
 
 TEST(SupprimerEspaces, RemovesSpacesOnlyAtOneEnd) {
@@ -193,6 +213,7 @@ TEST(SupprimerEspaces, RemovesSpacesOnlyAtOneEnd) {
         {"\xA0 a \xA0", "\xA0 a \xA0", "\xA0 a \xA0"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EXPECT_EQ(SupprimerEspacesFin(c.texte), c.fin) << testing::PrintToString(c.texte);
         EXPECT_EQ(SupprimerEspacesDebut(c.texte), c.debut) << testing::PrintToString(c.texte);
     }
@@ -238,9 +259,11 @@ TEST(ExtraireChamp, TakesTheFieldBetweenSeparators) {
         {"un\tdeux trois", 1, ' ', "un\tdeux"},
         {"a;b\"c;d", 2, ';', "b\"c"},                     // the double quote is an ordinary byte
     };
-    for (const auto& c : cas)
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EXPECT_EQ(ExtraireChamp(c.texte, c.n, c.sep), c.attendu)
             << testing::PrintToString(c.texte) << " field " << c.n << " sep " << c.sep;
+    }
 }
 
 // The field extraction done step by step as described: collapse, bracket, overwrite.
@@ -266,20 +289,31 @@ std::string ExtraireChampPasAPas(std::string w, int n, char sep) {
     return f;
 }
 
-TEST(ExtraireChamp, AgreesWithTheStepByStepExtractionOnEveryShortText) {
-    const std::string alphabet = "; a\t\"";
-    for (std::size_t longueur = 0; longueur <= 6; ++longueur) {
+// Calls f with every text of 0 to longueur_max characters taken from alphabet.
+template <class F>
+void PourChaqueTexteCourt(const std::string& alphabet, std::size_t longueur_max, F&& f) {
+    for (std::size_t longueur = 0; longueur <= longueur_max; ++longueur) {
         std::size_t total = 1;
         for (std::size_t i = 0; i < longueur; ++i) total *= alphabet.size();
         for (std::size_t code = 0; code < total; ++code) {
             std::string texte;
             for (std::size_t i = 0, c = code; i < longueur; ++i, c /= alphabet.size()) texte += alphabet[c % alphabet.size()];
-            for (char sep : {';', ' '})
-                for (int n = 0; n <= 5; ++n)
-                    ASSERT_EQ(ExtraireChamp(texte, n, sep), ExtraireChampPasAPas(texte, n, sep))
-                        << testing::PrintToString(texte) << " field " << n << " sep '" << sep << "'";
+            f(texte);
         }
     }
+}
+
+TEST(ExtraireChamp, AgreesWithTheStepByStepExtractionOnEveryShortText) {
+    int desaccords = 0;   // only the first few are shown: a systematic fault would report thousands
+    PourChaqueTexteCourt("; a\t\"", 6, [&desaccords](const std::string& texte) {
+        for (char sep : {';', ' '})
+            for (int n = 0; n <= 5; ++n)
+                if (ExtraireChamp(texte, n, sep) != ExtraireChampPasAPas(texte, n, sep) && ++desaccords <= 10)
+                    ADD_FAILURE() << testing::PrintToString(texte) << " field " << n << " sep '" << sep << "': "
+                                  << testing::PrintToString(ExtraireChamp(texte, n, sep)) << " instead of "
+                                  << testing::PrintToString(ExtraireChampPasAPas(texte, n, sep));
+    });
+    EXPECT_EQ(desaccords, 0);
 }
 
 TEST(ExtraireChamp, HandlesAMegabyteOfSpaces) {
@@ -303,6 +337,7 @@ TEST(RemplacerPremier, ReplacesTheFirstOccurrenceAndKeepsTheRest) {
         {",", ";", std::string(300, 'x') + ",y", std::string(300, 'x') + ";y"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         std::string texte = c.texte;
         RemplacerPremier(c.recherche, c.remplacement, texte);
         EXPECT_EQ(texte, c.attendu) << c.texte.substr(0, 20);
@@ -311,20 +346,13 @@ TEST(RemplacerPremier, ReplacesTheFirstOccurrenceAndKeepsTheRest) {
 
 // ---- CorrigerAccents ----------------------------------------------------------------
 
-struct Paire { std::string recherche, remplacement; };
-const Paire PAIRES[] = {
-    {"Ã©"_w, "é"_w}, {"ÃƒÂ©"_w, "é"_w}, {"Â°"_w, "°"_w}, {"Ã´"_w, "ô"_w}, {"Ã¨"_w, "è"_w},
-    {"Ã§"_w, "ç"_w}, {"Ã\u00A0"_w, "à"_w}, {"Ã¢"_w, "â"_w}, {"Ãª"_w, "ê"_w}, {"Ã®"_w, "î"_w},
-    {"Ã´"_w, "ô"_w}, {"Ã»"_w, "û"_w}, {"Ã¸"_w, "°"_w}, {"â€š"_w, "é"_w},
-};
-
 // The pass loop as described, every pass run to the end: the reference for the repair.
 std::string CorrigerAccentsReference(std::string texte) {
-    for (std::size_t i = 0; texte.find_first_of("\xC2\xC3\xE2") != std::string::npos && i < texte.size();) {
+    for (std::size_t i = 0; std::any_of(texte.begin(), texte.end(), EstDeclencheurAccent) && i < texte.size();) {
         ++i;
-        for (const auto& paire : PAIRES) {
+        for (const PaireAccent& paire : PAIRES_ACCENTS) {
             const std::size_t p = texte.find(paire.recherche);
-            if (p != std::string::npos) texte.replace(p, paire.recherche.size(), paire.remplacement);
+            if (p != std::string::npos) texte.replace(p, paire.recherche.size(), 1, paire.remplacement);
         }
     }
     return texte;
@@ -336,65 +364,91 @@ std::string Corrige(std::string texte) {
 }
 
 TEST(CorrigerAccents, RepairsEveryPairOfTheTable) {
-    for (const auto& paire : PAIRES) {
-        EXPECT_EQ(Corrige(paire.recherche), paire.remplacement) << testing::PrintToString(paire.recherche);
-        EXPECT_EQ(Corrige("x" + paire.recherche + "y"), "x" + paire.remplacement + "y");
+    for (std::size_t rang = 0; rang < PAIRES_ACCENTS.size(); ++rang) {
+        const std::string recherche(PAIRES_ACCENTS[rang].recherche);
+        const std::string remplacement(1, PAIRES_ACCENTS[rang].remplacement);
+        SCOPED_TRACE("pair " + std::to_string(rang + 1) + " " + testing::PrintToString(recherche));
+        EXPECT_EQ(Corrige(recherche), remplacement);
+        EXPECT_EQ(Corrige("x" + recherche + "y"), "x" + remplacement + "y");
     }
 }
 
 TEST(CorrigerAccents, RepairsMisDecodedWords) {
-    struct Cas { std::string texte, attendu; };
+    struct Cas { const char* nom; std::string texte, attendu; };
     const Cas cas[] = {
-        {"Ã©tÃ©"_w, "été"_w},
-        {"ÃƒÂ©"_w, "é"_w},
-        {"chÃ¢teau"_w, "château"_w},
-        {"â€šcole"_w, "école"_w},
-        {"Â°C"_w, "°C"_w},
-        {"Ã¸"_w, "°"_w},
-        {"Ã\u00A0la"_w, "àla"_w},
-        {"château"_w, "château"_w},                // a correct â goes through unchanged
-        {"ÃÃ"_w, "ÃÃ"_w},
-        {"Ã©Ã©Ã©Ã©Ã©"_w, "ééééé"_w},              // one occurrence per pair and pass
-        {"Ã¢€š"_w, "é"_w},                          // â made by one pair, then read by a later one
-        {"Â" "Ã¸"_w, "°"_w},                        // ° made by a late pair, Â° read next pass
-        {"", ""},
-        {"abc", "abc"},
+        {"two passes", "Ã©tÃ©"_w, "été"_w},
+        {"decoded twice", "ÃƒÂ©"_w, "é"_w},
+        {"circumflex", "chÃ¢teau"_w, "château"_w},
+        {"three bytes", "â€šcole"_w, "école"_w},
+        {"degree", "Â°C"_w, "°C"_w},
+        {"degree for o slash", "Ã¸"_w, "°"_w},
+        {"no-break space", "Ã\u00A0la"_w, "àla"_w},
+        {"correct circumflex", "château"_w, "château"_w},   // a correct â goes through unchanged
+        {"lead bytes alone", "ÃÃ"_w, "ÃÃ"_w},
+        {"five in a row", "Ã©Ã©Ã©Ã©Ã©"_w, "ééééé"_w},     // one occurrence per pair and pass
+        {"made then read", "Ã¢€š"_w, "é"_w},                 // â made by one pair, then read by a later one
+        {"late pair first", "Â" "Ã¸"_w, "°"_w},               // ° made by a late pair, Â° read next pass
+        {"empty", "", ""},
+        {"ascii", "abc", "abc"},
     };
-    for (const auto& c : cas) EXPECT_EQ(Corrige(c.texte), c.attendu) << testing::PrintToString(c.texte);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(Corrige(c.texte), c.attendu) << testing::PrintToString(c.texte);
+    }
 }
 
+// The texts on which the repair differs from the pass loop, the first few of them shown:
+// a systematic fault would otherwise report thousands of texts.
+class DesaccordsAvecLaReference {
+public:
+    void Verifier(const std::string& texte) {
+        if (Corrige(texte) == CorrigerAccentsReference(texte)) return;
+        if (++nombre_ <= 10) exemples_ += testing::PrintToString(texte) + "\n";
+    }
+    int nombre() const { return nombre_; }
+    const std::string& exemples() const { return exemples_; }
+private:
+    int nombre_ = 0;
+    std::string exemples_;
+};
+
 // Every text of up to 4 bytes from the bytes of the table, then longer random ones on
-// both sides of the length at which the repair changes method.
+// both sides of the length at which the repair changes method: short texts mixing every
+// pair, long ones that need many passes.
 TEST(CorrigerAccents, AgreesWithThePassLoopOnGeneratedTexts) {
-    // Raw bytes on purpose: every byte that takes part in a pair, and two letters.
-    const std::string octets = "\xC3\xA9\x83\xC2\xB0\xB4\xA8\xA7\xA0\xA2\xAA\xAE\xBB\xB8\xE2\x80\x9A" "ae";
-    for (std::size_t longueur = 0; longueur <= 4; ++longueur) {
-        std::size_t total = 1;
-        for (std::size_t i = 0; i < longueur; ++i) total *= octets.size();
-        for (std::size_t code = 0; code < total; ++code) {
-            std::string texte;
-            for (std::size_t i = 0, c = code; i < longueur; ++i, c /= octets.size()) texte += octets[c % octets.size()];
-            ASSERT_EQ(Corrige(texte), CorrigerAccentsReference(texte)) << testing::PrintToString(texte);
-        }
+    // Every byte that takes part in a pair, and two letters.
+    std::string octets;
+    for (const PaireAccent& paire : PAIRES_ACCENTS)
+        for (char c : paire.recherche)
+            if (octets.find(c) == std::string::npos) octets += c;
+    octets += "ae";
+    {
+        SCOPED_TRACE("every text of up to 4 bytes");
+        DesaccordsAvecLaReference desaccords;
+        PourChaqueTexteCourt(octets, 4, [&desaccords](const std::string& texte) { desaccords.Verifier(texte); });
+        EXPECT_EQ(desaccords.nombre(), 0) << desaccords.exemples();
     }
     uint32_t graine = 12345;
     const auto hasard = [&graine](uint32_t n) {
         graine = graine * 1664525u + 1013904223u;
         return (graine >> 8) % n;
     };
-    for (int essai = 0; essai < 3000; ++essai) {
-        // Short texts mix every pair; long ones repeat a few pairs many times, so that
-        // they need many passes.
-        const bool long_texte = essai >= 1500;
-        const std::size_t longueur = long_texte ? 64 + hasard(240) : 5 + hasard(40);
-        const uint32_t paires[3] = {hasard(14), hasard(14), hasard(14)};
-        std::string texte;
-        while (texte.size() < longueur) {
-            if (long_texte && hasard(3) != 0) texte += PAIRES[paires[hasard(3)]].recherche;
-            else if (!long_texte && hasard(3) == 0) texte += PAIRES[hasard(14)].recherche;
-            else texte += octets[hasard(static_cast<uint32_t>(octets.size()))];
+    const auto nb_paires = static_cast<uint32_t>(PAIRES_ACCENTS.size());
+    for (const bool long_texte : {false, true}) {
+        SCOPED_TRACE(long_texte ? "long random texts" : "short random texts");
+        DesaccordsAvecLaReference desaccords;
+        for (int essai = 0; essai < 1500; ++essai) {
+            const std::size_t longueur = long_texte ? 64 + hasard(240) : 5 + hasard(40);
+            const uint32_t paires[3] = {hasard(nb_paires), hasard(nb_paires), hasard(nb_paires)};
+            std::string texte;
+            while (texte.size() < longueur) {
+                if (long_texte && hasard(3) != 0) texte += PAIRES_ACCENTS[paires[hasard(3)]].recherche;
+                else if (!long_texte && hasard(3) == 0) texte += PAIRES_ACCENTS[hasard(nb_paires)].recherche;
+                else texte += octets[hasard(static_cast<uint32_t>(octets.size()))];
+            }
+            desaccords.Verifier(texte);
         }
-        ASSERT_EQ(Corrige(texte), CorrigerAccentsReference(texte)) << testing::PrintToString(texte);
+        EXPECT_EQ(desaccords.nombre(), 0) << desaccords.exemples();
     }
 }
 
@@ -403,11 +457,12 @@ TEST(CorrigerAccents, RepairsAMegabyteLine) {
     EXPECT_EQ(Corrige(correct), correct);
 
     std::string texte, attendu;
-    for (int i = 0; i < 100000; ++i) {
+    for (std::size_t i = 0; i < 100000; ++i) {
+        const PaireAccent& paire = PAIRES_ACCENTS[i % PAIRES_ACCENTS.size()];
         texte += "Ã©t"_w;
-        texte += PAIRES[i % 14].recherche;
+        texte += paire.recherche;
         attendu += "ét"_w;
-        attendu += PAIRES[i % 14].remplacement;
+        attendu += paire.remplacement;
     }
     texte += "ch\xE2teau";
     attendu += "ch\xE2teau";
@@ -443,7 +498,10 @@ TEST(CompleterADroite, FillsToOneMoreThanTheWidth) {
         {"", -1, '*', ""},
         {"abc", -5, '*', "abc"},
     };
-    for (const auto& c : cas) EXPECT_EQ(CompleterADroite(c.texte, c.largeur, c.ch), c.attendu) << c.texte << " " << c.largeur;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        EXPECT_EQ(CompleterADroite(c.texte, c.largeur, c.ch), c.attendu) << c.texte << " " << c.largeur;
+    }
 }
 
 }  // namespace
