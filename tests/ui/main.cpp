@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     const char* plateforme = std::getenv("QT_QPA_PLATFORM");
     if (!plateforme || std::strcmp(plateforme, "offscreen") == 0)
-        setenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRIVELLE_SOURCE_DIR "/tests/ui/ecrans.json", 1);
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TRIVELLE_SOURCE_DIR "/tests/ui/ecrans.json");
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
