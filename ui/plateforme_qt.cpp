@@ -273,7 +273,7 @@ QStringList DossiersDesProgrammes()
 
 EditeurListe EditeurDeListe(const QString& liste)
 {
-    return EditeurWindows(QDir::toNativeSeparators(liste), DossiersDesProgrammes(),
+    return EditeurWindows(liste, DossiersDesProgrammes(),
                           [](const QString& f) { return QFileInfo(f).isFile(); });
 }
 

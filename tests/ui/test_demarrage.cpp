@@ -175,7 +175,7 @@ TEST_F(Demarrage, ListeEnregistreeAbsenteNommeeDansLeMessage)
     };
     for (const auto& c : cas) {
         plateforme.appels.clear();
-        EcrireParametres({Dossier() + SEPARATEUR, c.nom, "0", "3", "11597567"});
+        EcrireParametres({CheminVersLigne(Dossier() + SEPARATEUR), CheminVersLigne(c.nom), "0", "3", "11597567"});
         Demarrer();
         EXPECT_EQ(plateforme.textes("information"), std::vector<QString>{c.message}) << c.nom;
         EXPECT_EQ(plateforme.textes("ouverture").size(), 1u);

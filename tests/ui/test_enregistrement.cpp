@@ -192,14 +192,20 @@ protected:
     void EcrireAnciens(const std::string& longueur, const std::string& essais)
     {
         EcrireParametres({DossierListesDefaut(), "mini liste 1461 mots.txt", longueur, essais, "$FF", "", "garde"});
-        fs::last_write_time(FichierParametres(), ANCIENNE_DATE);
+        Vieillir();
+    }
+    // The file a year older, so that any rewrite shows in its time.
+    void Vieillir()
+    {
+        fs::last_write_time(FichierParametres(), fs::last_write_time(FichierParametres()) - std::chrono::hours(24 * 365));
+        date_ = fs::last_write_time(FichierParametres());   // as the file system keeps it (Windows: 100 ns)
         avant_ = Lire(FichierParametres());
     }
     // The file neither changed nor written again.
     void Intact(int ligne) const
     {
         EXPECT_EQ(Lire(FichierParametres()), avant_) << "line " << ligne;
-        EXPECT_EQ(fs::last_write_time(FichierParametres()), ANCIENNE_DATE) << "line " << ligne;
+        EXPECT_EQ(fs::last_write_time(FichierParametres()), date_) << "line " << ligne;
     }
     std::string Attendus(const std::string& dossier, const std::string& nom, const std::string& longueur,
                          const std::string& essais, const std::string& couleur) const
@@ -208,7 +214,7 @@ protected:
     }
     void DoubleClicFond() { QTest::mouseDClick(&Fenetre(), Qt::LeftButton, {}, QPoint(700, 660)); }
 
-    static inline const fs::file_time_type ANCIENNE_DATE = fs::file_time_type(std::chrono::hours(24 * 365 * 20));
+    fs::file_time_type date_;
     std::string autre_;
     std::string avant_;
 };
@@ -293,8 +299,7 @@ TEST_F(ReglagesAussitot, LaMemeListeChoisieDeNouveauNEcritRien)
     TForm1& w = Demarrer();
     plateforme.fichiers = {ChoixFichier{CheminVersQString(autre_), 1}};
     QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-    fs::last_write_time(FichierParametres(), ANCIENNE_DATE);
-    avant_ = Lire(FichierParametres());
+    Vieillir();
 
     plateforme.fichiers = {ChoixFichier{CheminVersQString(autre_), 1}};
     QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);

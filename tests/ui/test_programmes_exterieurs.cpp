@@ -1,5 +1,6 @@
 // The web lookup and the list editor, seen through the scripted platform: what would be
 // asked and opened.
+#include <QDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QUrlQuery>
@@ -98,7 +99,8 @@ TEST_F(Programmes, EditeurAbsentSignaleAvecLeCheminDeLaListe)
     ASSERT_EQ(plateforme.echecs.size(), 1u);
     EXPECT_EQ(plateforme.echecs[0].first, QStringLiteral("La liste « mini liste 1461 mots.txt » n'a pu être ouverte dans aucun "
                                                          "éditeur de texte.\nElle se trouve ici :"));
-    EXPECT_EQ(plateforme.echecs[0].second, QStringLiteral("/tmp/jeu/dictionnaires/mini liste 1461 mots.txt"));
+    // As the player would type it on this system.
+    EXPECT_EQ(plateforme.echecs[0].second, QDir::toNativeSeparators(QStringLiteral("/tmp/jeu/dictionnaires/mini liste 1461 mots.txt")));
 
     plateforme.echecs.clear();
     fenetre.Button2Click(fenetre.Button2);   // started this time

@@ -2,7 +2,7 @@
 # The Windows packages as a player meets them, under Wine and Xvfb with a window manager:
 #   1. the installer, silent (/S): the program in Program Files\Trivelle, its uninstaller
 #      listed in the installed programs; a game played by keyboard until it ends, its
-#      history line in %APPDATA%\Trivelle\mem_1.txt; the silent uninstall removes it all;
+#      history line in %APPDATA%\trivelle\mem_1.txt; the silent uninstall removes it all;
 #   2. the portable zip, unpacked into C:\Jeux d'été\Trivelle: the game finds its own list,
 #      plays, keeps its files beside itself, and stores the list's folder in Windows-1252.
 # Runs in the Wine prefix that WINEPREFIX names (windows/tester.sh makes one).
@@ -34,8 +34,9 @@ processus+=("$!")
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 
-# The history file of a folder, whatever the case Windows gave its name.
-historique_dans() { find "$1" -maxdepth 1 -iname mem_1.txt 2>/dev/null | head -n 1; }
+# The history file in a folder or one of its folders, whatever the case of the names
+# (Windows does not tell them apart).
+historique_dans() { find "$1" -maxdepth 2 -iname mem_1.txt 2>/dev/null | head -n 1; }
 
 # Starts the program from its folder, plays letters a to z by keyboard until the history
 # file in $2 holds a game line, then ends the program. Succeeds when the line came.
@@ -76,10 +77,11 @@ find "$c/ProgramData/Microsoft/Windows/Start Menu" "$c/users" -iname 'Trivelle*.
   && ok "Start-menu entry" || echec "no Start-menu entry"
 
 appdata=$(find "$c/users" -maxdepth 3 -type d -name Roaming | head -n 1)
-if CAPTURE="${TRIVELLE_CAPTURES:+$TRIVELLE_CAPTURES/installe.png}" jouer "$programme" "$appdata/Trivelle"; then
-  ok "a game played to its end: $(grep -aE '(gagn|perdu)' "$(historique_dans "$appdata/Trivelle")" | tr -d '\r' | head -n 1)"
+if CAPTURE="${TRIVELLE_CAPTURES:+$TRIVELLE_CAPTURES/installe.png}" jouer "$programme" "$appdata"; then
+  h=$(historique_dans "$appdata")
+  ok "a game played to its end, saved in ${h#$c/}: $(grep -aE '(gagn|perdu)' "$h" | tr -d '\r' | head -n 1)"
 else
-  echec "no game line in %APPDATA%\\Trivelle\\mem_1.txt"
+  echec "no game line in %APPDATA%\\trivelle\\mem_1.txt"
 fi
 [ -z "$(historique_dans "$programme")" ] && ok "nothing written into Program Files" || echec "mem_1.txt written into Program Files"
 
