@@ -11,7 +11,9 @@ set -euo pipefail
 
 version_paquet=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # 6.4.2+dfsg-10
 version_qt=${version_paquet%%+*}                                  # 6.4.2
-racine_cache=${XDG_CACHE_HOME:-$HOME/.cache}/trivelle
+# The user's cache, also when HOME is not set (a bare CI environment).
+maison=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+racine_cache=${XDG_CACHE_HOME:-$maison/.cache}/trivelle
 cache=${TRIVELLE_QT_WINDOWS:-$racine_cache/qt-$version_qt-mingw64}
 
 if [ -f "$cache/.complet" ]; then
