@@ -1,5 +1,7 @@
 #include "tests/ui/fenetre_fixture.h"
 
+#include "tests/ui/octets.h"
+
 #include <QDir>
 #include <QRadioButton>
 #include <QTest>
@@ -36,24 +38,13 @@ std::string FenetreFixture::CheminListeDefaut() const
 
 std::string FenetreFixture::DossierUtilisateur() const { return Dossier() + SEPARATEUR + "joueur"; }
 
-void FenetreFixture::Ecrire(const std::string& chemin, const std::string& octets)
-{
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    f << octets;
-    ASSERT_TRUE(f.good()) << chemin;
-}
+void FenetreFixture::Ecrire(const std::string& chemin, const std::string& octets) { ::Ecrire(chemin, octets); }
 
-std::string FenetreFixture::Lire(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
+std::string FenetreFixture::Lire(const std::string& chemin) { return ::Lire(chemin); }
 
 void FenetreFixture::EcrireParametres(const std::vector<std::string>& lignes) const
 {
-    std::string octets;
-    for (const auto& l : lignes) octets += l + "\r\n";
-    Ecrire(FichierParametres(), octets);
+    Ecrire(FichierParametres(), Lignes(lignes));
 }
 
 std::string FenetreFixture::DixLignes(const std::vector<std::string>& lignes)

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/cp1252.h"
+#include "tests/ui/octets.h"
 #include "tests/ui/plateforme_scriptee.h"
 #include "ui/instance_unique.h"
 
@@ -35,25 +36,6 @@ namespace {
 const std::string LIGNE_CHAT = "<chat>=4        \tgagné\t4 ok\t0 faux\r\n"_w;
 const std::string LIGNE_CHIEN = "<chien>=5       \tgagné\t5 ok\t0 faux\r\n"_w;
 const std::string DEJA_OUVERT = "Trivelle est déjà ouvert.";   // UTF-8, as the pilot prints it
-
-std::string Lire(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void Ecrire(const std::string& chemin, const std::string& octets)
-{
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    f << octets;
-}
-
-std::string Lignes(const std::vector<std::string>& lignes)
-{
-    std::string s;
-    for (const auto& l : lignes) s += l + "\r\n";
-    return s;
-}
 
 // Every name in the folder, hidden ones included.
 std::vector<std::string> Contenu(const std::string& dossier)

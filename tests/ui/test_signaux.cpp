@@ -22,31 +22,13 @@
 #include "data/fichiers.h"
 #include "rules/cp1252.h"
 #include "ui/instance_unique.h"
+#include "tests/ui/octets.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string LIGNE_CHAT = "<chat>=4        \tgagné\t4 ok\t0 faux\r\n"_w;
-
-std::string Lire(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void Ecrire(const std::string& chemin, const std::string& octets)
-{
-    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-    f << octets;
-}
-
-std::string Lignes(const std::vector<std::string>& lignes)
-{
-    std::string s;
-    for (const auto& l : lignes) s += l + "\r\n";
-    return s;
-}
 
 // A program folder of its own: "<tmp>/trivelle", its settings, history and default list.
 class ProgrammeSignale : public ::testing::Test {
