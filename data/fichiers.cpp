@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -100,24 +99,6 @@ void SynchroniserDossier(const fs::path& dossier)
 
 // ---- Portable from here on ----------------------------------------------------------------
 
-bool echec_lecture_arme = false;
-std::optional<std::size_t> echec_ecriture_apres;
-std::optional<fs::path> dossier_protege;
-
-// One spelling per folder, whatever separators or dots the path was composed with.
-fs::path FormeDossier(const fs::path& dossier)
-{
-    std::error_code ec;
-    fs::path p = fs::weakly_canonical(dossier, ec);
-    if (ec) p = dossier;
-    return (p / "").lexically_normal();
-}
-
-bool DansDossierProtege(const fs::path& dossier)
-{
-    return dossier_protege && FormeDossier(dossier) == *dossier_protege;
-}
-
 struct FermerFichier {
     void operator()(std::FILE* f) const { if (f) std::fclose(f); }
 };
@@ -158,22 +139,6 @@ Fichier CreerTemporaire(const fs::path& cible, fs::path& temporaire)
     return nullptr;
 }
 
-bool EcrireTout(std::FILE* f, const std::string& contenu)
-{
-    std::size_t a_ecrire = contenu.size();
-    bool simule = false;
-    if (echec_ecriture_apres) {
-        simule = true;
-        a_ecrire = std::min(a_ecrire, *echec_ecriture_apres);
-        echec_ecriture_apres.reset();
-    }
-    if (a_ecrire > 0 && std::fwrite(contenu.data(), 1, a_ecrire, f) != a_ecrire) return false;
-    if (std::fflush(f) != 0) return false;
-    // On the disk before the rename, so that a power cut leaves the old file or the new.
-    if (!VersLeDisque(f)) return false;
-    return !simule;
-}
-
 }  // namespace
 
 ErreurFichier ErreurFichier::Ouverture(const std::string& chemin)
@@ -186,18 +151,20 @@ ErreurFichier ErreurFichier::Creation(const std::string& chemin)
     return ErreurFichier("Impossible de créer le fichier "_w + CheminEnTexte(chemin));
 }
 
-bool FichierExiste(const std::string& chemin)
+SystemeFichiers& SystemeFichiers::Systeme()
+{
+    static FichiersDuSysteme systeme;
+    return systeme;
+}
+
+bool FichiersDuSysteme::Existe(const std::string& chemin)
 {
     std::error_code ec;
     return !chemin.empty() && fs::is_regular_file(VersChemin(chemin), ec);
 }
 
-std::string LireFichierEntier(const std::string& chemin)
+std::string FichiersDuSysteme::Lire(const std::string& chemin)
 {
-    if (echec_lecture_arme) {
-        echec_lecture_arme = false;
-        throw ErreurFichier::Ouverture(chemin);
-    }
     const fs::path p = VersChemin(chemin);
     Fichier f(Ouvrir(p, "rb"));
     if (!f) throw ErreurFichier::Ouverture(chemin);
@@ -219,7 +186,15 @@ std::string LireFichierEntier(const std::string& chemin)
     return contenu;
 }
 
-void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu)
+bool FichiersDuSysteme::EcrireTemporaire(std::FILE* f, const std::string& contenu)
+{
+    if (!contenu.empty() && std::fwrite(contenu.data(), 1, contenu.size(), f) != contenu.size()) return false;
+    if (std::fflush(f) != 0) return false;
+    // On the disk before the rename, so that a power cut leaves the old file or the new.
+    return VersLeDisque(f);
+}
+
+void FichiersDuSysteme::EcrireAtomique(const std::string& chemin, const std::string& contenu)
 {
     const fs::path cible = CibleEcriture(chemin);
     std::error_code ec;
@@ -234,12 +209,11 @@ void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu
         if (!essai) throw ErreurFichier::Creation(chemin);
     }
 
-    if (DansDossierProtege(cible.parent_path())) throw ErreurFichier::Creation(chemin);
     fs::path temporaire;
     Fichier f = CreerTemporaire(cible, temporaire);
     if (!f) throw ErreurFichier::Creation(chemin);
 
-    const bool ecrit = EcrireTout(f.get(), contenu);
+    const bool ecrit = EcrireTemporaire(f.get(), contenu);
     const bool ferme = std::fclose(f.release()) == 0;
     if (ecrit && ferme) {
         if (existe) fs::permissions(temporaire, ancien.permissions(), fs::perm_options::replace, ec);
@@ -252,9 +226,9 @@ void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu
     throw ErreurFichier::Creation(chemin);
 }
 
-bool DossierInscriptible(const std::string& dossier)
+bool FichiersDuSysteme::DossierInscriptible(const std::string& dossier)
 {
-    if (dossier.empty() || DansDossierProtege(VersChemin(dossier))) return false;
+    if (dossier.empty()) return false;
     fs::path temporaire;
     Fichier f = CreerTemporaire(VersChemin(dossier) / ".trivelle", temporaire);
     if (!f) return false;
@@ -264,13 +238,22 @@ bool DossierInscriptible(const std::string& dossier)
     return true;
 }
 
-bool CreerDossier(const std::string& dossier)
+bool FichiersDuSysteme::CreerDossier(const std::string& dossier)
 {
     std::error_code ec;
     const fs::path p = VersChemin(dossier);
     fs::create_directories(p, ec);
     return fs::is_directory(p, ec);
 }
+
+bool FichierExiste(const std::string& chemin) { return SystemeFichiers::Systeme().Existe(chemin); }
+std::string LireFichierEntier(const std::string& chemin) { return SystemeFichiers::Systeme().Lire(chemin); }
+void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu)
+{
+    SystemeFichiers::Systeme().EcrireAtomique(chemin, contenu);
+}
+bool DossierInscriptible(const std::string& dossier) { return SystemeFichiers::Systeme().DossierInscriptible(dossier); }
+bool CreerDossier(const std::string& dossier) { return SystemeFichiers::Systeme().CreerDossier(dossier); }
 
 std::string CheminEnTexte(const std::string& chemin) { return Utf8VersCp1252(chemin); }
 
@@ -299,16 +282,3 @@ std::string CheminVersLigne(const std::string& chemin) { return chemin; }
 std::string CheminDepuisLigne(const std::string& ligne) { return ligne; }
 
 #endif
-
-void SimulerEchecLecture() { echec_lecture_arme = true; }
-
-void SimulerEchecEcriture(std::size_t octets) { echec_ecriture_apres = octets; }
-
-void SimulerDossierProtege(const std::string& dossier) { dossier_protege = FormeDossier(VersChemin(dossier)); }
-
-void AnnulerEchecsSimules()
-{
-    dossier_protege.reset();
-    echec_lecture_arme = false;
-    echec_ecriture_apres.reset();
-}

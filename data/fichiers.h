@@ -9,6 +9,7 @@
 // CheminEnTexte converts, with '?' for what Windows-1252 cannot spell.
 
 #include <cstddef>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -31,29 +32,66 @@ public:
     static ErreurFichier Creation(const std::string& chemin);
 };
 
-// True when a regular file exists at chemin (a folder of that name is no file).
+// ---- The files, behind one interface ------------------------------------------------
+// Everything the game reads or writes goes through a SystemeFichiers, so that a test can
+// hand the data functions one that fails where the real system would not fail on demand
+// (a full disk, a protected folder, a file that cannot be read, even for root).
+// SystemeFichiers::Systeme() is the machine's own (POSIX or Windows), which the program
+// uses; the data functions take it by default.
+class SystemeFichiers {
+public:
+    virtual ~SystemeFichiers() = default;
+
+    // True when a regular file exists at chemin (a folder of that name is no file).
+    virtual bool Existe(const std::string& chemin) = 0;
+
+    // The whole file as bytes. Throws ErreurFichier::Ouverture when it cannot be read, and
+    // for what is no file on the disk (Windows' reserved names, such as nul.txt or con,
+    // are devices: reading one would hang or give nothing).
+    virtual std::string Lire(const std::string& chemin) = 0;
+
+    // Replaces the file's content atomically: a temporary file in the same folder, then a
+    // rename over the old one, both flushed to the disk, so a full disk, a crash or a
+    // power cut leaves the previous file whole or the new one (Windows: MoveFileExW with
+    // replace and write-through, after FlushFileBuffers).
+    // A symbolic link is followed (its target is replaced, the link stays), and the old
+    // file's permissions are carried over. A file that may not be written to stays as it
+    // is. Throws ErreurFichier::Creation when it cannot be done; the old file is then
+    // untouched and no temporary file is left behind.
+    virtual void EcrireAtomique(const std::string& chemin, const std::string& contenu) = 0;
+
+    // True when a new file can be made in the folder: one is created there and removed at
+    // once (permissions alone do not say it: a read-only file system, an administrator).
+    virtual bool DossierInscriptible(const std::string& dossier) = 0;
+
+    // Makes the folder and its missing parents; false when it is not there afterwards.
+    virtual bool CreerDossier(const std::string& dossier) = 0;
+
+    // The machine's own files, for the whole run.
+    static SystemeFichiers& Systeme();
+};
+
+// The machine's files. A test may derive from it to make the one step fail that nothing
+// else can: the write of a temporary file's bytes.
+class FichiersDuSysteme : public SystemeFichiers {
+public:
+    bool Existe(const std::string& chemin) override;
+    std::string Lire(const std::string& chemin) override;
+    void EcrireAtomique(const std::string& chemin, const std::string& contenu) override;
+    bool DossierInscriptible(const std::string& dossier) override;
+    bool CreerDossier(const std::string& dossier) override;
+
+protected:
+    // Writes the whole content into the open temporary file and flushes it to the disk;
+    // false on any failure, after which the write is abandoned and the old file kept.
+    virtual bool EcrireTemporaire(std::FILE* fichier, const std::string& contenu);
+};
+
+// The same operations on the machine's files, for code that is handed no other.
 bool FichierExiste(const std::string& chemin);
-
-// The whole file as bytes. Throws ErreurFichier::Ouverture when it cannot be read, and
-// for what is no file on the disk (Windows' reserved names, such as nul.txt or con,
-// are devices: reading one would hang or give nothing).
 std::string LireFichierEntier(const std::string& chemin);
-
-// Replaces the file's content atomically: a temporary file in the same folder, then a
-// rename over the old one, both flushed to the disk, so a full disk, a crash or a power
-// cut leaves the previous file whole or the new one (Windows: MoveFileExW with replace
-// and write-through, after FlushFileBuffers).
-// A symbolic link is followed (its target is replaced, the link stays), and the old
-// file's permissions are carried over. A file that may not be written to stays as it
-// is. Throws ErreurFichier::Creation when it cannot be done; the old file is then
-// untouched and no temporary file is left behind.
 void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu);
-
-// True when a new file can be made in the folder: one is created there and removed at
-// once (permissions alone do not say it: a read-only file system, an administrator).
 bool DossierInscriptible(const std::string& dossier);
-
-// Makes the folder and its missing parents; false when it is not there afterwards.
 bool CreerDossier(const std::string& dossier);
 
 // A path shown inside a Windows-1252 message.
@@ -66,18 +104,3 @@ std::string CheminEnTexte(const std::string& chemin);
 // bytes.
 std::string CheminVersLigne(const std::string& chemin);
 std::string CheminDepuisLigne(const std::string& ligne);
-
-// ---- Test seam ---------------------------------------------------------------------
-// Failures that a test cannot cause otherwise (run as root, permissions stop nothing).
-// Each call arms one failure of the next operation concerned, which then disarms it;
-// AnnulerEchecsSimules disarms both. The program itself never calls them.
-
-// The next LireFichierEntier fails as if the file could not be opened.
-void SimulerEchecLecture();
-// The next EcrireFichierAtomique stops after writing `octets` bytes of its temporary
-// file and fails as a full disk would.
-void SimulerEchecEcriture(std::size_t octets);
-// Until AnnulerEchecsSimules, the folder behaves as one the player may not write: no new
-// file in it and no file of it replaced.
-void SimulerDossierProtege(const std::string& dossier);
-void AnnulerEchecsSimules();

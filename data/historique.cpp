@@ -2,10 +2,10 @@
 
 #include "rules/texte.h"
 
-std::optional<std::string> LireHistorique(const std::string& fichier_historique)
+std::optional<std::string> LireHistorique(const std::string& fichier_historique, SystemeFichiers& fichiers)
 {
-    if (!FichierExiste(fichier_historique)) return std::nullopt;
-    const std::string brut = LireFichierEntier(fichier_historique);
+    if (!fichiers.Existe(fichier_historique)) return std::nullopt;
+    const std::string brut = fichiers.Lire(fichier_historique);
 
     std::string texte;
     texte.reserve(brut.size() + brut.size() / 16);
@@ -21,9 +21,9 @@ std::optional<std::string> LireHistorique(const std::string& fichier_historique)
     return texte;
 }
 
-void EcrireHistorique(const std::string& fichier_historique, const std::string& texte)
+void EcrireHistorique(const std::string& fichier_historique, const std::string& texte, SystemeFichiers& fichiers)
 {
-    EcrireFichierAtomique(fichier_historique, texte);
+    fichiers.EcrireAtomique(fichier_historique, texte);
 }
 
 std::string MotDeLigneHistorique(const std::string& ligne)

@@ -9,7 +9,8 @@
 // nullopt: no file. Otherwise the text with every line break made CR LF, cut at the
 // first NUL. Throws ErreurFichier when the file exists but cannot be read; the caller
 // must then not write over that file.
-std::optional<std::string> LireHistorique(const std::string& fichier_historique);
+std::optional<std::string> LireHistorique(const std::string& fichier_historique,
+                                          SystemeFichiers& fichiers = SystemeFichiers::Systeme());
 
 // The word of one line of the history pane, as the web lookup of a double-clicked line
 // reads it: the line without its first character (the "<" of a game line), at most 255
@@ -18,4 +19,5 @@ std::optional<std::string> LireHistorique(const std::string& fichier_historique)
 std::string MotDeLigneHistorique(const std::string& ligne);
 
 // Replaces the file's content by texte, byte for byte (atomically). Throws ErreurFichier.
-void EcrireHistorique(const std::string& fichier_historique, const std::string& texte);
+void EcrireHistorique(const std::string& fichier_historique, const std::string& texte,
+                      SystemeFichiers& fichiers = SystemeFichiers::Systeme());

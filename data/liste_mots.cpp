@@ -273,15 +273,16 @@ bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, s
     return true;
 }
 
-bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin, int longueur_min)
+bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin, int longueur_min,
+                  SystemeFichiers& fichiers)
 {
-    if (!FichierExiste(chemin)) {
+    if (!fichiers.Existe(chemin)) {
         DetecterCasse(liste, etat);
         return false;
     }
     // The lines are handled straight from the file's bytes: holding them as texts as
     // well would near double what a large list costs while it loads.
-    const std::string contenu = LireFichierEntier(chemin);
+    const std::string contenu = fichiers.Lire(chemin);
     const auto nombre = NombreDeLignes(contenu);
 
     liste.mots = {};

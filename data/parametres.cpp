@@ -87,11 +87,11 @@ std::string TitreApplication(const std::string& chemin_programme)
     return nom;
 }
 
-std::string LireParametre(const std::string& fichier, int numero)
+std::string LireParametre(const std::string& fichier, int numero, SystemeFichiers& fichiers)
 {
-    if (numero < 1 || !FichierExiste(fichier)) return {};
+    if (numero < 1 || !fichiers.Existe(fichier)) return {};
     try {
-        auto lignes = LignesParametres(LireFichierEntier(fichier), numero);
+        auto lignes = LignesParametres(fichiers.Lire(fichier), numero);
         return static_cast<int>(lignes.size()) == numero ? std::move(lignes.back()) : std::string();
     } catch (const ErreurFichier&) {
         return {};
@@ -102,21 +102,22 @@ namespace {
 
 // Sets the given lines and keeps the others, in one atomic replacement of the file, so
 // that a stop or a failure leaves either the whole old file or the whole new one.
-void ReecrireParametres(const std::string& fichier, const std::vector<std::pair<int, std::string>>& valeurs)
+void ReecrireParametres(const std::string& fichier, const std::vector<std::pair<int, std::string>>& valeurs,
+                        SystemeFichiers& fichiers)
 {
     try {
         std::array<std::string, max_parametre> lignes;
         // A file that is there but cannot be read is left alone: writing it from empty
         // slots would lose the lines this write does not set.
-        if (FichierExiste(fichier)) {
-            auto lues = LignesParametres(LireFichierEntier(fichier), max_parametre);
+        if (fichiers.Existe(fichier)) {
+            auto lues = LignesParametres(fichiers.Lire(fichier), max_parametre);
             std::move(lues.begin(), lues.end(), lignes.begin());
         }
         for (const auto& [numero, valeur] : valeurs) lignes[static_cast<std::size_t>(numero - 1)] = valeur;
 
         std::string contenu;
         for (const auto& ligne : lignes) contenu += ligne + "\r\n";
-        EcrireFichierAtomique(fichier, contenu);
+        fichiers.EcrireAtomique(fichier, contenu);
     } catch (const ErreurFichier&) {
         // The settings never report: the file keeps its previous content.
     }
@@ -124,7 +125,7 @@ void ReecrireParametres(const std::string& fichier, const std::vector<std::pair<
 
 }  // namespace
 
-void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero)
+void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero, SystemeFichiers& fichiers)
 {
     if (numero > max_parametre) {
         if (Avertissement()) {
@@ -134,7 +135,7 @@ void EcrireParametre(const std::string& valeur, const std::string& fichier, int 
         return;
     }
     if (numero < 1) return;
-    ReecrireParametres(fichier, {{numero, valeur}});
+    ReecrireParametres(fichier, {{numero, valeur}}, fichiers);
 }
 
 void DefinirAvertissementParametre(std::function<void(const std::string&)> afficher)
@@ -143,13 +144,14 @@ void DefinirAvertissementParametre(std::function<void(const std::string&)> affic
 }
 
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
-                      int indice_longueur, int indice_essais, int32_t couleur)
+                      int indice_longueur, int indice_essais, int32_t couleur, SystemeFichiers& fichiers)
 {
     ReecrireParametres(fichier, {{1, CheminVersLigne(dossier_liste)},
                                  {2, CheminVersLigne(nom_liste)},
                                  {3, TexteDecimal(indice_longueur)},
                                  {4, TexteDecimal(indice_essais)},
-                                 {5, TexteDecimal(couleur)}});
+                                 {5, TexteDecimal(couleur)}},
+                       fichiers);
 }
 
 CheminsProgramme CheminsDansDossier(const CheminsProgramme& programme, const std::string& dossier)
@@ -161,12 +163,12 @@ CheminsProgramme CheminsDansDossier(const CheminsProgramme& programme, const std
     return c;
 }
 
-void ReprendreFichier(const std::string& ancien, const std::string& nouveau)
+void ReprendreFichier(const std::string& ancien, const std::string& nouveau, SystemeFichiers& fichiers)
 {
-    if (FichierExiste(nouveau) || !FichierExiste(ancien)) return;
-    const std::string contenu = LireFichierEntier(ancien);
+    if (fichiers.Existe(nouveau) || !fichiers.Existe(ancien)) return;
+    const std::string contenu = fichiers.Lire(ancien);
     try {
-        EcrireFichierAtomique(nouveau, contenu);
+        fichiers.EcrireAtomique(nouveau, contenu);
     } catch (const ErreurFichier&) {
     }
 }

@@ -29,7 +29,7 @@ std::string TitreApplication(const std::string& chemin_programme);
 
 // Line `numero` of the settings file, "" when it has fewer lines, numero < 1, or the
 // file is missing or unreadable. Never reports an error.
-std::string LireParametre(const std::string& fichier, int numero);
+std::string LireParametre(const std::string& fichier, int numero, SystemeFichiers& fichiers = SystemeFichiers::Systeme());
 
 // Sets line `numero` (1 to 10) and keeps the other nine; the file always gets exactly
 // 10 lines ended by CR LF, replaced atomically. A write that cannot be done changes
@@ -37,14 +37,16 @@ std::string LireParametre(const std::string& fichier, int numero);
 // lines would be lost), and a numero below 1.
 // numero above 10 stores nothing and hands the message " max_parametre = 10\n augmenter
 // ce nombre dans le source..." to the handler installed below (the window shows it).
-void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero);
+void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero,
+                     SystemeFichiers& fichiers = SystemeFichiers::Systeme());
 void DefinirAvertissementParametre(std::function<void(const std::string&)> afficher);
 
 // Lines 1 to 5 set and lines 6 to 10 kept, in one atomic replacement of the file (as
 // EcrireParametre: silent, and nothing changes when it cannot be done). The folder and
 // the name are paths, stored through CheminVersLigne; read them with CheminDepuisLigne.
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
-                      int indice_longueur, int indice_essais, int32_t couleur);
+                      int indice_longueur, int indice_essais, int32_t couleur,
+                      SystemeFichiers& fichiers = SystemeFichiers::Systeme());
 
 // ---- A program folder that the player cannot write --------------------------------------
 // The settings and the history then live in a folder of the player's own (the window
@@ -55,4 +57,5 @@ CheminsProgramme CheminsDansDossier(const CheminsProgramme& programme, const std
 // byte, when the new one does not exist yet. The old file is only read. Throws
 // ErreurFichier when the old file exists but cannot be read; a copy that cannot be
 // written is left to the later writes of that file, which report it.
-void ReprendreFichier(const std::string& ancien, const std::string& nouveau);
+void ReprendreFichier(const std::string& ancien, const std::string& nouveau,
+                      SystemeFichiers& fichiers = SystemeFichiers::Systeme());

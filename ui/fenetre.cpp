@@ -91,11 +91,11 @@ private:
 
 }  // namespace
 
-TForm1::TForm1(Plateforme& plateforme, std::string chemin_programme, QWidget* parent)
+TForm1::TForm1(Plateforme& plateforme, std::string chemin_programme, SystemeFichiers& fichiers, QWidget* parent)
     : QWidget(parent),
       plateforme_fenetre_(plateforme, [this] { RendreFocusAlphabet(); }),
       plateforme_(plateforme_fenetre_),
-      chemin_programme_(std::move(chemin_programme))
+      session_(std::move(chemin_programme), fichiers)
 {
     // Before any control exists, so that each gets its own interface from the start.
     InstallerAccessibilite();
@@ -532,12 +532,12 @@ void TForm1::RechercherMotDeLHistorique(const std::string& mot, QObject* sender)
 
 void TForm1::Button2Click(QObject*)
 {
-    const QString liste = CheminVersQString(chemin_liste);
+    const QString liste = CheminVersQString(session_.CheminListe());
     const EditeurListe editeur = EditeurDeListe(liste);
     const bool lance = editeur.programme.isEmpty() ? plateforme_.OuvrirAdresse(QUrl::fromLocalFile(liste))
                                                    : plateforme_.LancerProgramme(editeur.programme, editeur.arguments);
     if (!lance)
-        plateforme_.SignalerEchec(VersQString(EDITEUR_ABSENT_DEBUT) + CheminVersQString(nom_liste) +
+        plateforme_.SignalerEchec(VersQString(EDITEUR_ABSENT_DEBUT) + CheminVersQString(session_.NomListe()) +
                                       VersQString(EDITEUR_ABSENT_FIN),
                                   QDir::toNativeSeparators(QDir::cleanPath(liste)));
 }

@@ -15,6 +15,7 @@
 
 #include "data/liste_mots.h"
 #include "data/parametres.h"
+#include "data/session_fichiers.h"
 #include "rules/partie.h"
 #include "ui/controles.h"
 #include "ui/disposition.h"
@@ -30,7 +31,9 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // chemin_programme: the executable's full path, in the platform's encoding.
-    TForm1(Plateforme& plateforme, std::string chemin_programme, QWidget* parent = nullptr);
+    // fichiers: where the settings, the history and the lists are read and written.
+    TForm1(Plateforme& plateforme, std::string chemin_programme, SystemeFichiers& fichiers = SystemeFichiers::Systeme(),
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     // ---- Controls, under their design names ---------------------------------------
@@ -56,13 +59,15 @@ public:
     // ---- State for the whole run ----------------------------------------------------
     EtatPartie etat;
     ListeMots liste;
-    CheminsProgramme chemins;
     // Where the settings and the history go when the program folder cannot be written;
     // empty: the platform's data folder for this application, for this player.
     std::string dossier_utilisateur;
-    std::string dossier_liste, nom_liste, chemin_liste;
-    // The history file existed but could not be read: it must not be written over.
-    bool historique_illisible = false;
+    // The list in play, and the history's state, as the files of this run hold them.
+    const std::string& DossierListe() const { return session_.DossierListe(); }
+    const std::string& NomListe() const { return session_.NomListe(); }
+    const std::string& CheminListe() const { return session_.CheminListe(); }
+    void DefinirListe(std::string dossier, std::string nom) { session_.DefinirListe(std::move(dossier), std::move(nom)); }
+    bool HistoriqueIllisible() const { return session_.HistoriqueIllisible(); }
 
     // ---- Display operations -----------------------------------------------------------
     void CreerAlphabet();
@@ -146,7 +151,7 @@ public:
     // start-up writes anything, so that the program can first make sure that no other
     // one plays on that folder; FormCreate chooses it when nobody did.
     void ChoisirDossierDonnees();
-    const std::string& DossierDonnees() const { return dossier_donnees_; }
+    const std::string& DossierDonnees() const { return session_.DossierDonnees(); }
     // Another start of the game on the same folder asked for this window: it comes forward.
     void VenirAuPremierPlan();
 
@@ -180,7 +185,7 @@ private:
     void RelierEvenements();        // controls' events -> handlers, through Proteger
     void ChargerListeFenetre(const std::string& chemin);   // the window side of a load
     void RelierPanneauxLettres();   // letter panels -> PanelClick, once CreerAlphabet made them
-    void AfficherNomListe();        // Label15 := nom_liste
+    void AfficherNomListe();        // Label15 := the list's name
     void VerifierPlacement();       // once the real frame is known: still whole on the screen
     bool EtapesFermeture(bool peut_demander);   // false: the player keeps the window open
     void ReprendreFichiersDuProgramme();   // the program folder's files into the player's, once
@@ -188,6 +193,7 @@ private:
     // one atomic write as the close; nothing during the start-up.
     void EnregistrerParametresModifies();
     void SauverTousParametres();   // the five settings as they stand, in one write
+    OptionsEnregistrees OptionsCourantes() const;   // the options as the window shows them
     void EnregistrerHistorique();   // the pane to its file as a game ends
     void SignalerErreur(const std::string& message);   // the error box, or stderr on a signal
     void AucunePartie();            // no entry in the list: no game, the alphabet disabled
@@ -202,7 +208,8 @@ private:
     PlateformeFenetre plateforme_fenetre_;
     Plateforme& plateforme_;
     NavigationAlphabet* navigation_alphabet_ = nullptr;
-    std::string chemin_programme_;
+    // The files of this run, and the rules that keep them: where they live, when they are saved.
+    SessionFichiers session_;
     int32_t couleur_fond_ = 0;
     int profondeur_gestionnaire_ = 0;
     bool fermeture_faite_ = false;
@@ -215,10 +222,6 @@ private:
     std::vector<Etiquette*> labels_centres_;   // centred once: centred again at every scale
     bool placement_verifie_ = false;
     int essais_cadre_ = 0;
-    bool echec_historique_signale_ = false;   // a failed save at a game's end, already reported
-    bool demarrage_en_cours_ = false;   // FormCreate runs: nothing of this run to save yet
-    bool demarrage_lance_ = false;      // FormCreate has begun: the close steps may save
-    std::string dossier_donnees_;       // empty until ChoisirDossierDonnees
     bool sans_boite_ = false;           // ending on a signal: errors to the standard error
     std::string message_en_attente_;    // said once the window shows (Windows-1252)
     // The key event being previewed, to tell its climb through the parents from a new key.

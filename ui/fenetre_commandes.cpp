@@ -22,6 +22,7 @@
 #include "data/historique.h"
 #include "data/liste_mots.h"
 #include "data/parametres.h"
+#include "data/session_fichiers.h"
 #include "rules/cp1252.h"
 #include "rules/partie.h"
 #include "rules/texte.h"
@@ -160,104 +161,65 @@ void TForm1::SignalerErreur(const std::string& message)
 void TForm1::FormCreate(QObject* sender)
 {
     // Until it ends (or stops on an error), the files hold everything there is to keep.
-    demarrage_en_cours_ = true;
-    struct FinDemarrage {
-        bool& en_cours;
-        ~FinDemarrage() { en_cours = false; }
-    } fin_demarrage{demarrage_en_cours_};
-    demarrage_lance_ = true;
+    const SessionFichiers::Demarrage demarrage = session_.CommencerDemarrage();
     PremiersAspects();
 
-    if (dossier_donnees_.empty()) ChoisirDossierDonnees();
+    if (!session_.DossierChoisi()) ChoisirDossierDonnees();
     ReprendreFichiersDuProgramme();
 
     // A history that exists but cannot be read is reported, and start-up goes on with an
     // empty pane; the file is then left alone at close, so its lines are not lost.
-    try {
-        if (auto texte = LireHistorique(chemins.fichier_historique)) Memo1->DefinirTexte(*texte);
-    } catch (const ErreurFichier& e) {
-        historique_illisible = true;
-        plateforme().ErreurNonInterceptee(MessageAvecPoint(e.what()));
-    }
+    const SessionFichiers::LectureHistorique historique = session_.LireHistorique();
+    if (historique.texte) Memo1->DefinirTexte(*historique.texte);
+    if (historique.erreur) plateforme().ErreurNonInterceptee(MessageAvecPoint(*historique.erreur));
 
     liste = ListeMots{};
 
-    const std::string& parametres = chemins.fichier_parametres;
-    if (FichierExiste(parametres)) {
-        dossier_liste = CheminDepuisLigne(LireParametre(parametres, 1));
-        nom_liste = CheminDepuisLigne(LireParametre(parametres, 2));
-        chemin_liste = ComposerCheminListe(dossier_liste, nom_liste);
-        if (!FichierExiste(chemin_liste)) {
+    if (session_.ParametresExistent()) {
+        session_.ReprendreListeDesParametres();
+        if (!session_.ListeExiste()) {
             // The open dialog alone would not say why it opens before the window.
+            const std::string& nom_liste = session_.NomListe();
             plateforme().Information(nom_liste.empty() ? VersQString(AUCUNE_LISTE)
                                                        : VersQString(LISTE_INTROUVABLE_DEBUT) + CheminVersQString(nom_liste) +
                                                              VersQString(LISTE_INTROUVABLE_FIN));
             SpeedButton1Click(sender);
         }
         AfficherNomListe();
-        RadioGroup_longueur_mot->DefinirItemIndex(StrToIntDefaut(LireParametre(parametres, 3), 0));
-        RadioGroup_nb_essais->DefinirItemIndex(StrToIntDefaut(LireParametre(parametres, 4), 0));
+        RadioGroup_longueur_mot->DefinirItemIndex(session_.IndiceLongueurEnregistre());
+        RadioGroup_nb_essais->DefinirItemIndex(session_.IndiceEssaisEnregistre());
     } else {
-        dossier_liste = DossierListeParDefaut(chemins);
-        nom_liste = NOM_LISTE_PAR_DEFAUT;
-        chemin_liste = ComposerCheminListe(dossier_liste, nom_liste);
-        SauverTousParametres();
+        session_.ListeParDefaut(OptionsCourantes());
     }
 
     DeuxiemesAspects();
-    DefinirCouleurFond(StrToIntDefaut(LireParametre(parametres, 5), COULEUR_FOND_DEFAUT));
+    DefinirCouleurFond(session_.CouleurEnregistree());
 
-    ChargerListeFenetre(chemin_liste);
+    ChargerListeFenetre(session_.CheminListe());
     Panel_tirage_new_motClick(sender);
 }
 
-// Installed for all users, the program folder is read-only to the player (and under
-// Windows' Program Files it is the wrong place even when it can be written): the settings
-// and the history then live in the player's own folder, which starts from the files left in
-// the program folder, if any. The default list is still read from the program folder.
+// The player's own folder is the platform's data folder for this application, unless one
+// was given; whether the program lies in a system folder of programs only the platform says.
 void TForm1::ChoisirDossierDonnees()
 {
-    chemins = CheminsDuProgramme(chemin_programme_);
-    dossier_donnees_ = chemins.dossier_programme;
-    if (!DansDossierDesProgrammes(CheminVersQString(chemins.dossier_programme)) &&
-        DossierInscriptible(chemins.dossier_programme))
-        return;
-    const std::string dossier =
+    const std::string dossier_joueur =
         dossier_utilisateur.empty()
             ? CheminDepuisQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
             : dossier_utilisateur;
-    // Nowhere better to write: the program folder's files are used as they are, and the
-    // history's first failed save says so.
-    if (dossier.empty() || !CreerDossier(dossier) || !DossierInscriptible(dossier)) return;
-
-    chemins = CheminsDansDossier(chemins, dossier);
-    dossier_donnees_ = dossier;
+    session_.ChoisirDossierDonnees(
+        dossier_joueur, DansDossierDesProgrammes(CheminVersQString(session_.CheminsProgrammeSeul().dossier_programme)));
 }
 
-// The player's own folder starts from the program folder's files: copied the first time,
-// once no other program plays on that folder.
 void TForm1::ReprendreFichiersDuProgramme()
 {
-    const CheminsProgramme anciens = CheminsDuProgramme(chemin_programme_);
-    if (chemins.fichier_parametres == anciens.fichier_parametres) return;
-    try {
-        ReprendreFichier(anciens.fichier_parametres, chemins.fichier_parametres);
-    } catch (const ErreurFichier&) {
-        // An unreadable settings file gives the defaults, as it does in place.
-    }
-    try {
-        ReprendreFichier(anciens.fichier_historique, chemins.fichier_historique);
-    } catch (const ErreurFichier& e) {
-        // Its lines are not in the pane: no new file starts without them, and the next
-        // start tries again.
-        historique_illisible = true;
-        plateforme().ErreurNonInterceptee(MessageAvecPoint(e.what()));
-    }
+    if (const auto erreur = session_.ReprendreFichiersDuProgramme())
+        plateforme().ErreurNonInterceptee(MessageAvecPoint(*erreur));
 }
 
 void TForm1::AfficherNomListe()
 {
-    Label15->DefinirTexte(CheminEnTexte(nom_liste));
+    Label15->DefinirTexte(CheminEnTexte(session_.NomListe()));
 }
 
 void TForm1::ChargerListeFenetre(const std::string& chemin)
@@ -268,7 +230,8 @@ void TForm1::ChargerListeFenetre(const std::string& chemin)
 
     bool trouvee = false;
     try {
-        trouvee = ChargerListe(liste, etat, chemin, LongueurMinimale(RadioGroup_longueur_mot->ItemIndex()));
+        trouvee = ChargerListe(liste, etat, chemin, LongueurMinimale(RadioGroup_longueur_mot->ItemIndex()),
+                               session_.Fichiers());
     } catch (...) {
         // The previous list is still whole: the player goes on with it, not under a wait
         // panel that covers the whole game.
@@ -292,7 +255,7 @@ void TForm1::ChargerListeFenetre(const std::string& chemin)
     }
     AucunePartie();
     const std::string message =
-        MessageAucunMot(CheminEnTexte(nom_liste), LongueurMinimale(RadioGroup_longueur_mot->ItemIndex()));
+        MessageAucunMot(CheminEnTexte(session_.NomListe()), LongueurMinimale(RadioGroup_longueur_mot->ItemIndex()));
     // During the start-up the window is not there yet: the player is told once it shows.
     if (isVisible())
         plateforme().Information(VersQString(message));
@@ -392,7 +355,7 @@ void TForm1::PanelClick(QObject* sender)
     const ResultatCoup resultat =
         JouerLettre(etat, legende.empty() ? '\0' : legende.front(), RadioGroup_nb_essais->ItemIndex());
     if (resultat == ResultatCoup::ErreurCasse) {
-        plateforme().BoiteErreur(VersQString(MessageErreurCasse(etat, CheminEnTexte(nom_liste))));
+        plateforme().BoiteErreur(VersQString(MessageErreurCasse(etat, CheminEnTexte(session_.NomListe()))));
         return;
     }
 
@@ -422,7 +385,7 @@ void TForm1::RadioGroup_longueur_motClick(QObject* sender)
 {
     // The option stays chosen even when the list cannot be read again.
     try {
-        ChargerListeFenetre(chemin_liste);
+        ChargerListeFenetre(session_.CheminListe());
     } catch (...) {
         EnregistrerParametresModifies();
         throw;
@@ -443,7 +406,7 @@ void TForm1::SpeedButton1Click(QObject* sender)
 {
     DemandeOuverture demande;
     demande.titre = VersQString(TITRE_OUVERTURE);
-    demande.dossier_initial = CheminVersQString(dossier_liste);
+    demande.dossier_initial = CheminVersQString(session_.DossierListe());
     demande.filtres = {VersQString(FILTRE_LISTES), VersQString(FILTRE_TOUS)};
     demande.filtre = filtre_ouverture;
     demande.fichier_initial = dernier_fichier_ouvert;
@@ -459,26 +422,17 @@ void TForm1::SpeedButton1Click(QObject* sender)
 
     // A list that exists but cannot be read leaves the previous one in play, and with it
     // the path that the editor, the length option and the next start use.
-    const std::string ancien_dossier = dossier_liste, ancien_nom = nom_liste, ancien_chemin = chemin_liste;
-    dossier_liste = chemin.substr(0, debut_nom);
-    nom_liste = chemin.substr(debut_nom);
-    chemin_liste = ComposerCheminListe(dossier_liste, nom_liste);
+    const std::string ancien_dossier = session_.DossierListe(), ancien_nom = session_.NomListe();
+    session_.DefinirListe(chemin.substr(0, debut_nom), chemin.substr(debut_nom));
     try {
-        ChargerListeFenetre(chemin_liste);
+        ChargerListeFenetre(session_.CheminListe());
     } catch (...) {
-        dossier_liste = ancien_dossier;
-        nom_liste = ancien_nom;
-        chemin_liste = ancien_chemin;
+        session_.DefinirListe(ancien_dossier, ancien_nom);
         throw;
     }
 
-    if (demarrage_en_cours_) {
-        // The start-up has not read the options yet: only the list's two lines are stored.
-        EcrireParametre(CheminVersLigne(dossier_liste), chemins.fichier_parametres, 1);
-        EcrireParametre(CheminVersLigne(nom_liste), chemins.fichier_parametres, 2);
-    } else if (dossier_liste != ancien_dossier || nom_liste != ancien_nom) {
-        EnregistrerParametresModifies();
-    }
+    session_.ListeChoisie(session_.DossierListe() != ancien_dossier || session_.NomListe() != ancien_nom,
+                          OptionsCourantes());
     AfficherNomListe();
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(sender);
@@ -541,51 +495,29 @@ bool TForm1::FormClose(QObject*)
 // the player can still be asked, the close goes on only if they accept to lose it.
 bool TForm1::EtapesFermeture(bool peut_demander)
 {
-    if (!demarrage_lance_ || chemins.fichier_parametres.empty()) return true;   // start-up never ran
-    // Stopped inside the start-up (its open dialog): the options are not all read yet, and
-    // saving them now would replace the stored ones.
-    if (demarrage_en_cours_) return true;
-    if (!historique_illisible) {
-        try {
-            EcrireHistorique(chemins.fichier_historique, Memo1->Texte());
-        } catch (const ErreurFichier& e) {
-            SignalerErreur(e.what());
-            if (peut_demander &&
-                plateforme().Confirmer(VersQString(QUESTION_SANS_HISTORIQUE)) != ReponseConfirmation::Oui)
-                return false;
-        }
+    if (!session_.AEnregistrerALaFermeture()) return true;
+    if (const auto erreur = session_.EnregistrerHistoriqueALaFermeture(Memo1->Texte())) {
+        SignalerErreur(*erreur);
+        if (peut_demander && plateforme().Confirmer(VersQString(QUESTION_SANS_HISTORIQUE)) != ReponseConfirmation::Oui)
+            return false;
     }
     SauverTousParametres();
     return true;
 }
 
-void TForm1::SauverTousParametres()
+OptionsEnregistrees TForm1::OptionsCourantes() const
 {
-    SauverParametres(chemins.fichier_parametres, dossier_liste, nom_liste, RadioGroup_longueur_mot->ItemIndex(),
-                     RadioGroup_nb_essais->ItemIndex(), CouleurFond());
+    return {RadioGroup_longueur_mot->ItemIndex(), RadioGroup_nb_essais->ItemIndex(), CouleurFond()};
 }
 
-// So that a crash, a kill -9 or a power cut right after a change keeps it. During the
-// start-up the stored selections are being applied, which changes nothing to keep.
-void TForm1::EnregistrerParametresModifies()
-{
-    if (!demarrage_lance_ || demarrage_en_cours_) return;
-    SauverTousParametres();
-}
+void TForm1::SauverTousParametres() { session_.SauverParametres(OptionsCourantes()); }
 
-// Each ended game reaches the file at once, so that no kill or crash loses it. A failure
-// is reported once, not after every game; the close still asks about it.
+void TForm1::EnregistrerParametresModifies() { session_.EnregistrerParametresModifies(OptionsCourantes()); }
+
 void TForm1::EnregistrerHistorique()
 {
-    if (historique_illisible || chemins.fichier_historique.empty()) return;
-    try {
-        EcrireHistorique(chemins.fichier_historique, Memo1->Texte());
-        echec_historique_signale_ = false;
-    } catch (const ErreurFichier& e) {
-        if (echec_historique_signale_) return;
-        echec_historique_signale_ = true;
-        plateforme().ErreurNonInterceptee(MessageAvecPoint(e.what()));
-    }
+    if (const auto erreur = session_.EnregistrerHistorique(Memo1->Texte()))
+        plateforme().ErreurNonInterceptee(MessageAvecPoint(*erreur));
 }
 
 void TForm1::FinDeSession()

@@ -12,6 +12,7 @@
 #include "rules/cp1252.h"
 #include "rules/partie.h"
 #include "tests/data/dossier_temporaire.h"
+#include "tests/data/fichiers_en_panne.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(CheminEnLigneTest, TheTextShownIsWindows1252WithAQuestionMarkForTheRest)
 
 class CheminsTest : public ::testing::TestWithParam<const char*> {
 protected:
-    void TearDown() override { AnnulerEchecsSimules(); }
+    FichiersEnPanne en_panne;
     DossierTemporaire d;
 };
 
@@ -89,11 +90,13 @@ TEST_P(CheminsTest, SettingsHistoryAndListLiveInTheFolder)
     EXPECT_EQ(LireHistorique(j.fichier_historique), "<chat>=4\r\n<chien>=5\r\n");
 
     // A protected folder makes no file, and a failed write keeps the old one whole.
-    SimulerDossierProtege(dossier);
-    EXPECT_FALSE(DossierInscriptible(dossier));
-    AnnulerEchecsSimules();
-    SimulerEchecEcriture(3);
-    EXPECT_THROW(EcrireHistorique(p.fichier_historique, "<perdu>=1\r\n"), ErreurFichier);
+    {
+        FichiersEnPanne protege;
+        protege.ProtegerDossier(dossier);
+        EXPECT_FALSE(protege.DossierInscriptible(dossier));
+    }
+    en_panne.EchouerEcriture(3);
+    EXPECT_THROW(EcrireHistorique(p.fichier_historique, "<perdu>=1\r\n", en_panne), ErreurFichier);
     EXPECT_EQ(LireHistorique(p.fichier_historique), "<chat>=4\r\n<chien>=5\r\n");
 }
 

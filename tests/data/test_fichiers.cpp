@@ -8,6 +8,7 @@
 #include "data/fichiers.h"
 #include "rules/cp1252.h"
 #include "tests/data/dossier_temporaire.h"
+#include "tests/data/fichiers_en_panne.h"
 
 namespace fs = std::filesystem;
 
@@ -15,8 +16,8 @@ namespace {
 
 class FichiersTest : public ::testing::Test {
 protected:
-    void TearDown() override { AnnulerEchecsSimules(); }
     DossierTemporaire d;
+    FichiersEnPanne en_panne;
 };
 
 // False where links cannot be made (Windows, without the privilege for them).
@@ -89,9 +90,9 @@ TEST_F(FichiersTest, ReadingAFolderOrAMissingFileReportsTheOpening)
 TEST_F(FichiersTest, SimulatedReadFailureHitsTheNextReadOnly)
 {
     const std::string chemin = d.Ecrire("f.txt", "abc");
-    SimulerEchecLecture();
-    EXPECT_THROW(LireFichierEntier(chemin), ErreurFichier);
-    EXPECT_EQ(LireFichierEntier(chemin), "abc");
+    en_panne.EchouerLecture();
+    EXPECT_THROW(en_panne.Lire(chemin), ErreurFichier);
+    EXPECT_EQ(en_panne.Lire(chemin), "abc");
 }
 
 #ifndef _WIN32
@@ -121,9 +122,10 @@ TEST_F(FichiersTest, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
     const std::string ancien = "ancien contenu\r\n";
     const std::string chemin = d.Ecrire("f.txt", ancien);
     for (std::size_t octets : {std::size_t{0}, std::size_t{3}, std::size_t{1000}}) {
-        SimulerEchecEcriture(octets);
+        SCOPED_TRACE(testing::Message() << octets << " bytes written");
+        en_panne.EchouerEcriture(octets);
         try {
-            EcrireFichierAtomique(chemin, "nouveau contenu bien plus long\r\n");
+            en_panne.EcrireAtomique(chemin, "nouveau contenu bien plus long\r\n");
             ADD_FAILURE() << "no error after " << octets << " bytes";
         } catch (const ErreurFichier& e) {
             EXPECT_EQ(std::string(e.what()), "Impossible de créer le fichier "_w + chemin);
@@ -131,7 +133,7 @@ TEST_F(FichiersTest, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile)
         EXPECT_EQ(d.Lire("f.txt"), ancien);
         EXPECT_EQ(d.Noms(), std::vector<std::string>{"f.txt"});
     }
-    EcrireFichierAtomique(chemin, "suite");   // the failure was for one write only
+    en_panne.EcrireAtomique(chemin, "suite");   // the failure was for one write only
     EXPECT_EQ(d.Lire("f.txt"), "suite");
 }
 
@@ -161,19 +163,20 @@ TEST_F(FichiersTest, AWritableFolderIsTriedAndLeftAsItWas)
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"f.txt"});
 
     // A folder the player may not write: no new file, no file replaced, reads still work.
-    SimulerDossierProtege(d.Dossier() + SEPARATEUR);
-    EXPECT_FALSE(DossierInscriptible(d.Dossier()));
-    EXPECT_THROW(EcrireFichierAtomique(d.Chemin("f.txt"), "y"), ErreurFichier);
-    EXPECT_THROW(EcrireFichierAtomique(d.Dossier() + SEPARATEUR + SEPARATEUR + "g.txt", "y"), ErreurFichier);
-    EXPECT_EQ(LireFichierEntier(d.Chemin("f.txt")), "x");
+    {
+        FichiersEnPanne protege;
+        protege.ProtegerDossier(d.Dossier() + SEPARATEUR);
+        EXPECT_FALSE(protege.DossierInscriptible(d.Dossier()));
+        EXPECT_THROW(protege.EcrireAtomique(d.Chemin("f.txt"), "y"), ErreurFichier);
+        EXPECT_THROW(protege.EcrireAtomique(d.Dossier() + SEPARATEUR + SEPARATEUR + "g.txt", "y"), ErreurFichier);
+        EXPECT_EQ(protege.Lire(d.Chemin("f.txt")), "x");
 
-    EXPECT_TRUE(CreerDossier(d.Chemin("a") + SEPARATEUR + "b"));   // elsewhere: writable
-    EcrireFichierAtomique(d.Chemin("a") + SEPARATEUR + "b" + SEPARATEUR + "g.txt", "y");
-    EXPECT_EQ(d.Lire("a/b/g.txt"), "y");
-    EXPECT_FALSE(CreerDossier(d.Chemin("f.txt") + SEPARATEUR + "c"));   // a file in the way
-
-    AnnulerEchecsSimules();
-    EXPECT_TRUE(DossierInscriptible(d.Dossier()));
+        EXPECT_TRUE(protege.CreerDossier(d.Chemin("a") + SEPARATEUR + "b"));   // elsewhere: writable
+        protege.EcrireAtomique(d.Chemin("a") + SEPARATEUR + "b" + SEPARATEUR + "g.txt", "y");
+        EXPECT_EQ(d.Lire("a/b/g.txt"), "y");
+        EXPECT_FALSE(protege.CreerDossier(d.Chemin("f.txt") + SEPARATEUR + "c"));   // a file in the way
+    }
+    EXPECT_TRUE(DossierInscriptible(d.Dossier()));   // the machine's own files knew nothing of it
 }
 
 TEST_F(FichiersTest, WriteKeepsALinkAndThePermissions)

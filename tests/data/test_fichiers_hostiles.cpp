@@ -26,6 +26,7 @@
 #include "rules/cp1252.h"
 #include "rules/texte.h"
 #include "tests/data/dossier_temporaire.h"
+#include "tests/data/fichiers_en_panne.h"
 #include "tests/fichiers_hostiles.h"
 
 namespace fs = std::filesystem;
@@ -50,7 +51,7 @@ void VerifierInvariants(const ListeMots& liste, const EtatPartie& etat, int long
 
 class FichiersHostiles : public ::testing::Test {
 protected:
-    void TearDown() override { AnnulerEchecsSimules(); }
+    FichiersEnPanne en_panne;
 
     // A large file written in pieces, so the test never holds it twice.
     std::string EcrireGrand(const std::string& nom, const std::string& motif, std::size_t taille) const
@@ -325,12 +326,12 @@ TEST_F(FichiersHostiles, ADiskFullDuringAWriteKeepsThePreviousFile)
     const std::string ini = d.Ecrire("trivelle.ini", ancien_ini);
     const std::string mem = d.Ecrire("mem_1.txt", "<chat>=4\r\n");
     for (std::size_t octets : {std::size_t{0}, std::size_t{1}, std::size_t{20}, std::size_t{1000}}) {
-        SimulerEchecEcriture(octets);
-        EcrireParametre("/ailleurs", ini, 1);
+        en_panne.EchouerEcriture(octets);
+        EcrireParametre("/ailleurs", ini, 1, en_panne);
         EXPECT_EQ(d.Lire("trivelle.ini"), ancien_ini) << octets;
 
-        SimulerEchecEcriture(octets);
-        EXPECT_THROW(EcrireHistorique(mem, std::string(4096, 'h')), ErreurFichier) << octets;
+        en_panne.EchouerEcriture(octets);
+        EXPECT_THROW(EcrireHistorique(mem, std::string(4096, 'h'), en_panne), ErreurFichier) << octets;
         EXPECT_EQ(d.Lire("mem_1.txt"), "<chat>=4\r\n") << octets;
         EXPECT_EQ(d.Noms(), (Lignes{"mem_1.txt", "trivelle.ini"})) << octets;
     }

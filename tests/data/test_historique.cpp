@@ -6,12 +6,13 @@
 #include "data/historique.h"
 #include "rules/cp1252.h"
 #include "tests/data/dossier_temporaire.h"
+#include "tests/data/fichiers_en_panne.h"
 
 namespace {
 
 class HistoriqueTest : public ::testing::Test {
 protected:
-    void TearDown() override { AnnulerEchecsSimules(); }
+    FichiersEnPanne en_panne;
     DossierTemporaire d;
 };
 
@@ -91,9 +92,9 @@ TEST(MotDeLigneHistorique, LeTexteDuDeuxiemeCaractereAuPremierChevron)
 TEST_F(HistoriqueTest, AFileThatCannotBeReadIsReported)
 {
     const std::string f = d.Ecrire("mem_1.txt", "ancien\r\n");
-    SimulerEchecLecture();
+    en_panne.EchouerLecture();
     try {
-        LireHistorique(f);
+        LireHistorique(f, en_panne);
         ADD_FAILURE() << "no error";
     } catch (const ErreurFichier& e) {
         EXPECT_EQ(std::string(e.what()), "Impossible d'ouvrir le fichier " + f);
@@ -104,9 +105,9 @@ TEST_F(HistoriqueTest, AFileThatCannotBeReadIsReported)
 TEST_F(HistoriqueTest, AWriteThatFailsIsReportedAndKeepsTheOldFile)
 {
     const std::string f = d.Ecrire("mem_1.txt", "ancien\r\n");
-    SimulerEchecEcriture(2);
+    en_panne.EchouerEcriture(2);
     try {
-        EcrireHistorique(f, "nouveau texte\r\n");
+        EcrireHistorique(f, "nouveau texte\r\n", en_panne);
         ADD_FAILURE() << "no error";
     } catch (const ErreurFichier& e) {
         EXPECT_EQ(std::string(e.what()), "Impossible de créer le fichier "_w + f);

@@ -11,6 +11,7 @@
 #include "rules/cp1252.h"
 #include "rules/texte.h"
 #include "tests/data/dossier_temporaire.h"
+#include "tests/data/fichiers_en_panne.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST(ReparerChampTest, SameResultAsTheTableThenTheDecoding)
 
 class ChargerListeTest : public ::testing::Test {
 protected:
-    void TearDown() override { AnnulerEchecsSimules(); }
+    FichiersEnPanne en_panne;
     DossierTemporaire d;
     ListeMots liste;
     EtatPartie etat;
@@ -314,9 +315,9 @@ TEST_F(ChargerListeTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
     ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1));
     const std::string autre = d.Ecrire("autre.txt", "CHIEN\n");
     const EtatPartie etat_avant = etat;
-    SimulerEchecLecture();
+    en_panne.EchouerLecture();
     try {
-        ChargerListe(liste, etat, autre, 1);
+        ChargerListe(liste, etat, autre, 1, en_panne);
         ADD_FAILURE() << "no error";
     } catch (const ErreurFichier& e) {
         EXPECT_EQ(std::string(e.what()), "Impossible d'ouvrir le fichier " + autre);

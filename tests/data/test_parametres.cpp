@@ -9,6 +9,7 @@
 #include "rules/cp1252.h"
 #include "rules/texte.h"
 #include "tests/data/dossier_temporaire.h"
+#include "tests/data/fichiers_en_panne.h"
 
 namespace {
 
@@ -80,12 +81,9 @@ TEST(TitreApplicationTest, NameUpToTheFirstDotLowercasedAfterItsFirstCharacter)
 
 class ParametresTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        AnnulerEchecsSimules();
-        DefinirAvertissementParametre(nullptr);
-    }
+    void TearDown() override { DefinirAvertissementParametre(nullptr); }
     DossierTemporaire d;
+    FichiersEnPanne en_panne;
 };
 
 TEST_F(ParametresTest, LinesEndAtCrOrCrLfAndCtrlZEndsTheText)
@@ -124,9 +122,9 @@ TEST_F(ParametresTest, AMissingOrUnreadableFileReadsEmpty)
     const std::string present = d.Ecrire("t.ini", DixLignes({"a", "b"}));
     EXPECT_EQ(LireParametre(d.Chemin("absent.ini"), 1), "");
     EXPECT_EQ(LireParametre(d.Chemin("dossier.ini"), 1), "");
-    SimulerEchecLecture();
-    EXPECT_EQ(LireParametre(present, 1), "");
-    EXPECT_EQ(LireParametre(present, 1), "a");
+    en_panne.EchouerLecture();
+    EXPECT_EQ(LireParametre(present, 1, en_panne), "");
+    EXPECT_EQ(LireParametre(present, 1, en_panne), "a");
 }
 
 TEST_F(ParametresTest, StoredNumbersReadThroughStrToIntDefaut)
@@ -217,12 +215,12 @@ TEST_F(ParametresTest, AWriteThatFailsKeepsTheFileWholeAndSaysNothing)
     const std::string avant = DixLignes({"a", "b", "1", "2", "3", "six"});
     const std::string f = d.Ecrire("t.ini", avant);
 
-    SimulerEchecEcriture(7);                 // a full disk in the middle of the file
-    EXPECT_NO_THROW(EcrireParametre("x", f, 1));
+    en_panne.EchouerEcriture(7);             // a full disk in the middle of the file
+    EXPECT_NO_THROW(EcrireParametre("x", f, 1, en_panne));
     EXPECT_EQ(d.Lire("t.ini"), avant);
 
-    SimulerEchecLecture();                   // held by another program: its lines would be lost
-    EXPECT_NO_THROW(EcrireParametre("x", f, 1));
+    en_panne.EchouerLecture();               // held by another program: its lines would be lost
+    EXPECT_NO_THROW(EcrireParametre("x", f, 1, en_panne));
     EXPECT_EQ(d.Lire("t.ini"), avant);
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
 
@@ -239,8 +237,8 @@ TEST_F(ParametresTest, SavingReplacesTheFileOnceOrNotAtAll)
     const std::string apres = DixLignes({"nouveau", "n.txt", "0", "4", "255", "six"});
     const std::string f = d.Ecrire("t.ini", avant);
     for (std::size_t octets : {std::size_t{0}, std::size_t{9}, std::size_t{20}, apres.size() - 1}) {
-        SimulerEchecEcriture(octets);
-        SauverParametres(f, "nouveau", "n.txt", 0, 4, 255);
+        en_panne.EchouerEcriture(octets);
+        SauverParametres(f, "nouveau", "n.txt", 0, 4, 255, en_panne);
         EXPECT_EQ(d.Lire("t.ini"), avant) << "failure after " << octets << " bytes";
         EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
     }
@@ -276,8 +274,8 @@ TEST_F(ParametresTest, TheOldFileIsCopiedOnlyWhenThePlayersOneIsMissing)
     const std::string ancien = d.Ecrire("prog/mem_1.txt", "<chat>=4\r\n\0\xE9"s);
     const std::string nouveau = d.Chemin("moi") + SEPARATEUR + "mem_1.txt";
 
-    SimulerDossierProtege(d.Chemin("prog"));
-    ReprendreFichier(ancien, nouveau);
+    en_panne.ProtegerDossier(d.Chemin("prog"));
+    ReprendreFichier(ancien, nouveau, en_panne);
     EXPECT_EQ(d.Lire("moi/mem_1.txt"), "<chat>=4\r\n\0\xE9"s);
 
     d.Ecrire("moi/mem_1.txt", "<mien>=2\r\n");          // a later start: the player's file wins
@@ -289,8 +287,8 @@ TEST_F(ParametresTest, TheOldFileIsCopiedOnlyWhenThePlayersOneIsMissing)
     EXPECT_FALSE(std::filesystem::exists(d.Chemin("moi/t.ini")));
 
     std::filesystem::remove(nouveau);
-    SimulerEchecLecture();
-    EXPECT_THROW(ReprendreFichier(ancien, nouveau), ErreurFichier);
+    en_panne.EchouerLecture();
+    EXPECT_THROW(ReprendreFichier(ancien, nouveau, en_panne), ErreurFichier);
     EXPECT_FALSE(std::filesystem::exists(nouveau));
 }
 

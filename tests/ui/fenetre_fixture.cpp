@@ -17,12 +17,10 @@
 void FenetreFixture::SetUp()
 {
     ASSERT_TRUE(dossier_.isValid());
-    AnnulerEchecsSimules();
 }
 
 void FenetreFixture::TearDown()
 {
-    AnnulerEchecsSimules();
     fenetre_.reset();
 }
 
@@ -71,7 +69,7 @@ void FenetreFixture::EcrireListeDefaut(const std::vector<std::string>& lignes) c
 
 TForm1& FenetreFixture::Demarrer(const std::function<void(TForm1&)>& avant)
 {
-    fenetre_ = std::make_unique<TForm1>(plateforme, CheminProgramme());
+    fenetre_ = std::make_unique<TForm1>(plateforme, CheminProgramme(), fichiers);
     TForm1& w = *fenetre_;
     w.dossier_utilisateur = DossierUtilisateur();
     if (avant) avant(w);

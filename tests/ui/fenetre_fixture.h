@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/data/fichiers_en_panne.h"
 #include "tests/ui/plateforme_scriptee.h"
 #include "ui/fenetre.h"
 
@@ -59,6 +60,8 @@ protected:
     std::vector<std::string> Textes(const std::string& genre) const;
 
     PlateformeScriptee plateforme;
+    // The window's files: the machine's, with the failures a test arms on them.
+    FichiersEnPanne fichiers;
 
 private:
     QTemporaryDir dossier_;

@@ -143,9 +143,9 @@ TEST_F(ChoixDeListe, ChargeLaListeEtLEnregistreAussitot)
     EXPECT_EQ(d.filtre, 0);
     EXPECT_TRUE(d.fichier_initial.isEmpty());
 
-    EXPECT_EQ(w.dossier_liste, Dossier() + SEPARATEUR);
-    EXPECT_EQ(w.nom_liste, "autre liste.txt");
-    EXPECT_EQ(w.chemin_liste, Dossier() + SEPARATEUR + SEPARATEUR + "autre liste.txt");
+    EXPECT_EQ(w.DossierListe(), Dossier() + SEPARATEUR);
+    EXPECT_EQ(w.NomListe(), "autre liste.txt");
+    EXPECT_EQ(w.CheminListe(), Dossier() + SEPARATEUR + SEPARATEUR + "autre liste.txt");
     EXPECT_EQ(Lire(FichierParametres()),
               DixLignes({Dossier() + SEPARATEUR, "autre liste.txt", "0", "4", "255", "", "garde"}));
     EXPECT_EQ(w.Label15->Texte(), "autre liste.txt");
@@ -159,7 +159,7 @@ TEST_F(ChoixDeListe, ChargeLaListeEtLEnregistreAussitot)
     EXPECT_EQ(plateforme.demandes_ouverture[1].filtre, 1);
     EXPECT_EQ(plateforme.demandes_ouverture[1].fichier_initial, CheminVersQString(autre_));
     EXPECT_EQ(plateforme.demandes_ouverture[1].dossier_initial, CheminVersQString(Dossier() + SEPARATEUR));
-    EXPECT_EQ(w.nom_liste, "autre liste.txt");
+    EXPECT_EQ(w.NomListe(), "autre liste.txt");
     EXPECT_EQ(w.etat.mot, "zebre");
 }
 
@@ -185,7 +185,7 @@ TEST_F(ChoixDeListe, ListeIlisibleSignaleeEtPartieEnCoursGardee)
     Cliquer('c');
     const std::string avant = Lire(FichierParametres());
     plateforme.fichiers.push_back(ChoixFichier{CheminVersQString(autre_), 0});
-    SimulerEchecLecture();
+    fichiers.EchouerLecture();
 
     QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
 
@@ -194,8 +194,8 @@ TEST_F(ChoixDeListe, ListeIlisibleSignaleeEtPartieEnCoursGardee)
                                        "autre liste.txt."});
     EXPECT_EQ(plateforme.curseurs.back(), "fleche");
     EXPECT_TRUE(w.Panel1->isHidden());
-    EXPECT_EQ(w.chemin_liste, CheminListeDefaut());
-    EXPECT_EQ(w.nom_liste, "mini liste 1461 mots.txt");
+    EXPECT_EQ(w.CheminListe(), CheminListeDefaut());
+    EXPECT_EQ(w.NomListe(), "mini liste 1461 mots.txt");
     EXPECT_EQ(w.Label15->Texte(), "mini liste 1461 mots.txt");
     EXPECT_EQ(Lire(FichierParametres()), avant);
     EXPECT_EQ(w.liste.mots, std::vector<std::string>{"chat"});
@@ -209,7 +209,7 @@ TEST_F(ChoixDeListe, ListeDevenueIlisibleAuChangementDeLongueur)
 {
     TForm1& w = Demarrer();
     Cliquer('c');
-    SimulerEchecLecture();
+    fichiers.EchouerLecture();
 
     ChoisirOption(w.RadioGroup_longueur_mot, 1);
 
@@ -279,7 +279,7 @@ TEST_F(Commandes, AfficherLesMotsOuvreLaListeCourante)
     ASSERT_EQ(plateforme.adresses.size() + plateforme.programmes.size(), 1u);
     const QString ouvert = plateforme.adresses.empty() ? plateforme.programmes[0].second.value(0)
                                                        : plateforme.adresses[0].toLocalFile();
-    EXPECT_EQ(ouvert, CheminVersQString(w.chemin_liste));
+    EXPECT_EQ(ouvert, CheminVersQString(w.CheminListe()));
 }
 
 TEST_F(Commandes, ParametreAuDelaDeDixMontreLeMessage)

@@ -25,7 +25,7 @@ TEST_F(Demarrage, PremierLancementEcritLesParametresEtLanceUnePartie)
 
     EXPECT_EQ(Lire(FichierParametres()),
               DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
-    EXPECT_EQ(w.chemin_liste, CheminListeDefaut());
+    EXPECT_EQ(w.CheminListe(), CheminListeDefaut());
     EXPECT_EQ(w.Label15->Texte(), "Liste courante");
     EXPECT_EQ(w.Label14->Texte(), "1 461 mots ou expressions");
     EXPECT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), 0);
@@ -70,7 +70,7 @@ TEST_F(Demarrage, RepartDeLaListeEtDeLHistoriqueEnregistres)
     TForm1& w = Demarrer();
 
     EXPECT_TRUE(plateforme.appels.empty());
-    EXPECT_EQ(w.chemin_liste, Dossier() + SEPARATEUR + SEPARATEUR + "ma liste.txt");
+    EXPECT_EQ(w.CheminListe(), Dossier() + SEPARATEUR + SEPARATEUR + "ma liste.txt");
     EXPECT_EQ(w.Label15->Texte(), "ma liste.txt");
     EXPECT_EQ(w.etat.mot, "chat");
     EXPECT_EQ(w.Label1->Texte(), "trivelle");
@@ -235,12 +235,12 @@ TEST_F(Demarrage, HistoriqueIlisibleSignaleEtJamaisEcrase)
 {
     EcrireListeDefaut({"chat"});
     Ecrire(FichierHistorique(), "<ancien>=6\tgagné\r\n"_w);
-    SimulerEchecLecture();
+    fichiers.EchouerLecture();
 
     TForm1& w = Demarrer();
 
     EXPECT_EQ(Textes("exception"), std::vector<std::string>{"Impossible d'ouvrir le fichier " + FichierHistorique() + "."});
-    EXPECT_TRUE(w.historique_illisible);
+    EXPECT_TRUE(w.HistoriqueIllisible());
     EXPECT_EQ(w.Memo1->Texte(), "");
     EXPECT_EQ(w.etat.mot, "chat");
 

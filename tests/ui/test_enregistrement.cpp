@@ -54,7 +54,7 @@ TEST_F(Enregistrement, LaPartieFinieEstDansLeFichierAvantLeDialogue)
 TEST_F(Enregistrement, UnEchecEstSignaleUneFoisEtLaFermetureDemandeToujours)
 {
     TForm1& w = DemarrerAvecChat();
-    SimulerDossierProtege(Dossier());
+    fichiers.ProtegerDossier(Dossier());
     const std::string message = "Impossible de créer le fichier "_w + FichierHistorique() + ".";
 
     JouerMot("chat");
@@ -63,10 +63,10 @@ TEST_F(Enregistrement, UnEchecEstSignaleUneFoisEtLaFermetureDemandeToujours)
     EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n");
 
     // Saved again, then failing again: a new failure, said again.
-    AnnulerEchecsSimules();
+    fichiers.Reparer();
     JouerMot("chat");
     EXPECT_EQ(Lire(FichierHistorique()), w.Memo1->Texte());
-    SimulerDossierProtege(Dossier());
+    fichiers.ProtegerDossier(Dossier());
     JouerMot("chat");
     EXPECT_EQ(Textes("exception"), (std::vector<std::string>{message, message}));
 
@@ -81,7 +81,7 @@ TEST_F(Enregistrement, UnHistoriqueIlisibleNEstJamaisRemplace)
 {
     EcrireListeDefaut({"chat"});
     Ecrire(FichierHistorique(), "<ancien>=8\r\n");
-    SimulerEchecLecture();
+    fichiers.EchouerLecture();
     TForm1& w = Demarrer();
     ASSERT_EQ(Textes("exception").size(), 1u);
 
@@ -104,7 +104,7 @@ TEST_F(Enregistrement, DossierProtegeLesFichiersDuJoueurReprennentLesAnciens)
         DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "4", "255", "garde"});
     Ecrire(FichierParametres(), anciens_parametres);
     Ecrire(FichierHistorique(), "<ancien>=8\r\n");
-    SimulerDossierProtege(Dossier());
+    fichiers.ProtegerDossier(Dossier());
 
     TForm1& w = Demarrer();
     EXPECT_EQ(w.Memo1->Texte(), "<ancien>=8\r\n");
@@ -134,7 +134,7 @@ TEST_F(Enregistrement, DossierProtegeLesFichiersDuJoueurReprennentLesAnciens)
 TEST_F(Enregistrement, DossierProtegeSansAnciensFichiersPremierLancementParDefaut)
 {
     EcrireListeDefaut({"chat"});
-    SimulerDossierProtege(Dossier());
+    fichiers.ProtegerDossier(Dossier());
 
     TForm1& w = Demarrer();
     EXPECT_EQ(Lire(Joueur("trivelle.ini")),
@@ -164,8 +164,8 @@ TEST_F(Enregistrement, DossierProtegeAncienHistoriqueIlisible)
 {
     EcrireListeDefaut({"chat"});
     Ecrire(FichierHistorique(), "<ancien>=8\r\n");
-    SimulerDossierProtege(Dossier());
-    SimulerEchecLecture();
+    fichiers.ProtegerDossier(Dossier());
+    fichiers.EchouerLecture();
 
     TForm1& w = Demarrer();
     EXPECT_EQ(Textes("exception"), std::vector<std::string>{"Impossible d'ouvrir le fichier " + FichierHistorique() + "."});
@@ -314,7 +314,7 @@ TEST_F(ReglagesAussitot, UneOptionDontLaListeNePeutEtreRelueEstGardee)
 {
     EcrireAnciens("0", "3");
     TForm1& w = Demarrer();
-    SimulerEchecLecture();
+    fichiers.EchouerLecture();
 
     ChoisirOption(w.RadioGroup_longueur_mot, 2);
 

@@ -104,7 +104,7 @@ TEST_P(HistoriqueNonEcrit, SignaleEtDemandeAvantDePerdreLHistorique)
     const std::string parametres_avant = Lire(FichierParametres());
     plateforme.appels.clear();
     plateforme.confirmations = {e.reponse};
-    SimulerEchecEcriture(0);
+    fichiers.EchouerEcriture(0);
 
     EXPECT_EQ(w.close(), e.fermee);
 

@@ -431,7 +431,7 @@ TEST_F(FichiersHostilesFenetre, UnDisquePleinPendantUneEcritureGardeLAncienFichi
     const std::string autre = EcrireListe("autre liste.txt", {"chien"});
     plateforme.fichiers = {ChoixFichier{CheminVersQString(autre), 1}};
 
-    SimulerEchecEcriture(10);
+    fichiers.EchouerEcriture(10);
     QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
 
     EXPECT_TRUE(plateforme.appels.size() == 1 && plateforme.appels[0].genre == "ouverture");

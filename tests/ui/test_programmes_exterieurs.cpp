@@ -92,8 +92,7 @@ TEST_F(Programmes, NavigateurAbsentSignaleAvecLAdresseACopier)
 
 TEST_F(Programmes, EditeurAbsentSignaleAvecLeCheminDeLaListe)
 {
-    fenetre.chemin_liste = "/tmp/jeu//dictionnaires/mini liste 1461 mots.txt";   // as the program folder composes it
-    fenetre.nom_liste = "mini liste 1461 mots.txt";
+    fenetre.DefinirListe("/tmp/jeu//dictionnaires", "mini liste 1461 mots.txt");   // as the program folder composes it
     plateforme.demarrages = {false};
     fenetre.Button2Click(fenetre.Button2);
     ASSERT_EQ(plateforme.echecs.size(), 1u);
@@ -180,7 +179,8 @@ TEST_F(Programmes, ListeDansLEditeur)
     for (const std::string& chemin : chemins) {
         plateforme.adresses.clear();
         plateforme.programmes.clear();
-        fenetre.chemin_liste = chemin;
+        const auto separateur = chemin.rfind('/');
+        fenetre.DefinirListe(chemin.substr(0, separateur), chemin.substr(separateur + 1));
         fenetre.Button2Click(fenetre.Button2);
 #ifdef _WIN32
         ASSERT_EQ(plateforme.programmes.size(), 1u);

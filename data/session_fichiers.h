@@ -1,0 +1,131 @@
+#pragma once
+// The game's files for one run: where the settings and the history live, what the start-up
+// reads from them, and when they are written. The rules that keep the player's files safe
+// live here, apart from the window:
+// - the files lie beside the program when it can be written there (and it is no system
+//   folder of programs), else in the player's own folder, which starts from the program
+//   folder's files;
+// - a history that exists but cannot be read is never written over during the run;
+// - a history that cannot be saved as a game ends is reported once, until a save works;
+// - nothing is saved before the start-up has begun, nor while it reads the settings, so
+//   that stored options are not replaced by the window's defaults.
+// Nothing here shows anything: failures come back as Windows-1252 messages.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/fichiers.h"
+#include "data/parametres.h"
+
+// The options kept in the settings file's lines 3 to 5, as the window holds them.
+struct OptionsEnregistrees {
+    int indice_longueur = 0;
+    int indice_essais = 0;
+    int32_t couleur = COULEUR_FOND_DEFAUT;
+};
+
+class SessionFichiers {
+public:
+    // chemin_programme: the executable's full path (UTF-8).
+    explicit SessionFichiers(std::string chemin_programme, SystemeFichiers& fichiers = SystemeFichiers::Systeme());
+
+    SystemeFichiers& Fichiers() const { return fichiers_; }
+
+    // ---- Where the files live ------------------------------------------------------------
+    // The program folder's own paths, and the ones in use once the folder is chosen.
+    const CheminsProgramme& CheminsProgrammeSeul() const { return programme_; }
+    const CheminsProgramme& Chemins() const { return chemins_; }
+
+    // Chooses, once, the folder of the settings and the history: the program's when a file
+    // can be made there and it is no system folder of programs (`dossier_des_programmes`,
+    // which only the platform can tell), else `dossier_joueur`, made when missing. When
+    // the player's folder cannot be made or written either, the program folder's files are
+    // used as they are, and the history's first failed save says so.
+    void ChoisirDossierDonnees(const std::string& dossier_joueur, bool dossier_des_programmes);
+    bool DossierChoisi() const { return !dossier_donnees_.empty(); }
+    const std::string& DossierDonnees() const { return dossier_donnees_; }   // empty until chosen
+
+    // ---- Start-up --------------------------------------------------------------------------
+    // The start-up runs while the returned object lives (an error that stops it ends it too).
+    class Demarrage {
+    public:
+        explicit Demarrage(SessionFichiers& session) : session_(session) { session_.demarrage_en_cours_ = true; }
+        ~Demarrage() { session_.demarrage_en_cours_ = false; }
+        Demarrage(const Demarrage&) = delete;
+        Demarrage& operator=(const Demarrage&) = delete;
+
+    private:
+        SessionFichiers& session_;
+    };
+    [[nodiscard]] Demarrage CommencerDemarrage()
+    {
+        demarrage_lance_ = true;
+        return Demarrage(*this);
+    }
+    bool DemarrageEnCours() const { return demarrage_en_cours_; }
+
+    // The player's folder starts from the program folder's files, copied the first time.
+    // An old history that cannot be read gives its message: its lines are not in the pane,
+    // so no new file starts without them this run, and the next start tries again.
+    std::optional<std::string> ReprendreFichiersDuProgramme();
+
+    // The history file's text (nullopt: no file). A file that exists but cannot be read
+    // gives its message instead, and is left alone for the whole run.
+    struct LectureHistorique {
+        std::optional<std::string> texte;
+        std::optional<std::string> erreur;
+    };
+    LectureHistorique LireHistorique();
+    bool HistoriqueIllisible() const { return historique_illisible_; }
+
+    // The settings file, read at start-up. ParametresExistent false: the start-up takes
+    // the default list (ListeParDefaut), which stores every setting at once.
+    bool ParametresExistent() const;
+    void ReprendreListeDesParametres();   // lines 1 and 2: the list to play
+    int IndiceLongueurEnregistre() const;  // line 3, 0 when unreadable
+    int IndiceEssaisEnregistre() const;    // line 4, 0 when unreadable
+    int32_t CouleurEnregistree() const;    // line 5, the default colour when unreadable
+    void ListeParDefaut(const OptionsEnregistrees& options);
+
+    // ---- The list in play --------------------------------------------------------------------
+    const std::string& DossierListe() const { return dossier_liste_; }
+    const std::string& NomListe() const { return nom_liste_; }
+    const std::string& CheminListe() const { return chemin_liste_; }   // folder + separator + name
+    bool ListeExiste() const { return fichiers_.Existe(chemin_liste_); }
+    // Plays the list at this folder and name from now on (nothing is stored).
+    void DefinirListe(std::string dossier, std::string nom);
+    // The player chose a list and it loaded: during the start-up only its two lines are
+    // stored (the options are not read yet); afterwards every setting, when it changed.
+    void ListeChoisie(bool changee, const OptionsEnregistrees& options);
+
+    // ---- Saving ----------------------------------------------------------------------------
+    // A change of option, colour or list reaches the settings file at once, so that a kill
+    // right after keeps it; nothing before or during the start-up.
+    void EnregistrerParametresModifies(const OptionsEnregistrees& options);
+    // The five settings as they stand, in one atomic write; silent, as every settings write.
+    void SauverParametres(const OptionsEnregistrees& options);
+
+    // A game ended: the history pane's text to its file at once. A failure's message comes
+    // back the first time only, until a save works again.
+    std::optional<std::string> EnregistrerHistorique(const std::string& texte);
+
+    // The close: false when there is nothing to save (the start-up never ran, or stopped
+    // inside its open dialog, when saving would replace the stored options).
+    bool AEnregistrerALaFermeture() const;
+    // The history at the close; its failure's message every time, since the player may be
+    // asked whether to quit without it.
+    std::optional<std::string> EnregistrerHistoriqueALaFermeture(const std::string& texte);
+
+private:
+    SystemeFichiers& fichiers_;
+    std::string chemin_programme_;
+    CheminsProgramme programme_;
+    CheminsProgramme chemins_;
+    std::string dossier_donnees_;
+    std::string dossier_liste_, nom_liste_, chemin_liste_;
+    bool historique_illisible_ = false;       // exists but unreadable: never written over
+    bool echec_historique_signale_ = false;   // a failed save at a game's end, already reported
+    bool demarrage_lance_ = false;            // the start-up has begun: the close may save
+    bool demarrage_en_cours_ = false;         // the start-up runs: nothing of this run to save yet
+};

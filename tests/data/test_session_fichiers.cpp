@@ -1,0 +1,264 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/fichiers.h"
+#include "data/parametres.h"
+#include "data/session_fichiers.h"
+#include "rules/cp1252.h"
+#include "rules/texte.h"
+#include "tests/data/dossier_temporaire.h"
+#include "tests/data/fichiers_en_panne.h"
+
+namespace {
+
+std::string DixLignes(std::vector<std::string> premieres)
+{
+    premieres.resize(max_parametre);
+    std::string s;
+    for (const auto& l : premieres) s += l + "\r\n";
+    return s;
+}
+
+// A program "<tmp>/prog/trivelle" whose folder holds its files, and a player's folder
+// "<tmp>/joueur" that does not exist yet.
+class SessionFichiersTest : public ::testing::Test {
+protected:
+    SessionFichiersTest() { std::filesystem::create_directory(d.Chemin("prog")); }
+
+    std::string Programme() const { return d.Chemin("prog") + SEPARATEUR + "trivelle"; }
+    std::string Prog(const std::string& nom) const { return d.Chemin("prog") + SEPARATEUR + nom; }
+    std::string HistoriqueProg() const { return d.Chemin("prog") + SEPARATEUR + SEPARATEUR + "mem_1.txt"; }
+    std::string Joueur() const { return d.Chemin("joueur"); }
+    std::string DuJoueur(const std::string& nom) const { return Joueur() + SEPARATEUR + nom; }
+    bool Existe(const std::string& chemin) const { return std::filesystem::exists(chemin); }
+
+    // A session whose start-up has run to its end in the program folder.
+    void DemarrerDansLeDossierDuProgramme(SessionFichiers& s)
+    {
+        s.ChoisirDossierDonnees(Joueur(), false);
+        const auto demarrage = s.CommencerDemarrage();
+    }
+
+    DossierTemporaire d;
+    FichiersEnPanne fichiers;
+};
+
+// ---- Where the files live ------------------------------------------------------------------
+
+TEST_F(SessionFichiersTest, TheFilesGoBesideTheProgramOnlyWhereThePlayerMayWriteThem)
+{
+    const struct {
+        const char* nom;
+        bool protege;             // the program folder cannot be written
+        bool dossier_programmes;  // it is a system folder of programs
+        std::string joueur;       // the player's folder offered
+        bool chez_le_joueur;
+    } cas[] = {
+        {"writable program folder", false, false, Joueur(), false},
+        {"system folder of programs, even writable", false, true, Joueur(), true},
+        {"protected program folder", true, false, Joueur(), true},
+        {"protected, and no player's folder", true, false, "", false},
+        {"protected, and a file where the player's folder should be", true, false, Prog("trivelle.ini"), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove_all(Joueur());
+        FichiersEnPanne f;
+        if (c.protege) f.ProtegerDossier(d.Chemin("prog"));
+        d.Ecrire("prog/trivelle.ini", "");
+        SessionFichiers s(Programme(), f);
+        EXPECT_FALSE(s.DossierChoisi());
+
+        s.ChoisirDossierDonnees(c.joueur, c.dossier_programmes);
+
+        EXPECT_TRUE(s.DossierChoisi());
+        if (c.chez_le_joueur) {
+            EXPECT_EQ(s.DossierDonnees(), Joueur());
+            EXPECT_EQ(s.Chemins().fichier_parametres, DuJoueur("trivelle.ini"));
+            EXPECT_EQ(s.Chemins().fichier_historique, DuJoueur("mem_1.txt"));
+            EXPECT_TRUE(std::filesystem::is_directory(Joueur()));
+        } else {
+            EXPECT_EQ(s.DossierDonnees(), d.Chemin("prog") + SEPARATEUR);
+            EXPECT_EQ(s.Chemins().fichier_parametres, Prog("trivelle.ini"));
+            EXPECT_EQ(s.Chemins().fichier_historique, HistoriqueProg());
+            EXPECT_FALSE(Existe(Joueur()));
+        }
+        // The default list stays the program folder's, wherever the files go.
+        s.ListeParDefaut({});
+        EXPECT_EQ(s.DossierListe(), d.Chemin("prog") + SEPARATEUR + SEPARATEUR + "dictionnaires");
+    }
+}
+
+// The player's folder starts from the program folder's files, which are only read.
+TEST_F(SessionFichiersTest, ThePlayersFolderStartsFromTheProgramFoldersFiles)
+{
+    const std::string parametres = DixLignes({"d", "n.txt", "1", "2", "255", "garde"});
+    d.Ecrire("prog/trivelle.ini", parametres);
+    d.Ecrire("prog/mem_1.txt", "<ancien>=8\r\n");
+    fichiers.ProtegerDossier(d.Chemin("prog"));
+    SessionFichiers s(Programme(), fichiers);
+    s.ChoisirDossierDonnees(Joueur(), false);
+
+    EXPECT_EQ(s.ReprendreFichiersDuProgramme(), std::nullopt);
+    EXPECT_EQ(s.LireHistorique().texte, "<ancien>=8\r\n");
+    EXPECT_TRUE(s.ParametresExistent());
+    s.ReprendreListeDesParametres();
+    EXPECT_EQ(s.CheminListe(), "d" + std::string(1, SEPARATEUR) + "n.txt");
+    EXPECT_EQ(s.IndiceEssaisEnregistre(), 2);
+    EXPECT_EQ(d.Lire("joueur/trivelle.ini"), parametres);
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), parametres);
+}
+
+// ---- The history ------------------------------------------------------------------------------
+
+// Its lines are not in the pane: writing the file would lose them. Nothing is written all
+// run long, neither as games end nor at the close, and nothing more is said.
+TEST_F(SessionFichiersTest, AnUnreadableHistoryIsNeverWrittenOver)
+{
+    d.Ecrire("prog/mem_1.txt", "<ancien>=8\r\n");
+    SessionFichiers s(Programme(), fichiers);
+    s.ChoisirDossierDonnees(Joueur(), false);
+    {
+        const auto demarrage = s.CommencerDemarrage();
+        fichiers.EchouerLecture();
+        const SessionFichiers::LectureHistorique lue = s.LireHistorique();
+        EXPECT_EQ(lue.texte, std::nullopt);
+        EXPECT_EQ(lue.erreur, "Impossible d'ouvrir le fichier " + HistoriqueProg());
+    }
+    EXPECT_TRUE(s.HistoriqueIllisible());
+    EXPECT_EQ(s.EnregistrerHistorique("<chat>=4\r\n"), std::nullopt);
+    ASSERT_TRUE(s.AEnregistrerALaFermeture());
+    EXPECT_EQ(s.EnregistrerHistoriqueALaFermeture("<chat>=4\r\n"), std::nullopt);
+    EXPECT_EQ(d.Lire("prog/mem_1.txt"), "<ancien>=8\r\n");
+}
+
+// The same for the program folder's old history when the player's folder starts from it:
+// no file of the player's starts without those lines.
+TEST_F(SessionFichiersTest, AnUnreadableOldHistoryStartsNoFileOfThePlayers)
+{
+    d.Ecrire("prog/mem_1.txt", "<ancien>=8\r\n");
+    fichiers.ProtegerDossier(d.Chemin("prog"));
+    SessionFichiers s(Programme(), fichiers);
+    s.ChoisirDossierDonnees(Joueur(), false);
+    fichiers.EchouerLecture();
+
+    EXPECT_EQ(s.ReprendreFichiersDuProgramme(), "Impossible d'ouvrir le fichier " + HistoriqueProg());
+    EXPECT_TRUE(s.HistoriqueIllisible());
+    EXPECT_EQ(s.EnregistrerHistorique("<chat>=4\r\n"), std::nullopt);
+    EXPECT_EQ(s.EnregistrerHistoriqueALaFermeture("<chat>=4\r\n"), std::nullopt);
+    EXPECT_FALSE(Existe(DuJoueur("mem_1.txt")));
+}
+
+// A failed save as a game ends is said once, not after every game, until a save works
+// again; the close says it every time, since the player is then asked about it.
+TEST_F(SessionFichiersTest, AFailedSaveIsReportedOnceUntilASaveWorks)
+{
+    SessionFichiers s(Programme(), fichiers);
+    DemarrerDansLeDossierDuProgramme(s);
+    const std::string message = "Impossible de créer le fichier "_w + HistoriqueProg();
+
+    fichiers.ProtegerDossier(d.Chemin("prog"));
+    EXPECT_EQ(s.EnregistrerHistorique("1\r\n"), message);
+    EXPECT_EQ(s.EnregistrerHistorique("1\r\n2\r\n"), std::nullopt);
+    EXPECT_FALSE(Existe(HistoriqueProg()));
+
+    fichiers.Reparer();
+    EXPECT_EQ(s.EnregistrerHistorique("1\r\n2\r\n3\r\n"), std::nullopt);
+    EXPECT_EQ(d.Lire("prog/mem_1.txt"), "1\r\n2\r\n3\r\n");
+
+    fichiers.ProtegerDossier(d.Chemin("prog"));
+    EXPECT_EQ(s.EnregistrerHistorique("4\r\n"), message);   // a new failure, said again
+    EXPECT_EQ(s.EnregistrerHistoriqueALaFermeture("4\r\n"), message);
+    EXPECT_EQ(s.EnregistrerHistoriqueALaFermeture("4\r\n"), message);
+    EXPECT_EQ(d.Lire("prog/mem_1.txt"), "1\r\n2\r\n3\r\n");
+}
+
+// ---- The settings --------------------------------------------------------------------------------
+
+// Before the start-up, and while it applies the stored options, the window's options are
+// not the player's: saving them would replace the stored ones.
+TEST_F(SessionFichiersTest, NothingIsSavedBeforeOrDuringTheStartUp)
+{
+    const std::string stockes = DixLignes({"d", "n.txt", "2", "4", "255", "garde"});
+    d.Ecrire("prog/trivelle.ini", stockes);
+    SessionFichiers s(Programme(), fichiers);
+    s.ChoisirDossierDonnees(Joueur(), false);
+    const OptionsEnregistrees defaut;
+
+    s.EnregistrerParametresModifies(defaut);
+    EXPECT_FALSE(s.AEnregistrerALaFermeture()) << "the start-up never ran";
+    {
+        const auto demarrage = s.CommencerDemarrage();
+        EXPECT_TRUE(s.DemarrageEnCours());
+        s.EnregistrerParametresModifies(defaut);
+        EXPECT_FALSE(s.AEnregistrerALaFermeture()) << "stopped inside the start-up";
+        EXPECT_EQ(d.Lire("prog/trivelle.ini"), stockes);
+
+        // A list chosen in the start-up's open dialog: only its two lines are stored.
+        s.DefinirListe("autre", "l.txt");
+        s.ListeChoisie(true, defaut);
+        EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({"autre", "l.txt", "2", "4", "255", "garde"}));
+    }
+    EXPECT_FALSE(s.DemarrageEnCours());
+    EXPECT_TRUE(s.AEnregistrerALaFermeture());
+
+    s.EnregistrerParametresModifies({1, 3, 42});
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({"autre", "l.txt", "1", "3", "42", "garde"}));
+    s.ListeChoisie(false, {0, 0, 7});   // the same list again: nothing to store
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({"autre", "l.txt", "1", "3", "42", "garde"}));
+    s.ListeChoisie(true, {0, 0, 7});
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({"autre", "l.txt", "0", "0", "7", "garde"}));
+}
+
+TEST_F(SessionFichiersTest, TheStartUpReadsTheStoredOptionsOrTheDefaults)
+{
+    const struct {
+        const char* nom;
+        std::optional<std::string> fichier;
+        int longueur, essais;
+        int32_t couleur;
+    } cas[] = {
+        {"no file", std::nullopt, 0, 0, COULEUR_FOND_DEFAUT},
+        {"stored", DixLignes({"d", "n.txt", "3", "4", "255"}), 3, 4, 255},
+        {"empty lines", DixLignes({"d", "n.txt", "", "", ""}), 0, 0, COULEUR_FOND_DEFAUT},
+        {"short file", std::string("d\r\n"), 0, 0, COULEUR_FOND_DEFAUT},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove(Prog("trivelle.ini"));
+        if (c.fichier) d.Ecrire("prog/trivelle.ini", *c.fichier);
+        SessionFichiers s(Programme(), fichiers);
+        s.ChoisirDossierDonnees(Joueur(), false);
+        EXPECT_EQ(s.ParametresExistent(), c.fichier.has_value());
+        EXPECT_EQ(s.IndiceLongueurEnregistre(), c.longueur);
+        EXPECT_EQ(s.IndiceEssaisEnregistre(), c.essais);
+        EXPECT_EQ(s.CouleurEnregistree(), c.couleur);
+    }
+    // What is no number is an error, which stops the start-up at that step.
+    d.Ecrire("prog/trivelle.ini", DixLignes({"d", "n.txt", "x"}));
+    SessionFichiers s(Programme(), fichiers);
+    s.ChoisirDossierDonnees(Joueur(), false);
+    EXPECT_THROW(s.IndiceLongueurEnregistre(), ErreurConversion);
+}
+
+// A first run: the default list beside the program, stored at once with the options.
+TEST_F(SessionFichiersTest, AFirstRunStoresTheDefaultListAtOnce)
+{
+    SessionFichiers s(Programme(), fichiers);
+    s.ChoisirDossierDonnees(Joueur(), false);
+    const auto demarrage = s.CommencerDemarrage();
+    ASSERT_FALSE(s.ParametresExistent());
+
+    s.ListeParDefaut({0, 3, COULEUR_FOND_DEFAUT});
+
+    const std::string dossier = d.Chemin("prog") + SEPARATEUR + SEPARATEUR + "dictionnaires";
+    EXPECT_EQ(s.NomListe(), "mini liste 1461 mots.txt");
+    EXPECT_EQ(s.CheminListe(), dossier + SEPARATEUR + "mini liste 1461 mots.txt");
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({dossier, "mini liste 1461 mots.txt", "0", "3", "11597567"}));
+}
+
+}  // namespace
