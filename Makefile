@@ -8,10 +8,13 @@
 # who cannot write there keeps the settings and the history in their own data folder),
 # make deb (the Debian package build/trivelle_<version>_<arch>.deb, checked by lintian),
 # make windows (build-windows/: the Windows installer and portable zip, cross-built),
-# make test-windows (the suite and the installer under Wine).
+# make test-windows (the suite and the installer under Wine),
+# make format (clang-format over every source file), make verifier-format (lists the
+# files that make format would change, and fails if there is any).
 
 # Every Debian package the project needs, in one place.
-PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-liberation
+PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-liberation \
+                 clang-format-14
 # The window under a real Wayland compositor (tests/ui/test_wayland.cpp): headless weston
 # and Qt's Wayland platform plugin; without them those tests are skipped.
 PAQUETS_TEST  := weston qt6-wayland
@@ -31,7 +34,7 @@ PREFIX  ?= $(HOME)/.local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: windows test-windows deps-windows all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
+.PHONY: format verifier-format windows test-windows deps-windows all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
 
 all: build
 
@@ -118,6 +121,21 @@ fuzz-run: fuzz
 	  if [ $$statut -ne 0 ]; then echo "fuzz_$$cible failed; its input is in $$travail"; exit $$statut; fi; \
 	  rm -rf $$travail; \
 	done
+
+# One formatter version for everyone: another version lays out some lines differently.
+CLANG_FORMAT ?= clang-format-14
+# Every C++ file of the code folders, build folders (and Qt's generated files) left out.
+SOURCES_CPP = find rules data ui app tests bench fuzz -type d \( -name 'build*' -o -name '*_autogen' \) -prune \
+              -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0
+
+format: deps
+	@$(SOURCES_CPP) | xargs -0 $(CLANG_FORMAT) -i
+
+verifier-format: deps
+	@a_formater=$$($(SOURCES_CPP) | xargs -0 -n 1 sh -c '$(CLANG_FORMAT) --dry-run --Werror "$$0" >/dev/null 2>&1 || echo "$$0"'); \
+	if [ -n "$$a_formater" ]; then \
+	  echo "Not formatted (make format formats them):"; echo "$$a_formater" | sed 's/^/  /'; exit 1; \
+	fi; echo "Every source file is formatted."
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

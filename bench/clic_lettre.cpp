@@ -21,7 +21,7 @@
 #include "bench/principal_qt.h"
 
 #include "data/parametres.h"
-#include "tests/ui/plateforme_scriptee.h"
+#include "bench/plateforme_muette.h"
 #include "rules/partie.h"
 #include "ui/fenetre.h"
 #include "ui/resultats.h"
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    PlateformeScriptee plateforme_;
+    PlateformeMuette plateforme_;
     fs::path dossier_;
     std::unique_ptr<TForm1> fenetre_;
 };
