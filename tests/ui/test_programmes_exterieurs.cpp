@@ -10,6 +10,7 @@
 
 #include "rules/cp1252.h"
 #include "tests/ui/plateforme_scriptee.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/fenetre.h"
 #include "ui/texte_qt.h"
 
@@ -22,8 +23,8 @@ protected:
 
     void PlacerCurseur(int ligne)
     {
-        QTextCursor curseur(fenetre.Memo1->document()->findBlockByNumber(ligne));
-        fenetre.Memo1->setTextCursor(curseur);
+        QTextCursor curseur(Memo1(fenetre)->document()->findBlockByNumber(ligne));
+        Memo1(fenetre)->setTextCursor(curseur);
     }
 };
 
@@ -44,8 +45,8 @@ TEST_F(Programmes, AdresseDeRechercheSure)
                                 "<b>x</b>", "\"guillemets\" ;,"};
     for (const std::string& mot : mots) {
         plateforme.adresses.clear();
-        fenetre.etat.mot_web = mot;
-        fenetre.Button_web_motClick(fenetre.panneaux_lettres[0]);
+        ModifierEtat(fenetre, [&](EtatPartie& e) { e.mot_web = mot; });
+        fenetre.Button_web_motClick(nullptr);   // any sender but the history pane (no alphabet is built here)
         ASSERT_EQ(plateforme.adresses.size(), 1u) << mot;
         const QUrl a = plateforme.adresses[0];
         EXPECT_TRUE(a.isValid());
@@ -74,8 +75,8 @@ TEST_F(Programmes, NavigateurAbsentSignaleAvecLAdresseACopier)
         plateforme.echecs.clear();
         plateforme.adresses.clear();
         plateforme.demarrages = {c.demarre};
-        fenetre.etat.mot_web = "pomme de terre";
-        fenetre.Button_web_motClick(fenetre.panneaux_lettres[0]);
+        ModifierEtat(fenetre, [&](EtatPartie& e) { e.mot_web = "pomme de terre"; });
+        fenetre.Button_web_motClick(nullptr);   // any sender but the history pane (no alphabet is built here)
         ASSERT_EQ(plateforme.adresses.size(), 1u);
         if (!c.signale) {
             EXPECT_TRUE(plateforme.echecs.empty());
@@ -92,10 +93,10 @@ TEST_F(Programmes, NavigateurAbsentSignaleAvecLAdresseACopier)
 
 TEST_F(Programmes, EditeurAbsentSignaleAvecLeCheminDeLaListe)
 {
-    fenetre.chemin_liste = "/tmp/jeu//dictionnaires/mini liste 1461 mots.txt";   // as the program folder composes it
-    fenetre.nom_liste = "mini liste 1461 mots.txt";
+    // As the program folder composes the path.
+    fenetre.DefinirCheminListe("/tmp/jeu//dictionnaires/mini liste 1461 mots.txt", "mini liste 1461 mots.txt");
     plateforme.demarrages = {false};
-    fenetre.Button2Click(fenetre.Button2);
+    fenetre.Button2Click(Button2(fenetre));
     ASSERT_EQ(plateforme.echecs.size(), 1u);
     EXPECT_EQ(plateforme.echecs[0].first, QStringLiteral("La liste « mini liste 1461 mots.txt » n'a pu être ouverte dans aucun "
                                                          "éditeur de texte.\nElle se trouve ici :"));
@@ -103,7 +104,7 @@ TEST_F(Programmes, EditeurAbsentSignaleAvecLeCheminDeLaListe)
     EXPECT_EQ(plateforme.echecs[0].second, QDir::toNativeSeparators(QStringLiteral("/tmp/jeu/dictionnaires/mini liste 1461 mots.txt")));
 
     plateforme.echecs.clear();
-    fenetre.Button2Click(fenetre.Button2);   // started this time
+    fenetre.Button2Click(Button2(fenetre));   // started this time
     EXPECT_TRUE(plateforme.echecs.empty());
 }
 
@@ -115,8 +116,8 @@ TEST_F(Programmes, ConfirmationDepuisLHistorique)
         plateforme.appels.clear();
         plateforme.adresses.clear();
         plateforme.confirmations = {c.reponse};
-        fenetre.etat.mot_web = "été"_w;
-        fenetre.Button_web_motClick(fenetre.Memo1);
+        ModifierEtat(fenetre, [&](EtatPartie& e) { e.mot_web = "été"_w; });
+        fenetre.Button_web_motClick(Memo1(fenetre));
         EXPECT_EQ(plateforme.textes("confirmation"),
                   std::vector<QString>{QStringLiteral("  recherche web : définition de <été>")});
         EXPECT_EQ(plateforme.adresses.size(), c.ouvre ? 1u : 0u);
@@ -139,11 +140,11 @@ TEST_F(Programmes, DoubleClicDansLHistorique)
         plateforme.appels.clear();
         plateforme.adresses.clear();
         plateforme.confirmations = {ReponseConfirmation::Oui};
-        fenetre.etat.mot_web = "avant";
-        fenetre.Memo1->DefinirTexte(c.texte);
+        ModifierEtat(fenetre, [&](EtatPartie& e) { e.mot_web = "avant"; });
+        Memo1(fenetre)->DefinirTexte(c.texte);
         PlacerCurseur(c.ligne);
-        fenetre.Memo1DblClick(fenetre.Memo1);
-        EXPECT_EQ(fenetre.etat.mot_web, c.mot) << c.texte;
+        fenetre.Memo1DblClick(Memo1(fenetre));
+        EXPECT_EQ(fenetre.Etat().mot_web, c.mot) << c.texte;
         const auto questions = plateforme.textes("confirmation");
         if (c.demande) {
             EXPECT_EQ(questions, std::vector<QString>{VersQString("  recherche web : définition de <"_w + c.mot + ">")}) << c.texte;
@@ -159,17 +160,17 @@ TEST_F(Programmes, DoubleClicDansLHistorique)
 TEST_F(Programmes, DoubleClicDeLaSourisSurUneLigne)
 {
     // The pane's own double click: the word under the pointer is selected, and its line looked up.
-    fenetre.Memo1->DefinirTexte("<chat>=4\r\n<souris>=7\r\n");
+    Memo1(fenetre)->DefinirTexte("<chat>=4\r\n<souris>=7\r\n");
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     plateforme.confirmations = {ReponseConfirmation::Non};
-    const QTextBlock bloc = fenetre.Memo1->document()->findBlockByNumber(1);
+    const QTextBlock bloc = Memo1(fenetre)->document()->findBlockByNumber(1);
     QTextCursor curseur(bloc);
     curseur.setPosition(bloc.position() + 3);
-    QTest::mouseDClick(fenetre.Memo1->viewport(), Qt::LeftButton, Qt::NoModifier, fenetre.Memo1->cursorRect(curseur).center());
+    QTest::mouseDClick(Memo1(fenetre)->viewport(), Qt::LeftButton, Qt::NoModifier, Memo1(fenetre)->cursorRect(curseur).center());
     EXPECT_EQ(plateforme.textes("confirmation"), std::vector<QString>{QStringLiteral("  recherche web : définition de <souris>")});
     EXPECT_TRUE(plateforme.adresses.empty()) << "answered Non";
-    EXPECT_EQ(fenetre.etat.mot_web, "souris");
+    EXPECT_EQ(fenetre.Etat().mot_web, "souris");
 }
 
 TEST_F(Programmes, ListeDansLEditeur)
@@ -180,8 +181,8 @@ TEST_F(Programmes, ListeDansLEditeur)
     for (const std::string& chemin : chemins) {
         plateforme.adresses.clear();
         plateforme.programmes.clear();
-        fenetre.chemin_liste = chemin;
-        fenetre.Button2Click(fenetre.Button2);
+        fenetre.DefinirCheminListe(chemin, fenetre.NomListe());
+        fenetre.Button2Click(Button2(fenetre));
 #ifdef _WIN32
         ASSERT_EQ(plateforme.programmes.size(), 1u);
         EXPECT_EQ(plateforme.programmes[0].second, QStringList{CheminVersQString(chemin)});
