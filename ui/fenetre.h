@@ -231,7 +231,7 @@ private:
     // Returns false when the window must stay open (the history could not be saved and
     // the player chose to stay).
     bool FormClose(QObject* sender);
-    int  DialogueFinPartie(const std::string& message);
+    ChoixFinPartie DialogueFinPartie(const std::string& message);
     // Gives a control its place in design coordinates; it keeps it at every scale.
     void PlacerControle(QWidget* controle, const QRect& conception);
     // Lays every control out again for the client area's current size (nothing to do

@@ -266,7 +266,7 @@ TEST_F(Commandes, DoubleClicDansLHistoriqueChercheLeMotDeLaLigne)
     EXPECT_TRUE(plateforme.adresses.empty());
     EXPECT_EQ(w.Etat().mot_web, "pomme");
 
-    plateforme.fins_de_partie = {2};
+    plateforme.fins_de_partie = {ChoixFinPartie::RechercheWeb};
     JouerMot("chat");
     ASSERT_EQ(plateforme.adresses.size(), 1u);
     EXPECT_TRUE(plateforme.adresses[0].toString(QUrl::FullyDecoded).contains("pomme"));

@@ -76,8 +76,10 @@ TEST(DialogueFin, MiseEnPage)
         EXPECT_EQ(d.Message()->text(), message);
         EXPECT_LE(d.Message()->geometry().right(), 490) << "the message wraps inside the width";
         const int h = d.HauteurMiseEnPage();
-        struct { int reponse; const char* texte; int gauche; } const boutons[] = {
-            {1, "Continuer", 20}, {2, "Recherche WEB du mot", 170}, {3, "Quitter", 320}};
+        struct { ChoixFinPartie reponse; const char* texte; int gauche; } const boutons[] = {
+            {ChoixFinPartie::Continuer, "Continuer", 20},
+            {ChoixFinPartie::RechercheWeb, "Recherche WEB du mot", 170},
+            {ChoixFinPartie::Quitter, "Quitter", 320}};
         for (const auto& b : boutons) {
             QPushButton* bouton = d.Bouton(b.reponse);
             ASSERT_NE(bouton, nullptr);
@@ -86,8 +88,8 @@ TEST(DialogueFin, MiseEnPage)
             EXPECT_GE(bouton->geometry().top(), d.Message()->geometry().bottom()) << "below the message";
             EXPECT_LE(bouton->geometry().bottom(), d.height()) << "inside the client area";
         }
-        EXPECT_EQ(d.Bouton(1)->nextInFocusChain(), d.Bouton(2));
-        EXPECT_EQ(d.Bouton(2)->nextInFocusChain(), d.Bouton(3));
+        EXPECT_EQ(d.Bouton(ChoixFinPartie::Continuer)->nextInFocusChain(), d.Bouton(ChoixFinPartie::RechercheWeb));
+        EXPECT_EQ(d.Bouton(ChoixFinPartie::RechercheWeb)->nextInFocusChain(), d.Bouton(ChoixFinPartie::Quitter));
         // Offscreen there is no frame: the outer height is the laid-out height + 20.
         EXPECT_EQ(d.frameGeometry().height(), h + 20);
         // Centred on the screen.
@@ -99,24 +101,24 @@ TEST(DialogueFin, MiseEnPage)
 
 TEST(DialogueFin, Clavier)
 {
-    struct { std::vector<Qt::Key> touches; int reponse; } const cas[] = {
-        {{Qt::Key_Return}, 1},
-        {{Qt::Key_Enter}, 1},
-        {{Qt::Key_Space}, 1},
-        {{Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Return}, 1},   // Esc does nothing
-        {{Qt::Key_Tab, Qt::Key_Return}, 2},
-        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 3},
-        {{Qt::Key_Backtab, Qt::Key_Return}, 3},
-        {{Qt::Key_Right, Qt::Key_Return}, 2},
-        {{Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}, 1},
+    struct { std::vector<Qt::Key> touches; ChoixFinPartie reponse; } const cas[] = {
+        {{Qt::Key_Return}, ChoixFinPartie::Continuer},
+        {{Qt::Key_Enter}, ChoixFinPartie::Continuer},
+        {{Qt::Key_Space}, ChoixFinPartie::Continuer},
+        {{Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Return}, ChoixFinPartie::Continuer},   // Esc does nothing
+        {{Qt::Key_Tab, Qt::Key_Return}, ChoixFinPartie::RechercheWeb},
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, ChoixFinPartie::Quitter},
+        {{Qt::Key_Backtab, Qt::Key_Return}, ChoixFinPartie::Quitter},
+        {{Qt::Key_Right, Qt::Key_Return}, ChoixFinPartie::RechercheWeb},
+        {{Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}, ChoixFinPartie::Continuer},
     };
     for (const auto& c : cas) {
-        int reponse = 0;
+        ChoixFinPartie reponse{};
         bool continuer_avait_le_focus = false;
         PendantLeModal([&](QWidget* modal) {
             auto* d = qobject_cast<DialogueFin*>(modal);
             ASSERT_NE(d, nullptr);
-            continuer_avait_le_focus = QApplication::focusWidget() == d->Bouton(1);
+            continuer_avait_le_focus = QApplication::focusWidget() == d->Bouton(ChoixFinPartie::Continuer);
             for (Qt::Key t : c.touches) {
                 if (!d->isVisible()) break;
                 QTest::keyClick(Focus(d), t);
@@ -142,12 +144,12 @@ TEST(DialogueFin, EchapNeFermePas)
 TEST(DialogueFin, FermetureParLaFenetreRepondDeux)
 {
     PendantLeModal([](QWidget* modal) { modal->close(); });
-    EXPECT_EQ(DialogueFin::Demander(QStringLiteral("gagné")), 2);
+    EXPECT_EQ(DialogueFin::Demander(QStringLiteral("gagné")), ChoixFinPartie::RechercheWeb);
 }
 
 TEST(DialogueFin, ClicSurChaqueBouton)
 {
-    for (int attendu : {1, 2, 3}) {
+    for (ChoixFinPartie attendu : {ChoixFinPartie::Continuer, ChoixFinPartie::RechercheWeb, ChoixFinPartie::Quitter}) {
         PendantLeModal([attendu](QWidget* modal) {
             QTest::mouseClick(qobject_cast<DialogueFin*>(modal)->Bouton(attendu), Qt::LeftButton);
         });

@@ -119,7 +119,7 @@ TEST_F(Partie, LettreJoueeResteGriseeJusquALaPartieSuivante)
 // Each answer of the end-of-game dialog, given after a won game.
 struct ReponseDialogue {
     std::string nom;
-    int reponse;
+    ChoixFinPartie reponse;
     std::vector<ReponseConfirmation> confirmations;
     std::vector<std::string> questions;
     std::size_t adresses;
@@ -150,16 +150,16 @@ TEST_P(ReponseFinDePartie, AgitPuisLancePartieSuivante)
 
 INSTANTIATE_TEST_SUITE_P(
     Reponses, ReponseFinDePartie,
-    ::testing::Values(ReponseDialogue{"Continuer", 1, {}, {}, 0, true},
-                      ReponseDialogue{"RechercheWeb", 2, {}, {}, 1, true},
-                      ReponseDialogue{"QuitterPuisNon", 3, {ReponseConfirmation::Non}, {"  Quitter ?\n"}, 0, true},
-                      ReponseDialogue{"QuitterPuisOui", 3, {ReponseConfirmation::Oui}, {"  Quitter ?\n"}, 0, false}),
+    ::testing::Values(ReponseDialogue{"Continuer", ChoixFinPartie::Continuer, {}, {}, 0, true},
+                      ReponseDialogue{"RechercheWeb", ChoixFinPartie::RechercheWeb, {}, {}, 1, true},
+                      ReponseDialogue{"QuitterPuisNon", ChoixFinPartie::Quitter, {ReponseConfirmation::Non}, {"  Quitter ?\n"}, 0, true},
+                      ReponseDialogue{"QuitterPuisOui", ChoixFinPartie::Quitter, {ReponseConfirmation::Oui}, {"  Quitter ?\n"}, 0, false}),
     [](const auto& info) { return info.param.nom; });
 
 TEST_F(Partie, QuitterConfirmeEnregistreLaPartieFinie)
 {
     TForm1& w = DemarrerAvecChat();
-    plateforme.fins_de_partie = {3};
+    plateforme.fins_de_partie = {ChoixFinPartie::Quitter};
     plateforme.confirmations = {ReponseConfirmation::Oui};
 
     JouerMot("chat");

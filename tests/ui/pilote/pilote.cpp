@@ -129,7 +129,7 @@ int main(int argc, char** argv)
             Dire("boite " + boite->text().toStdString());
             if (accepter && !boite->buttons().isEmpty()) boite->buttons().first()->click();
         }
-        if (auto* fin = qobject_cast<DialogueFin*>(modal); fin && continuer) fin->Bouton(1)->click();
+        if (auto* fin = qobject_cast<DialogueFin*>(modal); fin && continuer) fin->Bouton(ChoixFinPartie::Continuer)->click();
     });
     veille.start(20);
 
