@@ -165,14 +165,14 @@ protected:
 private:
     // ---- Controls, under their design names ---------------------------------------
     Etiquette* Label1;                // the title, "TRIVELLE" or "trivelle" after the list's case
-    Etiquette* Label_masque;          // the word to find, letters not yet found as dashes
+    Etiquette* Label_masque;          // the word to find, its letters not yet found as "_"
     Etiquette* Label_mot_a_deviner;   // the word itself, shown while Ctrl+F12 is held
     Etiquette* Label2;                // the word without accents, shown while Ctrl+F12 is held
-    Etiquette* Label3;                // attempts left
+    Etiquette* Label3;                // attempts left in this game
     Etiquette* Label4;                // "Lettres incorrectes : " and the wrong letters played
     Etiquette* Label5;                // the banner: the game just won or lost, with its word
-    Etiquette* Label6;                // games won in the run
-    Etiquette* Label7;                // games lost in the run
+    Etiquette* Label6;                // letters played that are in the word, this game
+    Etiquette* Label7;                // letters played that are not, this game
     Etiquette* Label8;                // caption "réussis : " beside Label6
     Etiquette* Label9;                // caption "ratés : " beside Label7
     Etiquette* Label10;               // caption "essais restants : " beside Label3
@@ -183,7 +183,7 @@ private:
     Etiquette* Label15;               // the current list's file name
     Etiquette* Label_definition;      // the word's definition, shown once the game has ended
     Etiquette* Label16;               // caption "liste de mots =>" before Label15
-    Etiquette* Label17;               // hint: a double click on a history line looks the word up
+    Etiquette* Label17;               // hint under the history: a double click on a word looks it up on the web
     Etiquette* Label18;               // hint: a double click on the window changes its colour
     Panneau* Panel_tirage_new_mot;    // "changer de mot": a new game
     Panneau* PanelAlphabet;           // holds the 26 letter panels
