@@ -140,6 +140,7 @@ TEST_F(Accessibilite, MotSecretMuetTantQuIlEstCache)
     TForm1& w = DemarrerAvecChat();
     for (QWidget* cache : {static_cast<QWidget*>(Label_mot_a_deviner(w)), static_cast<QWidget*>(Label2(w)),
                            static_cast<QWidget*>(Label_definition(w))}) {
+        SCOPED_TRACE(qPrintable(cache->objectName()));
         QAccessibleInterface* i = Interface(cache);
         EXPECT_TRUE(i->state().invisible) << qPrintable(cache->objectName());
         for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
@@ -163,10 +164,12 @@ TEST_F(Accessibilite, PartieEntiereParLesActions)
         if (fenetre->child(i)->text(QAccessible::Name) == QStringLiteral("alphabet")) alphabet = fenetre->child(i);
     ASSERT_NE(alphabet, nullptr);
     for (const char* lettre : {"z", "x", "c", "h", "a", "t"}) {
+        SCOPED_TRACE(lettre);
         QAccessibleInterface* bouton = nullptr;
         for (int i = 0; i < alphabet->childCount(); ++i)
             if (alphabet->child(i)->text(QAccessible::Name) == QLatin1String(lettre)) bouton = alphabet->child(i);
-        ASSERT_NE(bouton, nullptr) << lettre;
+        EXPECT_NE(bouton, nullptr) << lettre;
+        if (bouton == nullptr) continue;
         Presser(bouton->object());
     }
     EXPECT_EQ(Textes("fin").size(), 1u);

@@ -59,6 +59,7 @@ TEST_F(Affichage, MargeDeQuaranteEtRetrecissement)
         {l40 + 82, 40},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         Centrer(l, MOT_LONG, c.largeur_fenetre);
         EXPECT_EQ(l->TaillePoints(), c.points) << "window " << c.largeur_fenetre;
         EXPECT_EQ(l->x(), (c.largeur_fenetre - Largeur(l, MOT_LONG, c.points)) / 2);
@@ -71,6 +72,7 @@ TEST_F(Affichage, TailleDeDepartAChaqueAppel)
     struct { Etiquette* label; int depart; int pas; } const cas[] = {
         {Label_masque(fenetre), 50, 5}, {Label5(fenetre), 30, 5}, {Label_definition(fenetre), 20, 2}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         // Just too wide at the start size, so that a few steps make it fit.
         const std::string long_texte(static_cast<std::size_t>(1300 / Largeur(c.label, "W", c.depart) + 2), 'W');
         Centrer(c.label, long_texte, 1378);
@@ -90,6 +92,7 @@ TEST_F(Affichage, PlancherDuRetrecissement)
 {
     // A text that cannot fit at any size stops at the floor instead of reaching zero.
     for (Etiquette* l : {Label_masque(fenetre), Label5(fenetre), Label_definition(fenetre)}) {
+        SCOPED_TRACE(qPrintable(l->objectName()));
         Centrer(l, std::string(3000, 'W'), 1378);
         EXPECT_EQ(l->TaillePoints(), 6);
         EXPECT_EQ(l->font().pixelSize(), 8);
@@ -102,6 +105,7 @@ TEST_F(Affichage, CentrageSansRetrecissement)
     // Label4 and Label11 keep their font; a text wider than the window gets a negative
     // left, truncated toward zero.
     for (Etiquette* l : {Label4(fenetre), Label11(fenetre)}) {
+        SCOPED_TRACE(qPrintable(l->objectName()));
         const int pixels = l->font().pixelSize();
         std::string texte = "Lettres incorrectes :";
         while (QFontMetrics(l->font()).horizontalAdvance(VersQString(texte)) < LARGEUR_CLIENT + 10) texte += " W X Y Z K Q";
@@ -109,6 +113,7 @@ TEST_F(Affichage, CentrageSansRetrecissement)
         struct { int largeur_fenetre; int gauche; } const cas[] = {
             {largeur + 9, 4}, {largeur - 7, -3}, {largeur - 8, -4}, {largeur + 400, 200}};
         for (const auto& c : cas) {
+            SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
             Centrer(l, texte, c.largeur_fenetre);
             EXPECT_EQ(l->x(), c.gauche) << qPrintable(l->objectName()) << " window " << c.largeur_fenetre;
             EXPECT_EQ(l->font().pixelSize(), pixels);
@@ -135,6 +140,7 @@ TEST_F(Affichage, TitreEtCasseDesLettres)
     struct { bool minuscule; const char* titre; char premiere; } const cas[] = {
         {true, "trivelle", 'a'}, {false, "TRIVELLE", 'A'}, {true, "trivelle", 'a'}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         ModifierEtat(fenetre, [&](EtatPartie& e) { e.liste_minuscule = c.minuscule; });
         Lettre(fenetre, 0)->setFont(QFont(QStringLiteral("Liberation Sans"), 5));
         fenetre.AfficherTitre();
@@ -154,6 +160,7 @@ TEST_F(Affichage, ReinitialiserPanels)
 {
     fenetre.CreerAlphabet();
     for (std::size_t i : {0u, 7u, 25u}) {
+        SCOPED_TRACE(testing::Message() << "letter " << i);
         Lettre(fenetre, i)->setEnabled(false);
         Lettre(fenetre, i)->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
     }
@@ -173,6 +180,7 @@ TEST_F(Affichage, CouleurDuFond)
         {CouleurRGB(200, 0, 0), {200, 0, 0}, false},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         Label5(fenetre)->DefinirCouleurFond(QColor(0, 255, 0));
         fenetre.DefinirBandeauSuitFond(c.bandeau_suit);
         fenetre.DefinirCouleurFond(c.couleur);

@@ -158,8 +158,10 @@ TEST_F(Clavier, HistoriqueNeRecoitQueCeQuOnYTapeExpres)
     // Wherever else the keyboard is, a letter plays and the pane stays as it was.
     for (QWidget* ailleurs : {static_cast<QWidget*>(PanelAlphabet(w)), static_cast<QWidget*>(Button1(w)),
                               static_cast<QWidget*>(RadioGroup_nb_essais(w)->Bouton(3))}) {
+        SCOPED_TRACE(qPrintable(ailleurs->objectName()));
         ailleurs->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(Focus(), ailleurs);
+        EXPECT_EQ(Focus(), ailleurs);
+        if (Focus() != ailleurs) continue;
         TaperTexte("z");
         w.ReinitialiserPanels();
     }
@@ -302,6 +304,7 @@ TEST_F(Clavier, FlechesDeplacentLaMarqueSurLesLettresDisponibles)
         {Qt::Key_Enter, "c", "abkq"},   // b played: the next available is c
     };
     for (const Pas& p : pas) {
+        SCOPED_TRACE(testing::Message() << "step " << &p - pas + 1);
         Taper(p.touche);
         EXPECT_EQ(Marquee(), p.marquee) << "after key " << std::hex << p.touche;
         EXPECT_EQ(Jouees(), p.jouees) << "after key " << std::hex << p.touche;
@@ -349,6 +352,7 @@ TEST_F(Clavier, ChangerDeMotParTabEtEspace)
     ASSERT_EQ(Focus(), Panel_tirage_new_mot(w));
     EXPECT_TRUE(Panel_tirage_new_mot(w)->Marque());
     for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(testing::Message() << "key " << touche);
         plateforme.pauses.clear();
         Taper(touche);
         EXPECT_EQ(plateforme.pauses, std::vector<int>{250}) << "the flash of a click";
@@ -364,6 +368,7 @@ TEST_F(Clavier, RaccourcisDesTroisCommandes)
     TForm1& w = DemarrerAvecChat();
     // From the history pane too, where editing keeps every other key.
     for (QWidget* depart : {static_cast<QWidget*>(PanelAlphabet(w)), static_cast<QWidget*>(Memo1(w))}) {
+        SCOPED_TRACE(qPrintable(depart->objectName()));
         depart->setFocus(Qt::MouseFocusReason);
         TaperTexte("z");
         plateforme.pauses.clear();
@@ -399,6 +404,7 @@ TEST_F(Clavier, InfobullesMontrentLesRaccourcis)
          QStringLiteral(" pour visualiser tous les mots de la liste  ")},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const QPoint centre = c.controle->rect().center();
         QHelpEvent aide(QEvent::ToolTip, centre, c.controle->mapToGlobal(centre));
         QApplication::sendEvent(c.controle, &aide);

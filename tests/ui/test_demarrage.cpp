@@ -175,6 +175,7 @@ TEST_F(Demarrage, ListeEnregistreeAbsenteNommeeDansLeMessage)
         {"", QStringLiteral("Aucune liste n'est choisie : choisissez une liste.")},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         plateforme.appels.clear();
         EcrireParametres({CheminVersLigne(Dossier() + SEPARATEUR), CheminVersLigne(c.nom), "0", "3", "11597567"});
         Demarrer();

@@ -67,9 +67,12 @@ const QString MESSAGES[] = {
 TEST(DialogueFin, MiseEnPage)
 {
     for (const QString& message : MESSAGES) {
+        SCOPED_TRACE(testing::Message() << "message " << &message - MESSAGES + 1);
         DialogueFin d(message);
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const bool montre = QTest::qWaitForWindowExposed(&d);
+        EXPECT_TRUE(montre);
+        if (!montre) continue;
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Trivelle "));
         EXPECT_EQ(d.width(), 490) << "client width, whatever the message";
         EXPECT_EQ(d.Message()->textFormat(), Qt::PlainText);
@@ -81,8 +84,10 @@ TEST(DialogueFin, MiseEnPage)
             {ChoixFinPartie::RechercheWeb, "Recherche WEB du mot", 170},
             {ChoixFinPartie::Quitter, "Quitter", 320}};
         for (const auto& b : boutons) {
+            SCOPED_TRACE(b.texte);
             QPushButton* bouton = d.Bouton(b.reponse);
-            ASSERT_NE(bouton, nullptr);
+            EXPECT_NE(bouton, nullptr);
+            if (bouton == nullptr) continue;
             EXPECT_EQ(bouton->text(), QString::fromUtf8(b.texte));
             EXPECT_EQ(bouton->geometry(), QRect(b.gauche, h - 50, 140, 25));
             EXPECT_GE(bouton->geometry().top(), d.Message()->geometry().bottom()) << "below the message";
@@ -113,6 +118,7 @@ TEST(DialogueFin, Clavier)
         {{Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}, ChoixFinPartie::Continuer},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         ChoixFinPartie reponse{};
         bool continuer_avait_le_focus = false;
         PendantLeModal([&](QWidget* modal) {
@@ -150,6 +156,7 @@ TEST(DialogueFin, FermetureParLaFenetreRepondDeux)
 TEST(DialogueFin, ClicSurChaqueBouton)
 {
     for (ChoixFinPartie attendu : {ChoixFinPartie::Continuer, ChoixFinPartie::RechercheWeb, ChoixFinPartie::Quitter}) {
+        SCOPED_TRACE(testing::PrintToString(attendu));
         PendantLeModal([attendu](QWidget* modal) {
             QTest::mouseClick(qobject_cast<DialogueFin*>(modal)->Bouton(attendu), Qt::LeftButton);
         });
@@ -198,6 +205,7 @@ TEST_F(AuDessusDeLaFenetre, BoitesEtDialogues)
         {"ChoisirFichier", [&] { plateforme.ChoisirFichier(DemandeOuverture{}); }},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         QWidget* parent = nullptr;
         PendantLeModal([&](QWidget* modal) {
             parent = modal->parentWidget();
@@ -257,6 +265,7 @@ TEST(PlateformeQt, Confirmation)
         {"close", [](QMessageBox* b) { b->close(); }, ReponseConfirmation::Fermee},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.geste);
         PendantLeModal([&](QWidget* modal) {
             auto* boite = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(boite, nullptr);
@@ -320,6 +329,7 @@ TEST(PlateformeQt, CouleursPersonnalisees)
                                       {232, 208, 232}, {208, 232, 232}, {215, 215, 255}, {255, 215, 215}};
     struct { bool ok; } const cas[] = {{true}, {false}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         std::vector<QColor> personnalisees = neuf;
         QColor initiale_vue;
         std::vector<QColor> montrees;
@@ -338,7 +348,8 @@ TEST(PlateformeQt, CouleursPersonnalisees)
         EXPECT_EQ(montrees, neuf);
         if (c.ok) {
             EXPECT_EQ(choisie, QColor(10, 20, 30));
-            ASSERT_GE(personnalisees.size(), 10u);
+            EXPECT_GE(personnalisees.size(), 10u);
+            if (personnalisees.size() < 10u) continue;
             EXPECT_EQ(std::vector<QColor>(personnalisees.begin(), personnalisees.begin() + 9), neuf);
             EXPECT_EQ(personnalisees[9], QColor(1, 2, 3)) << "kept for the rest of the run";
         } else {

@@ -177,7 +177,9 @@ TEST_F(Fenetre, GroupesRadio)
         {RadioGroup_nb_essais(fenetre), {"5 vies", "7 vies", "nombres de lettres", "nombres de lettres x 1,5", "sans limite"}, 3},
     };
     for (const auto& g : groupes) {
-        ASSERT_EQ(g.groupe->NbItems(), static_cast<int>(g.items.size()));
+        SCOPED_TRACE(qPrintable(g.groupe->objectName()));
+        EXPECT_EQ(g.groupe->NbItems(), static_cast<int>(g.items.size()));
+        if (g.groupe->NbItems() != static_cast<int>(g.items.size())) continue;
         EXPECT_EQ(g.groupe->ItemIndex(), g.index);
         for (int i = 0; i < g.groupe->NbItems(); ++i) {
             EXPECT_EQ(g.groupe->Bouton(i)->text(), QString::fromUtf8(g.items[static_cast<std::size_t>(i)]));
@@ -238,6 +240,7 @@ TEST_F(Fenetre, Label13GardeSaPlaceDansLeDessin)
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     for (int delta : {120, -200, 0}) {
+        SCOPED_TRACE(testing::Message() << "delta " << delta);
         fenetre.resize(1378 + delta, 726 + 50);
         EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.width() == 1378 + delta; }));
         const Echelle e = fenetre.EchelleCourante();
@@ -299,8 +302,10 @@ TEST_F(Fenetre, GrilleDesLettres)
     const auto enfants = PanelAlphabet(fenetre)->findChildren<Panneau*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(enfants.size(), 26);
     for (int i = 0; i < 26; ++i) {
+        SCOPED_TRACE(testing::Message() << "letter " << char('A' + i));
         Panneau* p = Lettre(fenetre, i);
-        ASSERT_NE(p, nullptr);
+        EXPECT_NE(p, nullptr);
+        if (p == nullptr) continue;
         EXPECT_EQ(enfants[i], p) << "A to Z, in order";
         EXPECT_EQ(p->geometry(), QRect(gauches[i % 9], hauts[i / 9], 60, 60)) << char('A' + i);
         EXPECT_EQ(p->Texte(), std::string(1, char('A' + i)));

@@ -32,6 +32,7 @@ TEST(Echelle, PourClient)
         {{300, 200}, 0.5, {0, 0}},             // below the floor: the floor
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const Echelle e = Echelle::PourClient(c.client);
         EXPECT_DOUBLE_EQ(e.Facteur(), c.facteur) << testing::PrintToString(c.client);
         EXPECT_EQ(e.Origine(), c.origine) << testing::PrintToString(c.client);
@@ -42,6 +43,7 @@ TEST(Echelle, UnNeChangeRien)
 {
     const Echelle e;
     for (const DescriptionControle& d : Disposition()) {
+        SCOPED_TRACE(d.nom);
         EXPECT_EQ(e.Rect(d.geometrie), d.geometrie) << d.nom;
         EXPECT_EQ(e.PixelsPolice(d.pixels), d.pixels) << d.nom;
     }
@@ -53,6 +55,7 @@ TEST(Echelle, BordsCommuns)
     // Controls that touch in the design touch at every scale, and the letter grid keeps
     // its even steps to within a pixel.
     for (double facteur : {0.5, 0.61, 0.7403, 0.93, 1.3914, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "factor " << facteur);
         const Echelle e(facteur, QPoint(17, 3));
         const QRect gauche(100, 50, 37, 20), droite(137, 50, 41, 20);
         EXPECT_EQ(e.Rect(gauche).right() + 1, e.Rect(droite).left()) << facteur;
@@ -91,6 +94,7 @@ TEST(Placement, FacteurEtPosition)
         {"second écran", {1920, 0, 1600, 900}, {1920, 0, 1600, 900}, 1.0, {2023, 0}},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         const double facteur = FacteurPourZone(c.zone.size(), cadre);
         EXPECT_NEAR(facteur, c.facteur, 1e-9) << c.nom;
         const QSize client = facteur < 1 ? TailleClientPour(facteur) : QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
@@ -143,6 +147,7 @@ TEST(Placement, AgrandieOuALaTailleDeConception)
         {{3840, 2160}, O::Conception, 1.0},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const std::string nom = testing::PrintToString(c.ecran);
         EXPECT_EQ(ChoisirOuverture(c.ecran, "wayland", cadre), c.wayland) << nom;
         EXPECT_EQ(ChoisirOuverture(c.ecran, "wayland-egl", cadre), c.wayland) << nom;
@@ -204,13 +209,16 @@ protected:
         const Echelle e = w.EchelleCourante();
         for (const char* nom : {"Memo1", "Button1", "Button2", "Button_quitter", "SpeedButton1", "RadioGroup_nb_essais",
                                 "Panel_tirage_new_mot"}) {
+            SCOPED_TRACE(nom);
             auto* c = w.findChild<QWidget*>(QString::fromLatin1(nom));
-            ASSERT_NE(c, nullptr);
+            EXPECT_NE(c, nullptr);
+            if (c == nullptr) continue;
             EXPECT_EQ(c->geometry(), e.Rect(DescriptionDe(nom).geometrie)) << quand << ' ' << nom;
         }
         EXPECT_EQ(PanelAlphabet(w)->geometry(), e.Rect(GEOMETRIE_PANEL_ALPHABET_DEMARRAGE)) << quand;
         EXPECT_EQ(Panel1(w)->geometry(), e.Rect(GEOMETRIE_PANEL1_DEMARRAGE)) << quand;
         for (const char* nom : {"Label1", "Label13", "Label18", "Label10", "Label3"}) {
+            SCOPED_TRACE(nom);
             auto* c = w.findChild<Etiquette*>(QString::fromLatin1(nom));
             EXPECT_EQ(c->pos(), e.Point(DescriptionDe(nom).geometrie.topLeft())) << quand << ' ' << nom;
             EXPECT_EQ(c->font().pixelSize(), e.PixelsPolice(DescriptionDe(nom).pixels)) << quand << ' ' << nom;
@@ -367,9 +375,12 @@ TEST_F(Ecrans, AgrandieEtiree)
     };
     std::string lettres = "ZKWQ";
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         c.faire();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(w.EchelleCourante().Facteur() - c.facteur) < 1e-6; }))
-            << c.nom << ": " << testing::PrintToString(w.size());
+        const bool a_l_echelle =
+            QTest::qWaitFor([&] { return std::abs(w.EchelleCourante().Facteur() - c.facteur) < 1e-6; });
+        EXPECT_TRUE(a_l_echelle) << c.nom << ": " << testing::PrintToString(w.size());
+        if (!a_l_echelle) continue;
         QTest::qWait(20);
         VerifierDisposition(c.nom);
         // A click lands on the letter under it at this scale.
@@ -407,6 +418,7 @@ TEST_F(Ecrans, TexteNetAuxTaillesDeLEchelle)
     w.resize(2756, 1452);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.EchelleCourante().Facteur() == 2.0; }));
     for (Etiquette* l : {Label1(w), Label10(w), Label_masque(w), Label14(w)}) {
+        SCOPED_TRACE(qPrintable(l->objectName()));
         EXPECT_EQ(l->width(), QFontMetrics(l->font()).horizontalAdvance(l->text())) << qPrintable(l->objectName());
         EXPECT_EQ(l->height(), QFontMetrics(l->font()).height());
     }

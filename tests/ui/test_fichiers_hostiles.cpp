@@ -301,6 +301,7 @@ TEST_F(FichiersHostilesFenetre, UnNulOu100000LignesDansLesParametres)
                         "ligne 9", "ligne 10"})},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         plateforme.appels.clear();
         Ecrire(FichierParametres(), c.octets);
         TForm1& w = Demarrer();
@@ -308,7 +309,8 @@ TEST_F(FichiersHostilesFenetre, UnNulOu100000LignesDansLesParametres)
         if (c.erreur.empty()) {
             EXPECT_TRUE(erreurs.empty()) << c.nom;
         } else {
-            ASSERT_EQ(erreurs.size(), 1u) << c.nom;
+            EXPECT_EQ(erreurs.size(), 1u) << c.nom;
+            if (erreurs.size() != 1u) continue;
             EXPECT_EQ(erreurs[0].substr(0, c.erreur.size()), c.erreur) << c.nom;
         }
         EXPECT_EQ(w.Liste().mots.empty(), !c.erreur.empty()) << c.nom;
@@ -358,6 +360,7 @@ TEST_F(FichiersHostilesFenetre, UnHistoriqueDOctetsInvalidesRevientTelQuel)
         {"nul", "avant\r\n\0apres"s, "avant\r\n"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         Ecrire(FichierHistorique(), c.fichier);
         TForm1& w = Demarrer();
         EXPECT_TRUE(plateforme.appels.empty()) << c.nom;

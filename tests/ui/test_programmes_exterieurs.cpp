@@ -44,10 +44,12 @@ TEST_F(Programmes, AdresseDeRechercheSure)
     const std::string mots[] = {"chat", "pomme de terre", "été", "a&b=c#d+e", "x/../y?z=1&q=2", "100% sûr", "l'œuf", "",
                                 "<b>x</b>", "\"guillemets\" ;,"};
     for (const std::string& mot : mots) {
+        SCOPED_TRACE(mot);
         plateforme.adresses.clear();
         ModifierEtat(fenetre, [&](EtatPartie& e) { e.mot_web = mot; });
         fenetre.Button_web_motClick(nullptr);   // any sender but the history pane (no alphabet is built here)
-        ASSERT_EQ(plateforme.adresses.size(), 1u) << mot;
+        EXPECT_EQ(plateforme.adresses.size(), 1u) << mot;
+        if (plateforme.adresses.size() != 1u) continue;
         const QUrl a = plateforme.adresses[0];
         EXPECT_TRUE(a.isValid());
         EXPECT_EQ(a.scheme(), QStringLiteral("https"));
@@ -72,17 +74,20 @@ TEST_F(Programmes, NavigateurAbsentSignaleAvecLAdresseACopier)
 {
     struct { bool demarre; bool signale; } const cas[] = {{true, false}, {false, true}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         plateforme.echecs.clear();
         plateforme.adresses.clear();
         plateforme.demarrages = {c.demarre};
         ModifierEtat(fenetre, [&](EtatPartie& e) { e.mot_web = "pomme de terre"; });
         fenetre.Button_web_motClick(nullptr);   // any sender but the history pane (no alphabet is built here)
-        ASSERT_EQ(plateforme.adresses.size(), 1u);
+        EXPECT_EQ(plateforme.adresses.size(), 1u);
+        if (plateforme.adresses.size() != 1u) continue;
         if (!c.signale) {
             EXPECT_TRUE(plateforme.echecs.empty());
             continue;
         }
-        ASSERT_EQ(plateforme.echecs.size(), 1u);
+        EXPECT_EQ(plateforme.echecs.size(), 1u);
+        if (plateforme.echecs.size() != 1u) continue;
         EXPECT_EQ(plateforme.echecs[0].first,
                   QStringLiteral("Aucun navigateur web n'a pu être ouvert.\nCopiez cette adresse dans votre navigateur :"));
         // The address as a browser takes it when pasted: the same one that was asked for.
@@ -113,6 +118,7 @@ TEST_F(Programmes, ConfirmationDepuisLHistorique)
     struct { ReponseConfirmation reponse; bool ouvre; } const cas[] = {
         {ReponseConfirmation::Oui, true}, {ReponseConfirmation::Non, false}, {ReponseConfirmation::Fermee, true}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         plateforme.appels.clear();
         plateforme.adresses.clear();
         plateforme.confirmations = {c.reponse};
@@ -137,6 +143,7 @@ TEST_F(Programmes, DoubleClicDansLHistorique)
         {"", 0, false, "avant"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         plateforme.appels.clear();
         plateforme.adresses.clear();
         plateforme.confirmations = {ReponseConfirmation::Oui};
@@ -148,7 +155,8 @@ TEST_F(Programmes, DoubleClicDansLHistorique)
         const auto questions = plateforme.textes("confirmation");
         if (c.demande) {
             EXPECT_EQ(questions, std::vector<QString>{VersQString("  recherche web : définition de <"_w + c.mot + ">")}) << c.texte;
-            ASSERT_EQ(plateforme.adresses.size(), 1u);
+            EXPECT_EQ(plateforme.adresses.size(), 1u);
+            if (plateforme.adresses.size() != 1u) continue;
             EXPECT_EQ(RequeteDecodee(plateforme.adresses[0]), VersQString("définition "_w + c.mot));
         } else {
             EXPECT_TRUE(questions.empty()) << c.texte;
@@ -179,16 +187,19 @@ TEST_F(Programmes, ListeDansLEditeur)
     const std::string chemins[] = {"/tmp/dictionnaires/mini liste 1461 mots.txt", "/tmp/a#b?c&d.txt",
                                    "/tmp/\"cité\" liste.txt", "/tmp/x; rm -rf y.txt"};
     for (const std::string& chemin : chemins) {
+        SCOPED_TRACE(chemin);
         plateforme.adresses.clear();
         plateforme.programmes.clear();
         fenetre.DefinirCheminListe(chemin, fenetre.NomListe());
         fenetre.Button2Click(Button2(fenetre));
 #ifdef _WIN32
-        ASSERT_EQ(plateforme.programmes.size(), 1u);
+        EXPECT_EQ(plateforme.programmes.size(), 1u);
+        if (plateforme.programmes.size() != 1u) continue;
         EXPECT_EQ(plateforme.programmes[0].second, QStringList{CheminVersQString(chemin)});
 #else
         EXPECT_TRUE(plateforme.programmes.empty());
-        ASSERT_EQ(plateforme.adresses.size(), 1u) << chemin;
+        EXPECT_EQ(plateforme.adresses.size(), 1u) << chemin;
+        if (plateforme.adresses.size() != 1u) continue;
         EXPECT_TRUE(plateforme.adresses[0].isLocalFile());
         EXPECT_EQ(plateforme.adresses[0].toLocalFile(), CheminVersQString(chemin));
 #endif

@@ -409,6 +409,7 @@ TEST_F(Resultats, AuClavier)
     const std::vector<QWidget*> ordre = {r.Bilan, r.GraphiqueLongueur, r.TableauLongueur, r.GraphiqueProgres,
                                          r.TableauProgres, r.TableauMots, r.BoutonCopier, r.BoutonFermer};
     for (QWidget* attendu : ordre) {
+        SCOPED_TRACE(qPrintable(attendu->objectName()));
         EXPECT_EQ(QApplication::focusWidget(), attendu)
             << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -439,6 +440,7 @@ TEST_F(Resultats, SesPartiesNeSeChevauchentPas)
     Ecrire(FichierHistorique(), historique);
     TForm1& w = Demarrer();
     for (double facteur : {1.0, 0.84, 0.5}) {
+        SCOPED_TRACE(testing::Message() << "factor " << facteur);
         w.resize(TailleClientPour(facteur));
         FenetreResultats& r = OuvrirParCtrlR(w);
         QCoreApplication::processEvents();
