@@ -77,7 +77,7 @@ public:
     // ---- Handlers that tests and other windows run directly ------------------------------
     void PanelClick(QObject* sender);                  // a letter panel: plays its letter
     void Panel_tirage_new_motClick(QObject* sender);   // a new game
-    void Button_web_motClick(QObject* sender);         // the web lookup of the last word
+    void Button_web_motClick(QObject* sender);         // the web lookup of the word in Etat().mot_web
     void Memo1DblClick(QObject* sender);               // the lookup of the history line's word
     void Button2Click(QObject* sender);                // the list in the text editor
     // The lookup of a word read from the history, as a double click on its line runs it:
@@ -148,7 +148,6 @@ public:
     // Where play goes on: the alphabet takes the keyboard at start-up, after every box or
     // dialog, and when Esc leaves the history pane.
     void RendreFocusAlphabet();
-    NavigationAlphabet* Navigation() const { return navigation_alphabet_; }
 
 signals:
     // The window came forward for another start of the game (the tests' witness).
