@@ -58,8 +58,8 @@ public:
 
     Panneau* Panneau_(char lettre)
     {
-        for (Panneau* p : fenetre_->panneaux_lettres)
-            if (p && p->Texte() == std::string(1, lettre)) return p;
+        for (Panneau* p : fenetre_->findChildren<Panneau*>())
+            if (p->objectName().startsWith(QStringLiteral("lettre_")) && p->Texte() == std::string(1, lettre)) return p;
         return nullptr;
     }
     // "Mes résultats" open over the window, as Ctrl+R opens it.
@@ -138,10 +138,10 @@ void BM_ClicLettreTrouvee(benchmark::State& state)
         state.SetIterationTime(t);
         temps.push_back(t);
     }
-    if (w->etat.masque.empty()) state.SkipWithError("no game");
+    if (w->Etat().masque.empty()) state.SkipWithError("no game");
     Rapporter(state, temps);
     // The mask's font size after the run: below its 50 points, the shrinking ran.
-    state.counters["points_masque"] = w->Label_masque->TaillePoints();
+    state.counters["points_masque"] = w->findChild<Etiquette*>(QStringLiteral("Label_masque"))->TaillePoints();
 }
 BENCHMARK(BM_ClicLettreTrouvee)->Arg(0)->Arg(1)->ArgName("peinture")->UseManualTime()
     ->Unit(benchmark::kMicrosecond)->Iterations(2000);
@@ -212,7 +212,7 @@ void BM_MiseAJourResultats(benchmark::State& state)
         etat.nb_rates = i % 9;
         texte += (i ? "\r\n" : "") + LigneHistorique(etat);
     }
-    w->Memo1->DefinirTexte(texte);
+    w->Historique().DefinirTexte(texte);
     w.OuvrirResultats();
     std::vector<double> temps;
     for (auto _ : state) {

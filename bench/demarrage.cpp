@@ -97,7 +97,7 @@ bool DemarrerFenetre(PlateformeQt& plateforme)
 {
     TForm1 fenetre(plateforme, CheminProgramme());
     fenetre.Proteger([&fenetre] { fenetre.FormCreate(&fenetre); });
-    return MontrerJusquAPeinture(fenetre) && !fenetre.liste.mots.empty();
+    return MontrerJusquAPeinture(fenetre) && !fenetre.Liste().mots.empty();
 }
 
 bool DemarrerFenetreVide()

@@ -76,10 +76,10 @@ bool Redimensionner(TForm1& fenetre, QSize taille, bool peindre)
     QElapsedTimer limite;
     limite.start();
     const int pixels = Echelle::PourClient(taille).PixelsPolice(DescriptionDe("Label1").pixels);
-    while ((fenetre.size() != taille || fenetre.Label1->font().pixelSize() != pixels) && limite.elapsed() < 5000)
+    while ((fenetre.size() != taille || fenetre.findChild<Etiquette*>(QStringLiteral("Label1"))->font().pixelSize() != pixels) && limite.elapsed() < 5000)
         QCoreApplication::processEvents();
     if (peindre) fenetre.repaint();
-    return fenetre.size() == taille && fenetre.Label1->font().pixelSize() == pixels;
+    return fenetre.size() == taille && fenetre.findChild<Etiquette*>(QStringLiteral("Label1"))->font().pixelSize() == pixels;
 }
 
 void Mesurer(benchmark::State& state, bool peindre)

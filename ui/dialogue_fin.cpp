@@ -14,8 +14,10 @@
 
 namespace {
 
-struct BoutonFin { const char* texte; int reponse; };
-constexpr BoutonFin BOUTONS[] = {{"Continuer", 1}, {"Recherche WEB du mot", 2}, {"Quitter", 3}};
+struct BoutonFin { const char* texte; ChoixFinPartie reponse; };
+constexpr BoutonFin BOUTONS[] = {{"Continuer", ChoixFinPartie::Continuer},
+                                 {"Recherche WEB du mot", ChoixFinPartie::RechercheWeb},
+                                 {"Quitter", ChoixFinPartie::Quitter}};
 
 constexpr int LARGEUR_BOUTON = 140, HAUTEUR_BOUTON = 25;
 constexpr int MARGE_GAUCHE = 20, ECART = 10, MARGE_DROITE = 30;
@@ -62,7 +64,7 @@ DialogueFin::DialogueFin(const QString& message, QWidget* parent) : QDialog(pare
         b->setAutoDefault(true);   // Enter presses the button that has the focus
         b->setDefault(false);
         b->setGeometry(x, hauteur_ - RANG_BOUTONS, LARGEUR_BOUTON, HAUTEUR_BOUTON);
-        const int reponse = BOUTONS[i].reponse;
+        const ChoixFinPartie reponse = BOUTONS[i].reponse;
         connect(b, &QPushButton::clicked, this, [this, reponse] { Repondre(reponse); });
         boutons_[i] = b;
         x += LARGEUR_BOUTON + ECART;
@@ -102,19 +104,21 @@ void DialogueFin::Centrer()
     move(PlacerDansZone(voulue, exterieur, zone));
 }
 
-QPushButton* DialogueFin::Bouton(int reponse) const
+QPushButton* DialogueFin::Bouton(ChoixFinPartie reponse) const
 {
-    return reponse >= 1 && reponse <= 3 ? boutons_[reponse - 1] : nullptr;
+    for (int i = 0; i < 3; ++i)
+        if (BOUTONS[i].reponse == reponse) return boutons_[i];
+    return nullptr;
 }
 
-int DialogueFin::Demander(const QString& message, QWidget* parent)
+ChoixFinPartie DialogueFin::Demander(const QString& message, QWidget* parent)
 {
     DialogueFin dialogue(message, parent);
     dialogue.exec();
     return dialogue.Reponse();
 }
 
-void DialogueFin::Repondre(int reponse)
+void DialogueFin::Repondre(ChoixFinPartie reponse)
 {
     reponse_ = reponse;
     accept();
@@ -141,7 +145,7 @@ void DialogueFin::keyPressEvent(QKeyEvent* evenement)
 
 void DialogueFin::closeEvent(QCloseEvent* evenement)
 {
-    reponse_ = 2;
+    reponse_ = ChoixFinPartie::RechercheWeb;
     QDialog::closeEvent(evenement);
 }
 

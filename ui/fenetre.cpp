@@ -494,7 +494,7 @@ void TForm1::DeuxiemesAspects()
 
 // ---- End-of-game dialog and outside programs ---------------------------------------------------
 
-int TForm1::DialogueFinPartie(const std::string& message)
+ChoixFinPartie TForm1::DialogueFinPartie(const std::string& message)
 {
     return plateforme_.DialogueFinPartie(VersQString(message));
 }

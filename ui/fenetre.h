@@ -1,7 +1,22 @@
 #pragma once
 // The game's one window. It owns its controls, the 26 letter panels, the state of the
-// current game, the loaded word list and the program's paths for the whole run. Every
+// current game, the loaded word list and the run's files (a SessionFichiers). Every
 // handler takes the object that started it (the sender) explicitly and hands it on.
+//
+// Its controls and its state are private. The program reaches it through the handlers and
+// the few functions below; the tests find a control by its object name, which is its design
+// name ("Label5", "Memo1", the letter panels "lettre_A" to "lettre_Z"), as
+// tests/ui/controles_fenetre.h does.
+//
+// Where the code is:
+//   ui/fenetre.cpp            the controls built from the design table (ui/disposition.*), the
+//                             design at the window's size, the letter panels, texts and looks,
+//                             the end-of-game dialog and the web lookup
+//   ui/fenetre_commandes.cpp  the controls' events wired to the handlers, start-up, play, the
+//                             commands, closing, the window's own events; what is saved and
+//                             when is data/session_fichiers.*, which the handlers call
+//   ui/fenetre_clavier.cpp    keyboard order, shortcuts and their tooltips, the keys the window
+//                             takes before any control
 
 #include <QColor>
 #include <QPushButton>
@@ -11,6 +26,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/liste_mots.h"
@@ -36,17 +52,150 @@ public:
            QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // ---- Start-up and shutdown, as the program runs them ---------------------------------
+    // The folder of the settings and the history: the program's, or the player's own when
+    // the program's cannot be written (the folder is then made). Chosen once, before the
+    // start-up writes anything, so that the program can first make sure that no other
+    // one plays on that folder; FormCreate chooses it when nobody did.
+    void ChoisirDossierDonnees();
+    const std::string& DossierDonnees() const { return session_.DossierDonnees(); }
+    // The player's own folder, for when the program folder cannot be written; empty (the
+    // default): the platform's data folder for this application. Set before FormCreate.
+    void DefinirDossierUtilisateur(std::string dossier) { dossier_utilisateur = std::move(dossier); }
+    void FormCreate(QObject* sender);
+    // Another start of the game on the same folder asked for this window: it comes forward.
+    void VenirAuPremierPlan();
+    // The desktop session or the program ends while the window is open: the close steps
+    // run once, without any question.
+    void FinDeSession();
+    // An ending signal (a shutdown, a kill, Ctrl+C): the same steps, and no box at all,
+    // since nobody may be there to answer it; a failure goes to the standard error.
+    void FinParSignal();
+
+    // Runs one handler at the event boundary: the outermost call catches what the
+    // handler throws and shows it in the platform's error box; nested calls let it
+    // through, so an error stops the whole chain as the original did.
+    void Proteger(const std::function<void()>& gestionnaire);
+    Plateforme& plateforme() { return plateforme_; }
+
+    // ---- Handlers that tests and other windows run directly ------------------------------
+    void PanelClick(QObject* sender);                  // a letter panel: plays its letter
+    void Panel_tirage_new_motClick(QObject* sender);   // a new game
+    void Button_web_motClick(QObject* sender);         // the web lookup of the word in Etat().mot_web
+    void Memo1DblClick(QObject* sender);               // the lookup of the history line's word
+    void Button2Click(QObject* sender);                // the list in the text editor
+    // The lookup of a word read from the history, as a double click on its line runs it:
+    // mot_web := mot, then the web lookup with that sender (the pane: with the question).
+    void RechercherMotDeLHistorique(const std::string& mot, QObject* sender);
+    // "Mes résultats": the player's figures, counted from the history pane. Ctrl+R and the
+    // pane's context menu open the window, or bring it forward; one for the run, non-modal.
+    void AfficherResultats(QObject* sender);
+    FenetreResultats* Resultats() const { return resultats_; }   // nullptr until opened
+
+    // ---- Steps of the display, each as the handlers run it -------------------------------
+    void PremiersAspects();      // first group of start-up looks
+    void DeuxiemesAspects();     // second group of start-up looks
+    void CreerAlphabet();        // the 26 letter panels, made anew
+    void CasseAlphabet();        // the letters in the list's case
+    void ReinitialiserPanels();  // every letter playable again
+    void AfficherTitre();
+    void CentrerLabel(Etiquette* label);
+    void af_resultat_tirage();   // the game's figures, mask and wrong letters
+
+    // ---- The design at the window's size ------------------------------------------------
+    // The one mapping from design coordinates to the window's, for the client area's
+    // current size: the design at s = min(width / 1378, height / 726), never below the
+    // floor, centred. Every control's place and font come through it.
+    Echelle EchelleCourante() const { return Echelle::PourClient(size()); }
+    // Sizes and places the window on a screen: the design position, moved the least so
+    // that the frame lies inside the available area, the whole design scaled down when
+    // the area cannot hold it. `cadre` is the frame around the client area.
+    void AjusterALEcran(const QRect& zone_disponible, const QRect& ecran, QMargins cadre);
+    // The window's size and state for its first showing on a screen, under a platform (Qt's
+    // platform name): AjusterALEcran in the area the window may take (ZoneFenetre), then
+    // maximised where ChoisirOuverture says so. Restored, it gets that fitted size back.
+    void OuvrirSurEcran(const QScreen& ecran, std::string_view plateforme);
+    // The frame around the client area: the window manager's once it is known, else the
+    // design's.
+    QMargins Cadre() const;
+
+    // Window background as the platform's colour value (red in the low byte; negative
+    // values are system colours). Label13 follows it, and so does Label5 (the banner)
+    // until the first game of the run has ended.
+    void DefinirCouleurFond(int32_t couleur);
+    int32_t CouleurFond() const { return couleur_fond_; }
+    bool BandeauSuitFond() const { return bandeau_suit_fond; }
+    void DefinirBandeauSuitFond(bool suit) { bandeau_suit_fond = suit; }
+
+    // ---- What the window holds, read-only ------------------------------------------------
+    const EtatPartie& Etat() const { return etat; }
+    const ListeMots& Liste() const { return liste; }
+    // The list in play, and the history's state, as the files of this run hold them.
+    const std::string& DossierListe() const { return session_.DossierListe(); }
+    const std::string& NomListe() const { return session_.NomListe(); }
+    const std::string& CheminListe() const { return session_.CheminListe(); }
+    // The history file existed but could not be read: it must not be written over.
+    bool HistoriqueIllisible() const { return session_.HistoriqueIllisible(); }
+    // The colour dialog's custom colours for this run.
+    const std::vector<QColor>& CouleursPersonnalisees() const { return couleurs_personnalisees; }
+    // The history pane: one line per game ended, saved as each game ends.
+    Memo& Historique() { return *Memo1; }
+
+    // A game's state or a list's place put in as they are, without a game played or a list
+    // loaded: for the tests and the preview tool that show one directly.
+    void DefinirEtat(EtatPartie etat_partie) { etat = std::move(etat_partie); }
+    void DefinirListe(std::string dossier, std::string nom) { session_.DefinirListe(std::move(dossier), std::move(nom)); }
+
+    // ---- Keyboard ----------------------------------------------------------------------
+    // Where play goes on: the alphabet takes the keyboard at start-up, after every box or
+    // dialog, and when Esc leaves the history pane.
+    void RendreFocusAlphabet();
+
+signals:
+    // The window came forward for another start of the game (the tests' witness).
+    void VenueAuPremierPlan();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;   // key preview
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;   // the design at the new size
+    void showEvent(QShowEvent* evenement) override;       // placement once the frame is known
+
+private:
     // ---- Controls, under their design names ---------------------------------------
-    Etiquette *Label1, *Label_masque, *Label_mot_a_deviner, *Label2, *Label3, *Label4, *Label5,
-              *Label6, *Label7, *Label8, *Label9, *Label10;
-    QPushButton* SpeedButton1;
-    Etiquette *Label13, *Label14, *Label11, *Label15, *Label_definition, *Label16, *Label17, *Label18;
-    Panneau* Panel_tirage_new_mot;
-    Panneau* PanelAlphabet;
-    Memo* Memo1;
-    GroupeRadio *RadioGroup_longueur_mot, *RadioGroup_nb_essais;
-    QPushButton *Button1, *Button2, *Button_quitter, *Button_web_mot;
-    Panneau* Panel1;
+    Etiquette* Label1;                // the title, "TRIVELLE" or "trivelle" after the list's case
+    Etiquette* Label_masque;          // the word to find, its letters not yet found as "_"
+    Etiquette* Label_mot_a_deviner;   // the word itself, shown while Ctrl+F12 is held
+    Etiquette* Label2;                // the word without accents, shown while Ctrl+F12 is held
+    Etiquette* Label3;                // attempts left in this game
+    Etiquette* Label4;                // "Lettres incorrectes : " and the wrong letters played
+    Etiquette* Label5;                // the banner: the game just won or lost, with its word
+    Etiquette* Label6;                // letters played that are in the word, this game
+    Etiquette* Label7;                // letters played that are not, this game
+    Etiquette* Label8;                // caption "réussis : " beside Label6
+    Etiquette* Label9;                // caption "ratés : " beside Label7
+    Etiquette* Label10;               // caption "essais restants : " beside Label3
+    QPushButton* SpeedButton1;        // "Sélectionner une liste de mots": the open dialog
+    Etiquette* Label13;               // the credit line at the bottom right, on the window's colour
+    Etiquette* Label14;               // how many words the list holds
+    Etiquette* Label11;               // how many letters the word has
+    Etiquette* Label15;               // the current list's file name
+    Etiquette* Label_definition;      // the word's definition, shown once the game has ended
+    Etiquette* Label16;               // caption "liste de mots =>" before Label15
+    Etiquette* Label17;               // hint under the history: a double click on a word looks it up on the web
+    Etiquette* Label18;               // hint: a double click on the window changes its colour
+    Panneau* Panel_tirage_new_mot;    // "changer de mot": a new game
+    Panneau* PanelAlphabet;           // holds the 26 letter panels
+    Memo* Memo1;                      // the history pane, one line per game ended
+    GroupeRadio* RadioGroup_longueur_mot;   // the length of the words drawn
+    GroupeRadio* RadioGroup_nb_essais;      // the number of attempts of a game
+    QPushButton* Button1;             // "effacer les résultats": clears the history
+    QPushButton* Button2;             // "Afficher les mots de la liste": the list in an editor
+    QPushButton* Button_quitter;      // "Quitter"
+    QPushButton* Button_web_mot;      // the web lookup of the last word's definition
+    Panneau* Panel1;                  // "patienter, lecture de la liste ..." while a list loads
     std::array<Panneau*, NB_PANNEAUX_LETTRES> panneaux_lettres{};   // A to Z, from CreerAlphabet
 
     // The colour dialog's state for this run: custom colours and the last colour chosen.
@@ -62,70 +211,11 @@ public:
     // Where the settings and the history go when the program folder cannot be written;
     // empty: the platform's data folder for this application, for this player.
     std::string dossier_utilisateur;
-    // The list in play, and the history's state, as the files of this run hold them.
-    const std::string& DossierListe() const { return session_.DossierListe(); }
-    const std::string& NomListe() const { return session_.NomListe(); }
-    const std::string& CheminListe() const { return session_.CheminListe(); }
-    void DefinirListe(std::string dossier, std::string nom) { session_.DefinirListe(std::move(dossier), std::move(nom)); }
-    bool HistoriqueIllisible() const { return session_.HistoriqueIllisible(); }
 
-    // ---- Display operations -----------------------------------------------------------
-    void CreerAlphabet();
-    void CentrerLabel(Etiquette* label);
-    void AfficherTitre();
-    void CasseAlphabet();
-    void ReinitialiserPanels();
-    void PremiersAspects();      // first group of start-up looks
-    void DeuxiemesAspects();     // second group of start-up looks
-
-    // ---- The design at the window's size ------------------------------------------------
-    // The one mapping from design coordinates to the window's, for the client area's
-    // current size: the design at s = min(width / 1378, height / 726), never below the
-    // floor, centred. Every control's place and font come through it.
-    Echelle EchelleCourante() const { return Echelle::PourClient(size()); }
-    // Gives a control its place in design coordinates; it keeps it at every scale.
-    void PlacerControle(QWidget* controle, const QRect& conception);
-    // Lays every control out again for the client area's current size (nothing to do
-    // when the scale has not changed).
-    void MettreAEchelle();
-    // Sizes and places the window on a screen: the design position, moved the least so
-    // that the frame lies inside the available area, the whole design scaled down when
-    // the area cannot hold it. `cadre` is the frame around the client area.
-    void AjusterALEcran(const QRect& zone_disponible, const QRect& ecran, QMargins cadre);
-    // The window's size and state for its first showing on a screen, under a platform (Qt's
-    // platform name): AjusterALEcran in the area the window may take (ZoneFenetre), then
-    // maximised where ChoisirOuverture says so. Restored, it gets that fitted size back.
-    void OuvrirSurEcran(const QScreen& ecran, std::string_view plateforme);
-    // The frame around the client area: the window manager's once it is known, else the
-    // design's.
-    QMargins Cadre() const;
-
-    // Window background as the platform's colour value (red in the low byte; negative
-    // values are system colours). Label13 follows it, and so does Label5 until the first
-    // game of the run has ended.
-    void DefinirCouleurFond(int32_t couleur);
-    int32_t CouleurFond() const { return couleur_fond_; }
+    // Label5 takes the window's colour until the first game of the run has ended.
     bool bandeau_suit_fond = true;
 
-    // ---- End-of-game dialog and outside programs -----------------------------------
-    int  DialogueFinPartie(const std::string& message);
-    void Button_web_motClick(QObject* sender);
-    void Memo1DblClick(QObject* sender);
-    void Button2Click(QObject* sender);
-    // The lookup of a word read from the history, as a double click on its line runs it:
-    // mot_web := mot, then the web lookup with that sender (the pane: with the question).
-    void RechercherMotDeLHistorique(const std::string& mot, QObject* sender);
-
-    // ---- "Mes résultats" ------------------------------------------------------------------
-    // The player's figures, counted from the history pane: Ctrl+R and the pane's context
-    // menu open the window, or bring it forward; one for the run, non-modal.
-    void AfficherResultats(QObject* sender);
-    FenetreResultats* Resultats() const { return resultats_; }   // nullptr until opened
-
-    // ---- Start-up, commands and shutdown ------------------------------------------------
-    void FormCreate(QObject* sender);
-    void PanelClick(QObject* sender);
-    void Panel_tirage_new_motClick(QObject* sender);
+    // ---- Handlers the controls' events run ---------------------------------------------
     void RadioGroup_longueur_motClick(QObject* sender);
     void RadioGroup_nb_essaisClick(QObject* sender);
     void SpeedButton1Click(QObject* sender);
@@ -138,49 +228,13 @@ public:
     // Returns false when the window must stay open (the history could not be saved and
     // the player chose to stay).
     bool FormClose(QObject* sender);
-    void af_resultat_tirage();
-    // The desktop session or the program ends while the window is open: the close steps
-    // run once, without any question.
-    void FinDeSession();
-    // An ending signal (a shutdown, a kill, Ctrl+C): the same steps, and no box at all,
-    // since nobody may be there to answer it; a failure goes to the standard error.
-    void FinParSignal();
+    ChoixFinPartie DialogueFinPartie(const std::string& message);
+    // Gives a control its place in design coordinates; it keeps it at every scale.
+    void PlacerControle(QWidget* controle, const QRect& conception);
+    // Lays every control out again for the client area's current size (nothing to do
+    // when the scale has not changed).
+    void MettreAEchelle();
 
-    // The folder of the settings and the history: the program's, or the player's own when
-    // the program's cannot be written (the folder is then made). Chosen once, before the
-    // start-up writes anything, so that the program can first make sure that no other
-    // one plays on that folder; FormCreate chooses it when nobody did.
-    void ChoisirDossierDonnees();
-    const std::string& DossierDonnees() const { return session_.DossierDonnees(); }
-    // Another start of the game on the same folder asked for this window: it comes forward.
-    void VenirAuPremierPlan();
-
-    // Runs one handler at the event boundary: the outermost call catches what the
-    // handler throws and shows it in the platform's error box; nested calls let it
-    // through, so an error stops the whole chain as the original did.
-    void Proteger(const std::function<void()>& gestionnaire);
-
-    Plateforme& plateforme() { return plateforme_; }
-
-    // ---- Keyboard ----------------------------------------------------------------------
-    // Where play goes on: the alphabet takes the keyboard at start-up, after every box or
-    // dialog, and when Esc leaves the history pane.
-    void RendreFocusAlphabet();
-    NavigationAlphabet* Navigation() const { return navigation_alphabet_; }
-
-signals:
-    // The window came forward for another start of the game (the tests' witness).
-    void VenueAuPremierPlan();
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;   // key preview
-    void mousePressEvent(QMouseEvent* evenement) override;
-    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
-    void closeEvent(QCloseEvent* evenement) override;
-    void resizeEvent(QResizeEvent* evenement) override;   // the design at the new size
-    void showEvent(QShowEvent* evenement) override;       // placement once the frame is known
-
-private:
     void ConstruireControles();     // the design of the window, before FormCreate
     void RelierEvenements();        // controls' events -> handlers, through Proteger
     void ChargerListeFenetre(const std::string& chemin);   // the window side of a load

@@ -85,23 +85,28 @@ private:
 // instead, and back to the alphabet as soon as a list gives a game again.
 class SuiviAlphabet : public QObject {
 public:
-    explicit SuiviAlphabet(TForm1& fenetre) : QObject(fenetre.PanelAlphabet), fenetre_(fenetre)
+    // nouveau_mot: "changer de mot"; choix_liste: the choice of a list.
+    SuiviAlphabet(TForm1& fenetre, QWidget* alphabet, const QWidget* nouveau_mot, const QWidget* choix_liste)
+        : QObject(alphabet), fenetre_(fenetre), alphabet_(alphabet), nouveau_mot_(nouveau_mot), choix_liste_(choix_liste)
     {
-        fenetre.PanelAlphabet->installEventFilter(this);
+        alphabet->installEventFilter(this);
     }
 protected:
     bool eventFilter(QObject*, QEvent* evenement) override
     {
         if (evenement->type() != QEvent::EnabledChange) return false;
         const QWidget* focus = fenetre_.focusWidget();
-        const bool actif = fenetre_.PanelAlphabet->isEnabled();
-        if ((!actif && (!focus || focus == fenetre_.Panel_tirage_new_mot)) ||
-            (actif && (!focus || focus == fenetre_.SpeedButton1)))
+        const bool actif = alphabet_->isEnabled();
+        if ((!actif && (!focus || focus == nouveau_mot_)) ||
+            (actif && (!focus || focus == choix_liste_)))
             fenetre_.RendreFocusAlphabet();
         return false;
     }
 private:
     TForm1& fenetre_;
+    const QWidget* alphabet_;
+    const QWidget* nouveau_mot_;
+    const QWidget* choix_liste_;
 };
 
 }  // namespace
@@ -119,7 +124,7 @@ void TForm1::PreparerClavier()
             if (p->surClic) p->surClic(p);
         });
     new ClavierPanneau(Panel_tirage_new_mot);
-    new SuiviAlphabet(*this);
+    new SuiviAlphabet(*this, PanelAlphabet, Panel_tirage_new_mot, SpeedButton1);
     Memo1->setAccessibleName(QStringLiteral("historique des parties"));
 
     // The control whose tooltip shows the shortcut; the command's name when it is not that

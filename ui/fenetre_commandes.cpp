@@ -321,9 +321,9 @@ void TForm1::Panel_tirage_new_motClick(QObject* sender)
 
     if (!etat.resultat_partie.empty()) {
         switch (DialogueFinPartie(MessageFinPartie(etat))) {
-        case 2: Button_web_motClick(sender); break;
-        case 3: Button_quitterClick(sender); break;
-        default: break;
+        case ChoixFinPartie::RechercheWeb: Button_web_motClick(sender); break;
+        case ChoixFinPartie::Quitter: Button_quitterClick(sender); break;
+        case ChoixFinPartie::Continuer: break;
         }
     }
 

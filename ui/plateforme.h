@@ -15,6 +15,11 @@ class QWidget;
 
 enum class ReponseConfirmation { Oui, Non, Fermee };   // Fermee: the box's close button
 
+// The end-of-game dialog's answers, by what its buttons do: "Continuer" goes on to the
+// next game, "Recherche WEB du mot" looks the word up on the web (closing the dialog
+// answers that too), "Quitter" asks whether to quit.
+enum class ChoixFinPartie { Continuer, RechercheWeb, Quitter };
+
 struct DemandeOuverture {           // the open-file dialog as the window sets it up
     QString     titre;
     QString     dossier_initial;
@@ -47,8 +52,8 @@ public:
     // Colour dialog opened on `initiale` with the custom-colour row `personnalisees`
     // (updated in place on OK); nullopt on Cancel.
     virtual std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>& personnalisees) = 0;
-    // The end-of-game dialog: 1 "Continuer", 2 "Recherche WEB du mot" or closed, 3 "Quitter".
-    virtual int DialogueFinPartie(const QString& message) = 0;
+    // The end-of-game dialog: the player's choice; closed, it answers RechercheWeb.
+    virtual ChoixFinPartie DialogueFinPartie(const QString& message) = 0;
 
     // Outside programs: true once the desktop's opener or the program has started. What
     // it does after that (a browser that shows nothing, an editor that fails) is its own.

@@ -26,7 +26,7 @@ public:
         Apres apres(*this);
         return exterieure_.ChoisirCouleur(initiale, personnalisees);
     }
-    int DialogueFinPartie(const QString& message) override { Apres apres(*this); return exterieure_.DialogueFinPartie(message); }
+    ChoixFinPartie DialogueFinPartie(const QString& message) override { Apres apres(*this); return exterieure_.DialogueFinPartie(message); }
 
     bool OuvrirAdresse(const QUrl& adresse) override { return exterieure_.OuvrirAdresse(adresse); }
     bool LancerProgramme(const QString& programme, const QStringList& arguments) override {

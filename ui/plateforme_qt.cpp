@@ -152,7 +152,7 @@ std::optional<QColor> PlateformeQt::ChoisirCouleur(const QColor& initiale, std::
     return dialogue.selectedColor();
 }
 
-int PlateformeQt::DialogueFinPartie(const QString& message)
+ChoixFinPartie PlateformeQt::DialogueFinPartie(const QString& message)
 {
     return DialogueFin::Demander(message, fenetre_);
 }

@@ -20,7 +20,7 @@ public:
 
     std::optional<ChoixFichier> ChoisirFichier(const DemandeOuverture& demande) override;
     std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>& personnalisees) override;
-    int DialogueFinPartie(const QString& message) override;
+    ChoixFinPartie DialogueFinPartie(const QString& message) override;
 
     bool OuvrirAdresse(const QUrl& adresse) override;
     bool LancerProgramme(const QString& programme, const QStringList& arguments) override;

@@ -543,7 +543,7 @@ FenetreResultats::FenetreResultats(TForm1& fenetre)
     minuterie_->setSingleShot(true);
     minuterie_->setInterval(0);
     connect(minuterie_, &QTimer::timeout, this, [this] { MettreAJour(); });
-    connect(fenetre_.Memo1, &QPlainTextEdit::textChanged, this, [this] { Planifier(); });
+    connect(&fenetre_.Historique(), &QPlainTextEdit::textChanged, this, [this] { Planifier(); });
     fenetre_.installEventFilter(this);
 }
 
@@ -647,8 +647,8 @@ void FenetreResultats::AppliquerEchelle()
 void FenetreResultats::MettreAJour()
 {
     minuterie_->stop();
-    chiffres_ = CompterResultats(fenetre_.Memo1->Texte());
-    mots_ = MotsARevoir(chiffres_.mots_perdus, fenetre_.liste);
+    chiffres_ = CompterResultats(fenetre_.Historique().Texte());
+    mots_ = MotsARevoir(chiffres_.mots_perdus, fenetre_.Liste());
     a_jour_ = true;
     const Statistiques& s = chiffres_;
     const int reussite = Pourcentage(s.gagnees, s.parties);
@@ -739,7 +739,7 @@ void FenetreResultats::Rechercher(int ligne)
     if (ligne < 0 || static_cast<std::size_t>(ligne) >= mots_.size()) return;
     const std::string mot = mots_[static_cast<std::size_t>(ligne)].mot;
     // The word comes from the history pane: the pane is the sender, and the question is asked.
-    fenetre_.Proteger([this, &mot] { fenetre_.RechercherMotDeLHistorique(mot, fenetre_.Memo1); });
+    fenetre_.Proteger([this, &mot] { fenetre_.RechercherMotDeLHistorique(mot, &fenetre_.Historique()); });
     // The question's box belongs to the main window; the player goes on here.
     if (isVisible()) activateWindow();
 }

@@ -1,4 +1,5 @@
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 
 #include "tests/ui/octets.h"
 
@@ -71,7 +72,7 @@ TForm1& FenetreFixture::Demarrer(const std::function<void(TForm1&)>& avant)
 {
     fenetre_ = std::make_unique<TForm1>(plateforme, CheminProgramme(), fichiers);
     TForm1& w = *fenetre_;
-    w.dossier_utilisateur = DossierUtilisateur();
+    w.DefinirDossierUtilisateur(DossierUtilisateur());
     if (avant) avant(w);
     w.Proteger([&w] { w.FormCreate(&w); });
     w.show();
@@ -80,7 +81,7 @@ TForm1& FenetreFixture::Demarrer(const std::function<void(TForm1&)>& avant)
 
 void FenetreFixture::Cliquer(char lettre)
 {
-    for (Panneau* p : Fenetre().panneaux_lettres) {
+    for (Panneau* p : Lettres(Fenetre())) {
         if (p && p->Texte() == std::string(1, lettre)) {
             QTest::mouseClick(p, Qt::LeftButton);
             return;
@@ -97,8 +98,8 @@ void FenetreFixture::JouerMot(const std::string& lettres)
 void FenetreFixture::PerdrePartie()
 {
     const std::size_t fins = plateforme.textes("fin").size();
-    const std::string mot = Majuscules(Fenetre().etat.mot_sans_accents);
-    const bool minuscules = Fenetre().etat.liste_minuscule;
+    const std::string mot = Majuscules(Fenetre().Etat().mot_sans_accents);
+    const bool minuscules = Fenetre().Etat().liste_minuscule;
     for (char c = 'A'; c <= 'Z' && plateforme.textes("fin").size() == fins; ++c)
         if (mot.find(c) == std::string::npos) Cliquer(minuscules ? static_cast<char>(c - 'A' + 'a') : c);
     ASSERT_EQ(plateforme.textes("fin").size(), fins + 1) << "the game did not end";

@@ -1,5 +1,6 @@
 #pragma once
-// Readable GoogleTest messages for the Qt values the window tests compare.
+// Readable GoogleTest messages for the Qt values, and the window's own, that the window
+// tests compare.
 
 #include <QColor>
 #include <QPoint>
@@ -7,6 +8,8 @@
 #include <QSize>
 #include <QString>
 #include <ostream>
+
+#include "ui/plateforme.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QColor& c, std::ostream* os)
@@ -19,4 +22,8 @@ inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << 'x' 
 inline void PrintTo(const QRect& r, std::ostream* os)
 {
     *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
+inline void PrintTo(ChoixFinPartie choix, std::ostream* os)
+{
+    *os << (choix == ChoixFinPartie::Continuer ? "Continuer" : choix == ChoixFinPartie::RechercheWeb ? "RechercheWeb" : "Quitter");
 }

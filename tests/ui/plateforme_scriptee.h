@@ -21,7 +21,7 @@ public:
     std::deque<ReponseConfirmation> confirmations;          // default: Non
     std::deque<std::optional<ChoixFichier>> fichiers;        // default: Cancel
     std::deque<std::optional<QColor>> couleurs;              // default: Cancel
-    std::deque<int> fins_de_partie;                          // default: 1 (Continuer)
+    std::deque<ChoixFinPartie> fins_de_partie;               // default: Continuer
     std::deque<bool> demarrages;                             // outside programs; default: started
     // Runs while the end-of-game dialog is "open", to look at the window behind it.
     std::function<void(const QString&)> pendant_fin_de_partie;
@@ -61,10 +61,10 @@ public:
         couleurs_initiales.push_back(initiale);
         return prendre(couleurs, std::optional<QColor>{});
     }
-    int DialogueFinPartie(const QString& message) override {
+    ChoixFinPartie DialogueFinPartie(const QString& message) override {
         appels.push_back({"fin", message});
         if (pendant_fin_de_partie) pendant_fin_de_partie(message);
-        return prendre(fins_de_partie, 1);
+        return prendre(fins_de_partie, ChoixFinPartie::Continuer);
     }
     bool OuvrirAdresse(const QUrl& adresse) override {
         appels.push_back({"adresse", adresse.toString()});

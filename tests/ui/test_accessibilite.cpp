@@ -10,6 +10,7 @@
 
 #include "rules/cp1252.h"
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/accessibilite.h"
 #include "ui/texte_qt.h"
 
@@ -62,24 +63,24 @@ TEST(MasqueAEcouter, LettresTrouveesEtBlancs)
 TEST_F(Accessibilite, LettresSontDesBoutonsNommesParLeurLettre)
 {
     TForm1& w = DemarrerAvecChat();
-    for (Panneau* p : w.panneaux_lettres) {
+    for (Panneau* p : Lettres(w)) {
         QAccessibleInterface* i = Interface(p);
         EXPECT_EQ(i->role(), QAccessible::Button);
         EXPECT_EQ(i->text(QAccessible::Name), VersQString(p->Texte()));
         EXPECT_FALSE(i->state().disabled);
-        EXPECT_EQ(i->parent()->object(), w.PanelAlphabet);
+        EXPECT_EQ(i->parent()->object(), PanelAlphabet(w));
     }
-    EXPECT_EQ(Nom(w.panneaux_lettres[0]), QStringLiteral("a"));
+    EXPECT_EQ(Nom(Lettre(w, 0)), QStringLiteral("a"));
 
     // A played letter reports itself unavailable, and a second press costs nothing.
-    Presser(w.panneaux_lettres['z' - 'a']);
-    EXPECT_TRUE(Interface(w.panneaux_lettres['z' - 'a'])->state().disabled);
-    EXPECT_EQ(w.etat.nb_rates, 1);
-    Presser(w.panneaux_lettres['z' - 'a']);
-    EXPECT_EQ(w.etat.nb_rates, 1);
-    EXPECT_EQ(w.etat.lettres_restantes, 25);
+    Presser(Lettre(w, 'z' - 'a'));
+    EXPECT_TRUE(Interface(Lettre(w, 'z' - 'a'))->state().disabled);
+    EXPECT_EQ(w.Etat().nb_rates, 1);
+    Presser(Lettre(w, 'z' - 'a'));
+    EXPECT_EQ(w.Etat().nb_rates, 1);
+    EXPECT_EQ(w.Etat().lettres_restantes, 25);
 
-    QAccessibleInterface* alphabet = Interface(w.PanelAlphabet);
+    QAccessibleInterface* alphabet = Interface(PanelAlphabet(w));
     EXPECT_EQ(alphabet->role(), QAccessible::Grouping);
     EXPECT_EQ(alphabet->text(QAccessible::Name), QStringLiteral("alphabet"));
     EXPECT_EQ(alphabet->childCount(), 26);
@@ -91,54 +92,55 @@ TEST_F(Accessibilite, LettreMarqueeALeFocus)
     TForm1& w = DemarrerAvecChat();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_EQ(QApplication::focusWidget(), w.PanelAlphabet);
-    QTest::keyClick(w.PanelAlphabet, Qt::Key_Right);
-    QTest::keyClick(w.PanelAlphabet, Qt::Key_Right);
-    for (Panneau* p : w.panneaux_lettres) EXPECT_EQ(Interface(p)->state().focused, p == w.panneaux_lettres[1]) << p->Texte();
+    ASSERT_EQ(QApplication::focusWidget(), PanelAlphabet(w));
+    QTest::keyClick(PanelAlphabet(w), Qt::Key_Right);
+    QTest::keyClick(PanelAlphabet(w), Qt::Key_Right);
+    for (Panneau* p : Lettres(w)) EXPECT_EQ(Interface(p)->state().focused, p == Lettre(w, 1)) << p->Texte();
 }
 
 TEST_F(Accessibilite, ChangerDeMotEstUnBoutonAvecSonRaccourci)
 {
     TForm1& w = DemarrerAvecChat();
-    Presser(w.panneaux_lettres['z' - 'a']);
-    QAccessibleInterface* i = Interface(w.Panel_tirage_new_mot);
+    Presser(Lettre(w, 'z' - 'a'));
+    QAccessibleInterface* i = Interface(Panel_tirage_new_mot(w));
     EXPECT_EQ(i->role(), QAccessible::Button);
     EXPECT_EQ(i->text(QAccessible::Name), QStringLiteral("changer de mot"));
     EXPECT_EQ(i->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
               QStringList{QStringLiteral("Ctrl+N")});
     plateforme.pauses.clear();
-    Presser(w.Panel_tirage_new_mot);
+    Presser(Panel_tirage_new_mot(w));
     EXPECT_EQ(plateforme.pauses, std::vector<int>{250}) << "flash and all, as a click";
-    EXPECT_EQ(w.etat.lettres_restantes, 26);
+    EXPECT_EQ(w.Etat().lettres_restantes, 26);
 }
 
 TEST_F(Accessibilite, MasqueCompteursEtBandeauSeLisent)
 {
     TForm1& w = DemarrerAvecChat();
-    EXPECT_EQ(Interface(w.Label_masque)->role(), QAccessible::StaticText);
-    EXPECT_EQ(Nom(w.Label_masque), QStringLiteral("blanc, blanc, blanc, blanc"));
-    EXPECT_EQ(Interface(w.Label_masque)->text(QAccessible::Description), QStringLiteral("mot à deviner"));
-    Presser(w.panneaux_lettres['a' - 'a']);
-    Presser(w.panneaux_lettres['z' - 'a']);
-    EXPECT_EQ(Nom(w.Label_masque), QStringLiteral("blanc, blanc, a, blanc"));
-    EXPECT_EQ(Nom(w.Label3), QStringLiteral("essais restants : 5"));
-    EXPECT_EQ(Nom(w.Label6), QStringLiteral("réussis : 1"));
-    EXPECT_EQ(Nom(w.Label7), QStringLiteral("ratés : 1"));
-    EXPECT_EQ(Nom(w.Label4), QStringLiteral("lettre incorrecte : z"));
-    EXPECT_EQ(Nom(w.Label11), QStringLiteral("4 lettres"));
+    EXPECT_EQ(Interface(Label_masque(w))->role(), QAccessible::StaticText);
+    EXPECT_EQ(Nom(Label_masque(w)), QStringLiteral("blanc, blanc, blanc, blanc"));
+    EXPECT_EQ(Interface(Label_masque(w))->text(QAccessible::Description), QStringLiteral("mot à deviner"));
+    Presser(Lettre(w, 'a' - 'a'));
+    Presser(Lettre(w, 'z' - 'a'));
+    EXPECT_EQ(Nom(Label_masque(w)), QStringLiteral("blanc, blanc, a, blanc"));
+    EXPECT_EQ(Nom(Label3(w)), QStringLiteral("essais restants : 5"));
+    EXPECT_EQ(Nom(Label6(w)), QStringLiteral("réussis : 1"));
+    EXPECT_EQ(Nom(Label7(w)), QStringLiteral("ratés : 1"));
+    EXPECT_EQ(Nom(Label4(w)), QStringLiteral("lettre incorrecte : z"));
+    EXPECT_EQ(Nom(Label11(w)), QStringLiteral("4 lettres"));
 
     // The banner while the end-of-game dialog is open.
     QString bandeau;
-    plateforme.pendant_fin_de_partie = [&](const QString&) { bandeau = Nom(w.Label5); };
-    for (char c : std::string("cht")) Presser(w.panneaux_lettres[static_cast<std::size_t>(c - 'a')]);
+    plateforme.pendant_fin_de_partie = [&](const QString&) { bandeau = Nom(Label5(w)); };
+    for (char c : std::string("cht")) Presser(Lettre(w, c - 'a'));
     EXPECT_EQ(bandeau, QStringLiteral("Partie gagnée avec <chat>"));
 }
 
 TEST_F(Accessibilite, MotSecretMuetTantQuIlEstCache)
 {
     TForm1& w = DemarrerAvecChat();
-    for (QWidget* cache : {static_cast<QWidget*>(w.Label_mot_a_deviner), static_cast<QWidget*>(w.Label2),
-                           static_cast<QWidget*>(w.Label_definition)}) {
+    for (QWidget* cache : {static_cast<QWidget*>(Label_mot_a_deviner(w)), static_cast<QWidget*>(Label2(w)),
+                           static_cast<QWidget*>(Label_definition(w))}) {
+        SCOPED_TRACE(qPrintable(cache->objectName()));
         QAccessibleInterface* i = Interface(cache);
         EXPECT_TRUE(i->state().invisible) << qPrintable(cache->objectName());
         for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
@@ -146,10 +148,10 @@ TEST_F(Accessibilite, MotSecretMuetTantQuIlEstCache)
     }
     // Shown while the game's end is on screen, the definition reads.
     QString definition;
-    plateforme.pendant_fin_de_partie = [&](const QString&) { definition = Nom(w.Label_definition); };
-    for (char c : std::string("chat")) Presser(w.panneaux_lettres[static_cast<std::size_t>(c - 'a')]);
+    plateforme.pendant_fin_de_partie = [&](const QString&) { definition = Nom(Label_definition(w)); };
+    for (char c : std::string("chat")) Presser(Lettre(w, c - 'a'));
     EXPECT_EQ(definition, QStringLiteral("petit félin"));
-    EXPECT_EQ(Nom(w.Label_definition), QString()) << "hidden again in the next game";
+    EXPECT_EQ(Nom(Label_definition(w)), QString()) << "hidden again in the next game";
 }
 
 TEST_F(Accessibilite, PartieEntiereParLesActions)
@@ -162,15 +164,17 @@ TEST_F(Accessibilite, PartieEntiereParLesActions)
         if (fenetre->child(i)->text(QAccessible::Name) == QStringLiteral("alphabet")) alphabet = fenetre->child(i);
     ASSERT_NE(alphabet, nullptr);
     for (const char* lettre : {"z", "x", "c", "h", "a", "t"}) {
+        SCOPED_TRACE(lettre);
         QAccessibleInterface* bouton = nullptr;
         for (int i = 0; i < alphabet->childCount(); ++i)
             if (alphabet->child(i)->text(QAccessible::Name) == QLatin1String(lettre)) bouton = alphabet->child(i);
-        ASSERT_NE(bouton, nullptr) << lettre;
+        EXPECT_NE(bouton, nullptr) << lettre;
+        if (bouton == nullptr) continue;
         Presser(bouton->object());
     }
     EXPECT_EQ(Textes("fin").size(), 1u);
-    EXPECT_EQ(w.Memo1->Ligne(0), "<chat>=4        \tgagné\t4 ok\t2 faux"_w);
-    EXPECT_EQ(Nom(w.Label_masque), QStringLiteral("blanc, blanc, blanc, blanc")) << "the next game";
+    EXPECT_EQ(Memo1(w)->Ligne(0), "<chat>=4        \tgagné\t4 ok\t2 faux"_w);
+    EXPECT_EQ(Nom(Label_masque(w)), QStringLiteral("blanc, blanc, blanc, blanc")) << "the next game";
 }
 
 }  // namespace

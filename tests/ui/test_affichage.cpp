@@ -9,6 +9,7 @@
 #include "rules/cp1252.h"
 #include "tests/ui/plateforme_scriptee.h"
 #include "ui/disposition.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/fenetre.h"
 #include "ui/texte_qt.h"
 
@@ -44,7 +45,7 @@ const std::string MOT_LONG = "--anticonstitutionnellement-et-encore-et-toujours-
 TEST_F(Affichage, MargeDeQuaranteEtRetrecissement)
 {
     // The first margin may be exactly 40; once shrinking has begun it must reach 41.
-    Etiquette* l = fenetre.Label_masque;
+    Etiquette* l = Label_masque(fenetre);
     const int l50 = Largeur(l, MOT_LONG, 50), l45 = Largeur(l, MOT_LONG, 45), l40 = Largeur(l, MOT_LONG, 40);
     ASSERT_GT(l50 - l45, 6);
     ASSERT_GE(l40, LARGEUR_CLIENT);
@@ -58,6 +59,7 @@ TEST_F(Affichage, MargeDeQuaranteEtRetrecissement)
         {l40 + 82, 40},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         Centrer(l, MOT_LONG, c.largeur_fenetre);
         EXPECT_EQ(l->TaillePoints(), c.points) << "window " << c.largeur_fenetre;
         EXPECT_EQ(l->x(), (c.largeur_fenetre - Largeur(l, MOT_LONG, c.points)) / 2);
@@ -68,8 +70,9 @@ TEST_F(Affichage, MargeDeQuaranteEtRetrecissement)
 TEST_F(Affichage, TailleDeDepartAChaqueAppel)
 {
     struct { Etiquette* label; int depart; int pas; } const cas[] = {
-        {fenetre.Label_masque, 50, 5}, {fenetre.Label5, 30, 5}, {fenetre.Label_definition, 20, 2}};
+        {Label_masque(fenetre), 50, 5}, {Label5(fenetre), 30, 5}, {Label_definition(fenetre), 20, 2}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         // Just too wide at the start size, so that a few steps make it fit.
         const std::string long_texte(static_cast<std::size_t>(1300 / Largeur(c.label, "W", c.depart) + 2), 'W');
         Centrer(c.label, long_texte, 1378);
@@ -88,7 +91,8 @@ TEST_F(Affichage, TailleDeDepartAChaqueAppel)
 TEST_F(Affichage, PlancherDuRetrecissement)
 {
     // A text that cannot fit at any size stops at the floor instead of reaching zero.
-    for (Etiquette* l : {fenetre.Label_masque, fenetre.Label5, fenetre.Label_definition}) {
+    for (Etiquette* l : {Label_masque(fenetre), Label5(fenetre), Label_definition(fenetre)}) {
+        SCOPED_TRACE(qPrintable(l->objectName()));
         Centrer(l, std::string(3000, 'W'), 1378);
         EXPECT_EQ(l->TaillePoints(), 6);
         EXPECT_EQ(l->font().pixelSize(), 8);
@@ -100,7 +104,8 @@ TEST_F(Affichage, CentrageSansRetrecissement)
 {
     // Label4 and Label11 keep their font; a text wider than the window gets a negative
     // left, truncated toward zero.
-    for (Etiquette* l : {fenetre.Label4, fenetre.Label11}) {
+    for (Etiquette* l : {Label4(fenetre), Label11(fenetre)}) {
+        SCOPED_TRACE(qPrintable(l->objectName()));
         const int pixels = l->font().pixelSize();
         std::string texte = "Lettres incorrectes :";
         while (QFontMetrics(l->font()).horizontalAdvance(VersQString(texte)) < LARGEUR_CLIENT + 10) texte += " W X Y Z K Q";
@@ -108,6 +113,7 @@ TEST_F(Affichage, CentrageSansRetrecissement)
         struct { int largeur_fenetre; int gauche; } const cas[] = {
             {largeur + 9, 4}, {largeur - 7, -3}, {largeur - 8, -4}, {largeur + 400, 200}};
         for (const auto& c : cas) {
+            SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
             Centrer(l, texte, c.largeur_fenetre);
             EXPECT_EQ(l->x(), c.gauche) << qPrintable(l->objectName()) << " window " << c.largeur_fenetre;
             EXPECT_EQ(l->font().pixelSize(), pixels);
@@ -117,30 +123,31 @@ TEST_F(Affichage, CentrageSansRetrecissement)
 
 TEST_F(Affichage, DefinitionVide)
 {
-    Centrer(fenetre.Label_definition, "", 1378);
-    EXPECT_EQ(fenetre.Label_definition->x(), 689);
-    EXPECT_EQ(fenetre.Label_definition->y(), 79);
-    EXPECT_EQ(fenetre.Label_definition->font().pixelSize(), 27);
-    EXPECT_GT(fenetre.Label_definition->width(), 0) << "an empty label keeps the width of a space";
+    Centrer(Label_definition(fenetre), "", 1378);
+    EXPECT_EQ(Label_definition(fenetre)->x(), 689);
+    EXPECT_EQ(Label_definition(fenetre)->y(), 79);
+    EXPECT_EQ(Label_definition(fenetre)->font().pixelSize(), 27);
+    EXPECT_GT(Label_definition(fenetre)->width(), 0) << "an empty label keeps the width of a space";
 }
 
 TEST_F(Affichage, TitreEtCasseDesLettres)
 {
     fenetre.CreerAlphabet();
     // Played panels keep their state through a change of case.
-    Panneau* joue = fenetre.panneaux_lettres[4];
+    Panneau* joue = Lettre(fenetre, 4);
     joue->setEnabled(false);
     joue->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
     struct { bool minuscule; const char* titre; char premiere; } const cas[] = {
         {true, "trivelle", 'a'}, {false, "TRIVELLE", 'A'}, {true, "trivelle", 'a'}};
     for (const auto& c : cas) {
-        fenetre.etat.liste_minuscule = c.minuscule;
-        fenetre.panneaux_lettres[0]->setFont(QFont(QStringLiteral("Liberation Sans"), 5));
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        ModifierEtat(fenetre, [&](EtatPartie& e) { e.liste_minuscule = c.minuscule; });
+        Lettre(fenetre, 0)->setFont(QFont(QStringLiteral("Liberation Sans"), 5));
         fenetre.AfficherTitre();
         fenetre.CasseAlphabet();
-        EXPECT_EQ(fenetre.Label1->Texte(), c.titre);
+        EXPECT_EQ(Label1(fenetre)->Texte(), c.titre);
         for (int i = 0; i < 26; ++i) {
-            Panneau* p = fenetre.panneaux_lettres[static_cast<std::size_t>(i)];
+            Panneau* p = Lettre(fenetre, i);
             EXPECT_EQ(p->Texte(), std::string(1, static_cast<char>(c.premiere + i)));
             EXPECT_EQ(p->font().pixelSize(), 33) << "25 pt again";
         }
@@ -153,11 +160,12 @@ TEST_F(Affichage, ReinitialiserPanels)
 {
     fenetre.CreerAlphabet();
     for (std::size_t i : {0u, 7u, 25u}) {
-        fenetre.panneaux_lettres[i]->setEnabled(false);
-        fenetre.panneaux_lettres[i]->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
+        SCOPED_TRACE(testing::Message() << "letter " << i);
+        Lettre(fenetre, i)->setEnabled(false);
+        Lettre(fenetre, i)->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
     }
     fenetre.ReinitialiserPanels();
-    for (Panneau* p : fenetre.panneaux_lettres) {
+    for (Panneau* p : Lettres(fenetre)) {
         EXPECT_TRUE(p->isEnabled());
         EXPECT_EQ(p->Couleur(), CouleurQt(clBtnFace));
     }
@@ -172,16 +180,17 @@ TEST_F(Affichage, CouleurDuFond)
         {CouleurRGB(200, 0, 0), {200, 0, 0}, false},
     };
     for (const auto& c : cas) {
-        fenetre.Label5->DefinirCouleurFond(QColor(0, 255, 0));
-        fenetre.bandeau_suit_fond = c.bandeau_suit;
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        Label5(fenetre)->DefinirCouleurFond(QColor(0, 255, 0));
+        fenetre.DefinirBandeauSuitFond(c.bandeau_suit);
         fenetre.DefinirCouleurFond(c.couleur);
         EXPECT_EQ(fenetre.CouleurFond(), c.couleur);
         EXPECT_EQ(fenetre.palette().color(QPalette::Window), c.attendue);
-        EXPECT_EQ(fenetre.Label13->CouleurFond(), c.attendue);
-        EXPECT_EQ(fenetre.Label5->CouleurFond(), c.bandeau_suit ? c.attendue : QColor(0, 255, 0));
+        EXPECT_EQ(Label13(fenetre)->CouleurFond(), c.attendue);
+        EXPECT_EQ(Label5(fenetre)->CouleurFond(), c.bandeau_suit ? c.attendue : QColor(0, 255, 0));
         // The other labels and the radio groups show the window through.
-        EXPECT_EQ(fenetre.Label4->CouleurFond(), std::nullopt);
-        EXPECT_EQ(fenetre.RadioGroup_nb_essais->palette().color(QPalette::Window), c.attendue);
+        EXPECT_EQ(Label4(fenetre)->CouleurFond(), std::nullopt);
+        EXPECT_EQ(RadioGroup_nb_essais(fenetre)->palette().color(QPalette::Window), c.attendue);
     }
 }
 
@@ -203,8 +212,8 @@ TEST_F(Affichage, UnClicSurUneEtiquetteNAtteintPasLaFenetre)
     // A double click on the bare background opens the colour dialog; on a label it does nothing.
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
-    QTest::mouseDClick(fenetre.Label18, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    QTest::mouseDClick(fenetre.Label_masque, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseDClick(Label18(fenetre), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseDClick(Label_masque(fenetre), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(plateforme.couleurs_initiales.empty());
     QTest::mouseDClick(&fenetre, Qt::LeftButton, Qt::NoModifier, QPoint(700, 640));
     EXPECT_EQ(plateforme.couleurs_initiales.size(), 1u);

@@ -7,6 +7,7 @@
 
 #include "rules/cp1252.h"
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/texte_qt.h"
 
 namespace {
@@ -18,28 +19,28 @@ protected:
     // No game: the alphabet disabled, an empty mask, nothing of the last game left.
     void VerifierAucunePartie(TForm1& w)
     {
-        EXPECT_FALSE(w.PanelAlphabet->isEnabled());
-        for (Panneau* p : w.panneaux_lettres) EXPECT_FALSE(p->isEnabled());
-        EXPECT_EQ(w.Label_masque->Texte(), "");
-        EXPECT_EQ(w.etat.mot, "");
-        EXPECT_EQ(w.Label5->Texte(), "");
-        EXPECT_FALSE(w.Label_definition->isVisible());
+        EXPECT_FALSE(PanelAlphabet(w)->isEnabled());
+        for (Panneau* p : Lettres(w)) EXPECT_FALSE(p->isEnabled());
+        EXPECT_EQ(Label_masque(w)->Texte(), "");
+        EXPECT_EQ(w.Etat().mot, "");
+        EXPECT_EQ(Label5(w)->Texte(), "");
+        EXPECT_FALSE(Label_definition(w)->isVisible());
     }
     // Every letter, clicked and also handed to the handler directly (as a typed letter
     // would be): nothing is played, said or recorded.
     void VerifierLettresSansEffet(TForm1& w)
     {
-        const std::string historique = w.Memo1->Texte();
-        const std::string masque = w.Label_masque->Texte();
+        const std::string historique = Memo1(w)->Texte();
+        const std::string masque = Label_masque(w)->Texte();
         const std::size_t appels = plateforme.appels.size();
-        for (Panneau* p : w.panneaux_lettres) {
+        for (Panneau* p : Lettres(w)) {
             QTest::mouseClick(p, Qt::LeftButton);
             w.Proteger([&] { w.PanelClick(p); });
         }
         EXPECT_EQ(plateforme.appels.size(), appels);   // no case error, no end of game
-        EXPECT_EQ(w.Memo1->Texte(), historique);
-        EXPECT_EQ(w.etat.nb_reussis + w.etat.nb_rates, 0);
-        EXPECT_EQ(w.Label_masque->Texte(), masque);
+        EXPECT_EQ(Memo1(w)->Texte(), historique);
+        EXPECT_EQ(w.Etat().nb_reussis + w.Etat().nb_rates, 0);
+        EXPECT_EQ(Label_masque(w)->Texte(), masque);
     }
 };
 
@@ -61,14 +62,14 @@ TEST_P(LongueurSansMot, AucunMotDeLaLongueurChoisie)
     Ecrire(FichierHistorique(), "<ancien>=8\r\n");
     TForm1& w = Demarrer();
     QApplication::processEvents();
-    Cliquer(w.panneaux_lettres[0]->Texte().front());   // a game under way
+    Cliquer(Lettre(w, 0)->Texte().front());   // a game under way
 
-    ChoisirOption(w.RadioGroup_longueur_mot, 1);
+    ChoisirOption(RadioGroup_longueur_mot(w), 1);
 
     EXPECT_EQ(Textes("information"),
               Textes_{"La liste « mini liste 1461 mots.txt » ne contient aucun mot de 5 lettres ou plus."_w});
-    EXPECT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), 1);
-    EXPECT_EQ(w.Label14->Texte(), " 0 mots ou expressions");
+    EXPECT_EQ(RadioGroup_longueur_mot(w)->ItemIndex(), 1);
+    EXPECT_EQ(Label14(w)->Texte(), " 0 mots ou expressions");
     VerifierAucunePartie(w);
     VerifierLettresSansEffet(w);
     w.close();
@@ -79,10 +80,10 @@ TEST_P(LongueurSansMot, AucunMotDeLaLongueurChoisie)
     QApplication::processEvents();
     EXPECT_EQ(Textes("information").size(), 2u);   // said again at the start-up, once the window shows
     VerifierAucunePartie(w2);
-    ChoisirOption(w2.RadioGroup_longueur_mot, 0);
-    EXPECT_TRUE(w2.PanelAlphabet->isEnabled());
-    EXPECT_TRUE(w2.panneaux_lettres[0]->isEnabled());
-    EXPECT_EQ(w2.Label_masque->Texte(), c.masque_tous);
+    ChoisirOption(RadioGroup_longueur_mot(w2), 0);
+    EXPECT_TRUE(PanelAlphabet(w2)->isEnabled());
+    EXPECT_TRUE(Lettre(w2, 0)->isEnabled());
+    EXPECT_EQ(Label_masque(w2)->Texte(), c.masque_tous);
     EXPECT_EQ(Textes("information").size(), 2u);
 }
 
@@ -100,16 +101,16 @@ TEST_F(AucunMot, UneListeVideChoisiePuisUneBonne)
     const std::string bonne = EcrireListe("bonne liste.txt", {"souris"});
     plateforme.fichiers = {ChoixFichier{CheminVersQString(vide), 0}, ChoixFichier{CheminVersQString(bonne), 0}};
 
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
     EXPECT_EQ(Textes("information"), Textes_{"La liste « vide liste.txt » ne contient aucun mot."_w});
-    EXPECT_EQ(w.Label15->Texte(), "vide liste.txt");
+    EXPECT_EQ(Label15(w)->Texte(), "vide liste.txt");
     VerifierAucunePartie(w);
     VerifierLettresSansEffet(w);
-    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);   // "changer de mot": nothing to draw
+    QTest::mouseClick(Panel_tirage_new_mot(w), Qt::LeftButton);   // "changer de mot": nothing to draw
     VerifierAucunePartie(w);
 
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(w.Label_masque->Texte(), " _ _ _ _ _ _");
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
+    EXPECT_EQ(Label_masque(w)->Texte(), " _ _ _ _ _ _");
     JouerMot("souris");
     EXPECT_EQ(Textes("fin").size(), 1u);
     EXPECT_EQ(Textes("information").size(), 1u);
@@ -139,8 +140,8 @@ TEST_F(AucunMot, SansFichierDeListeRienNeSeJoue)
     TForm1& w = Demarrer();
     QApplication::processEvents();
     EXPECT_TRUE(Textes("information").empty());
-    EXPECT_FALSE(w.PanelAlphabet->isEnabled());
-    EXPECT_EQ(w.Label_masque->Texte(), "--------mot à deviner------------"_w);
+    EXPECT_FALSE(PanelAlphabet(w)->isEnabled());
+    EXPECT_EQ(Label_masque(w)->Texte(), "--------mot à deviner------------"_w);
     VerifierLettresSansEffet(w);
 }
 

@@ -14,6 +14,7 @@
 
 #include "rules/cp1252.h"
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/clavier.h"
 #include "ui/disposition.h"
 #include "ui/plateforme_qt.h"
@@ -47,14 +48,14 @@ protected:
     std::string Jouees()
     {
         std::string r;
-        for (Panneau* p : Fenetre().panneaux_lettres)
+        for (Panneau* p : Lettres(Fenetre()))
             if (!p->isEnabledTo(p->parentWidget())) r += p->Texte();   // played, whatever the alphabet
         return r;
     }
     std::string Marquee()
     {
         std::string r;
-        for (Panneau* p : Fenetre().panneaux_lettres)
+        for (Panneau* p : Lettres(Fenetre()))
             if (p->Marque()) r += p->Texte();
         return r;
     }
@@ -105,12 +106,12 @@ TEST_P(ToucheLettre, JoueLePanneauDeSaLettreCommeUnClic)
     EXPECT_EQ(LettreDeLaTouche(c.texte, c.mods), attendue);
 
     TForm1& w = DemarrerAvecChat();
-    ASSERT_EQ(Focus(), w.PanelAlphabet);
+    ASSERT_EQ(Focus(), PanelAlphabet(w));
     QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_unknown, c.texte, c.mods);
 
     EXPECT_EQ(Jouees(), c.lettre ? std::string(1, static_cast<char>(c.lettre | 0x20)) : std::string());
-    EXPECT_EQ(w.etat.lettres_restantes, c.lettre ? 25 : 26);
-    EXPECT_EQ(w.Memo1->Texte(), "");
+    EXPECT_EQ(w.Etat().lettres_restantes, c.lettre ? 25 : 26);
+    EXPECT_EQ(Memo1(w)->Texte(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, ToucheLettre, ::testing::ValuesIn(CAS_TOUCHES),
@@ -122,8 +123,8 @@ TEST_F(Clavier, LettreTapeeJoueQuelleQueSoitLaCasseDeLaListe)
     Taper(Qt::Key_A, QStringLiteral("a"));
     Taper(Qt::Key_Z, QStringLiteral("Z"), Qt::ShiftModifier);
     EXPECT_EQ(Jouees(), "AZ");
-    EXPECT_EQ(w.Label_masque->Texte(), " _ _ A _");
-    EXPECT_EQ(w.etat.nb_rates, 1);
+    EXPECT_EQ(Label_masque(w)->Texte(), " _ _ A _");
+    EXPECT_EQ(w.Etat().nb_rates, 1);
 }
 
 TEST_F(Clavier, LettreDejaJoueeNeCouteRien)
@@ -131,9 +132,9 @@ TEST_F(Clavier, LettreDejaJoueeNeCouteRien)
     TForm1& w = DemarrerAvecChat();
     TaperTexte("zz");
     Taper(Qt::Key_Z, QStringLiteral("Z"), Qt::ShiftModifier);
-    EXPECT_EQ(w.etat.nb_rates, 1);
-    EXPECT_EQ(w.etat.essais_restants, 5);
-    EXPECT_EQ(w.etat.lettres_restantes, 25);
+    EXPECT_EQ(w.Etat().nb_rates, 1);
+    EXPECT_EQ(w.Etat().essais_restants, 5);
+    EXPECT_EQ(w.Etat().lettres_restantes, 25);
     EXPECT_TRUE(Textes("erreur").empty());
 }
 
@@ -142,8 +143,8 @@ TEST_F(Clavier, PartieEntiereAuClavier)
     TForm1& w = DemarrerAvecChat();
     TaperTexte("chat");
     EXPECT_EQ(Textes("fin").size(), 1u);
-    EXPECT_EQ(w.Memo1->Texte(), "<chat>=4        \tgagné\t4 ok\t0 faux\r\n"_w);
-    EXPECT_EQ(Focus(), w.PanelAlphabet);
+    EXPECT_EQ(Memo1(w)->Texte(), "<chat>=4        \tgagné\t4 ok\t0 faux\r\n"_w);
+    EXPECT_EQ(Focus(), PanelAlphabet(w));
     // The next game takes letters at once.
     TaperTexte("c");
     EXPECT_EQ(Jouees(), "c");
@@ -155,39 +156,41 @@ TEST_F(Clavier, HistoriqueNeRecoitQueCeQuOnYTapeExpres)
 {
     TForm1& w = DemarrerAvecChat();
     // Wherever else the keyboard is, a letter plays and the pane stays as it was.
-    for (QWidget* ailleurs : {static_cast<QWidget*>(w.PanelAlphabet), static_cast<QWidget*>(w.Button1),
-                              static_cast<QWidget*>(w.RadioGroup_nb_essais->Bouton(3))}) {
+    for (QWidget* ailleurs : {static_cast<QWidget*>(PanelAlphabet(w)), static_cast<QWidget*>(Button1(w)),
+                              static_cast<QWidget*>(RadioGroup_nb_essais(w)->Bouton(3))}) {
+        SCOPED_TRACE(qPrintable(ailleurs->objectName()));
         ailleurs->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(Focus(), ailleurs);
+        EXPECT_EQ(Focus(), ailleurs);
+        if (Focus() != ailleurs) continue;
         TaperTexte("z");
         w.ReinitialiserPanels();
     }
-    EXPECT_EQ(w.Memo1->Texte(), "");
-    EXPECT_EQ(w.etat.nb_rates, 3);
+    EXPECT_EQ(Memo1(w)->Texte(), "");
+    EXPECT_EQ(w.Etat().nb_rates, 3);
 
     // A click in the pane gives it the keyboard for editing; no letter is played.
-    QTest::mouseClick(w.Memo1->viewport(), Qt::LeftButton);
-    ASSERT_EQ(Focus(), w.Memo1);
+    QTest::mouseClick(Memo1(w)->viewport(), Qt::LeftButton);
+    ASSERT_EQ(Focus(), Memo1(w));
     TaperTexte("ab");
     Taper(Qt::Key_Eacute, QStringLiteral("é"));
-    EXPECT_EQ(w.Memo1->Texte(), "abé"_w);
+    EXPECT_EQ(Memo1(w)->Texte(), "abé"_w);
     EXPECT_EQ(Jouees(), "");
 
     // Esc hands the keyboard back to the alphabet, and typing plays again.
     Taper(Qt::Key_Escape);
-    EXPECT_EQ(Focus(), w.PanelAlphabet);
+    EXPECT_EQ(Focus(), PanelAlphabet(w));
     TaperTexte("a");
     EXPECT_EQ(Jouees(), "a");
-    EXPECT_EQ(w.Memo1->Texte(), "abé"_w);
+    EXPECT_EQ(Memo1(w)->Texte(), "abé"_w);
 }
 
 TEST_F(Clavier, CtrlF12MarcheToujours)
 {
     TForm1& w = DemarrerAvecChat();
     QTest::keyPress(Focus(), Qt::Key_F12, Qt::ControlModifier);
-    EXPECT_FALSE(w.Label_mot_a_deviner->isHidden());
+    EXPECT_FALSE(Label_mot_a_deviner(w)->isHidden());
     QTest::keyRelease(Focus(), Qt::Key_F12, Qt::ControlModifier);
-    EXPECT_TRUE(w.Label_mot_a_deviner->isHidden());
+    EXPECT_TRUE(Label_mot_a_deviner(w)->isHidden());
     EXPECT_EQ(Jouees(), "");
 }
 
@@ -205,33 +208,33 @@ class ApresDialogue : public Clavier, public ::testing::WithParamInterface<Dialo
 TEST_P(ApresDialogue, FocusRevientALAlphabet)
 {
     TForm1& w = DemarrerAvecChat();
-    w.Memo1->setFocus(Qt::MouseFocusReason);
-    ASSERT_EQ(Focus(), w.Memo1);
+    Memo1(w)->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(Focus(), Memo1(w));
     const std::size_t avant = plateforme.textes(GetParam().genre).size();
 
     GetParam().ouvrir(w);
 
     EXPECT_EQ(plateforme.textes(GetParam().genre).size(), avant + 1) << "the dialog was not asked for";
-    EXPECT_EQ(Focus(), w.PanelAlphabet);
+    EXPECT_EQ(Focus(), PanelAlphabet(w));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogues, ApresDialogue,
     ::testing::Values(
-        Dialogue{"FinDePartie", "fin", [](TForm1& w) { for (char c : std::string("chat")) w.PanelClick(w.panneaux_lettres[c - 'a']); }},
-        Dialogue{"ListeAnnulee", "ouverture", [](TForm1& w) { w.SpeedButton1->click(); }},
-        Dialogue{"Quitter", "confirmation", [](TForm1& w) { w.Button_quitter->click(); }},
-        Dialogue{"EffacerHistorique", "confirmation", [](TForm1& w) { w.Button1->click(); }},
+        Dialogue{"FinDePartie", "fin", [](TForm1& w) { for (char c : std::string("chat")) w.PanelClick(Lettre(w, c - 'a')); }},
+        Dialogue{"ListeAnnulee", "ouverture", [](TForm1& w) { SpeedButton1(w)->click(); }},
+        Dialogue{"Quitter", "confirmation", [](TForm1& w) { Button_quitter(w)->click(); }},
+        Dialogue{"EffacerHistorique", "confirmation", [](TForm1& w) { Button1(w)->click(); }},
         Dialogue{"Couleur", "couleur", [](TForm1& w) { QTest::mouseDClick(&w, Qt::LeftButton, {}, QPoint(700, 660)); }},
         Dialogue{"RechercheDepuisLHistorique", "confirmation",
                  [](TForm1& w) {
-                     w.Memo1->DefinirTexte("<chat>=4");
-                     w.Memo1DblClick(w.Memo1);
+                     Memo1(w)->DefinirTexte("<chat>=4");
+                     w.Memo1DblClick(Memo1(w));
                  }},
         Dialogue{"ErreurDeCasse", "erreur",
                  [](TForm1& w) {
-                     w.etat.liste_minuscule = false;   // "chat" no longer fits the list's case
-                     w.PanelClick(w.panneaux_lettres[0]);
+                     ModifierEtat(w, [&](EtatPartie& e) { e.liste_minuscule = false; });   // "chat" no longer fits the list's case
+                     w.PanelClick(Lettre(w, 0));
                  }},
         Dialogue{"ErreurNonInterceptee", "exception", [](TForm1& w) { w.Proteger([] { throw std::runtime_error("x"); }); }}),
     [](const auto& info) { return info.param.nom; });
@@ -246,8 +249,8 @@ TEST_F(Clavier, VraieBoiteRendLeFocusALAlphabet)
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.Memo1->setFocus(Qt::MouseFocusReason);
-    ASSERT_EQ(Focus(), w.Memo1);
+    Memo1(w)->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(Focus(), Memo1(w));
 
     bool repondu = false;
     QTimer::singleShot(0, [&] {
@@ -258,13 +261,13 @@ TEST_F(Clavier, VraieBoiteRendLeFocusALAlphabet)
         repondu = true;
         if (boite->isVisible()) boite->reject();   // never left open for ever
     });
-    QTest::keyClick(w.Memo1, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(Memo1(w), Qt::Key_Q, Qt::ControlModifier);
     ASSERT_TRUE(repondu);
     EXPECT_TRUE(w.isVisible());
     // What the window gives the keyboard to when the desktop makes it active again.
-    EXPECT_EQ(w.focusWidget(), w.PanelAlphabet);
+    EXPECT_EQ(w.focusWidget(), PanelAlphabet(w));
     QApplication::setActiveWindow(&w);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.PanelAlphabet; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == PanelAlphabet(w); }))
         << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
 }
 
@@ -279,7 +282,7 @@ struct Pas {
 TEST_F(Clavier, FlechesDeplacentLaMarqueSurLesLettresDisponibles)
 {
     TForm1& w = DemarrerAvecChat();
-    ASSERT_EQ(Focus(), w.PanelAlphabet);
+    ASSERT_EQ(Focus(), PanelAlphabet(w));
     EXPECT_EQ(Marquee(), "") << "no mark before the keyboard moves it";
     TaperTexte("k");
 
@@ -301,18 +304,19 @@ TEST_F(Clavier, FlechesDeplacentLaMarqueSurLesLettresDisponibles)
         {Qt::Key_Enter, "c", "abkq"},   // b played: the next available is c
     };
     for (const Pas& p : pas) {
+        SCOPED_TRACE(testing::Message() << "step " << &p - pas + 1);
         Taper(p.touche);
         EXPECT_EQ(Marquee(), p.marquee) << "after key " << std::hex << p.touche;
         EXPECT_EQ(Jouees(), p.jouees) << "after key " << std::hex << p.touche;
     }
-    EXPECT_EQ(w.etat.lettres_restantes, 22);
+    EXPECT_EQ(w.Etat().lettres_restantes, 22);
 
     // The mark leaves with the keyboard and comes back with Tab, where it was.
     Taper(Qt::Key_Tab);
-    EXPECT_EQ(Focus(), w.Panel_tirage_new_mot);
+    EXPECT_EQ(Focus(), Panel_tirage_new_mot(w));
     EXPECT_EQ(Marquee(), "");
     Taper(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
-    EXPECT_EQ(Focus(), w.PanelAlphabet);
+    EXPECT_EQ(Focus(), PanelAlphabet(w));
     EXPECT_EQ(Marquee(), "c");
 }
 
@@ -324,7 +328,7 @@ TEST_F(Clavier, EspaceSansMarqueMontreLaMarqueSansJouer)
     EXPECT_EQ(Jouees(), "");
     Taper(Qt::Key_Space);
     EXPECT_EQ(Jouees(), "a");
-    EXPECT_EQ(w.Label_masque->Texte(), " _ _ a _");
+    EXPECT_EQ(Label_masque(w)->Texte(), " _ _ a _");
 }
 
 TEST_F(Clavier, LeJoueurALaSourisNeVoitAucuneMarque)
@@ -332,12 +336,12 @@ TEST_F(Clavier, LeJoueurALaSourisNeVoitAucuneMarque)
     TForm1& w = DemarrerAvecChat();
     Cliquer('z');
     Cliquer('c');
-    EXPECT_EQ(Focus(), w.PanelAlphabet) << "a click on a letter gives the alphabet the keyboard";
+    EXPECT_EQ(Focus(), PanelAlphabet(w)) << "a click on a letter gives the alphabet the keyboard";
     EXPECT_EQ(Marquee(), "");
-    EXPECT_FALSE(w.Panel_tirage_new_mot->Marque());
-    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);
-    EXPECT_EQ(Focus(), w.PanelAlphabet) << "\"changer de mot\" takes no focus from a click";
-    EXPECT_FALSE(w.Panel_tirage_new_mot->Marque());
+    EXPECT_FALSE(Panel_tirage_new_mot(w)->Marque());
+    QTest::mouseClick(Panel_tirage_new_mot(w), Qt::LeftButton);
+    EXPECT_EQ(Focus(), PanelAlphabet(w)) << "\"changer de mot\" takes no focus from a click";
+    EXPECT_FALSE(Panel_tirage_new_mot(w)->Marque());
 }
 
 TEST_F(Clavier, ChangerDeMotParTabEtEspace)
@@ -345,14 +349,15 @@ TEST_F(Clavier, ChangerDeMotParTabEtEspace)
     TForm1& w = DemarrerAvecChat();
     TaperTexte("cz");
     Taper(Qt::Key_Tab);
-    ASSERT_EQ(Focus(), w.Panel_tirage_new_mot);
-    EXPECT_TRUE(w.Panel_tirage_new_mot->Marque());
+    ASSERT_EQ(Focus(), Panel_tirage_new_mot(w));
+    EXPECT_TRUE(Panel_tirage_new_mot(w)->Marque());
     for (Qt::Key touche : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(testing::Message() << "key " << touche);
         plateforme.pauses.clear();
         Taper(touche);
         EXPECT_EQ(plateforme.pauses, std::vector<int>{250}) << "the flash of a click";
         EXPECT_EQ(Jouees(), "");
-        EXPECT_TRUE(w.etat.resultat_partie.empty());
+        EXPECT_TRUE(w.Etat().resultat_partie.empty());
     }
 }
 
@@ -362,7 +367,8 @@ TEST_F(Clavier, RaccourcisDesTroisCommandes)
 {
     TForm1& w = DemarrerAvecChat();
     // From the history pane too, where editing keeps every other key.
-    for (QWidget* depart : {static_cast<QWidget*>(w.PanelAlphabet), static_cast<QWidget*>(w.Memo1)}) {
+    for (QWidget* depart : {static_cast<QWidget*>(PanelAlphabet(w)), static_cast<QWidget*>(Memo1(w))}) {
+        SCOPED_TRACE(qPrintable(depart->objectName()));
         depart->setFocus(Qt::MouseFocusReason);
         TaperTexte("z");
         plateforme.pauses.clear();
@@ -370,7 +376,7 @@ TEST_F(Clavier, RaccourcisDesTroisCommandes)
 
         QTest::keyClick(depart, Qt::Key_N, Qt::ControlModifier);
         EXPECT_EQ(plateforme.pauses, std::vector<int>{250}) << "flash and all";
-        EXPECT_EQ(w.etat.lettres_restantes, 26);
+        EXPECT_EQ(w.Etat().lettres_restantes, 26);
 
         QTest::keyClick(Focus(), Qt::Key_O, Qt::ControlModifier);
         EXPECT_EQ(Textes("ouverture"), std::vector<std::string>{"fichier source des mots"});
@@ -379,7 +385,7 @@ TEST_F(Clavier, RaccourcisDesTroisCommandes)
         EXPECT_EQ(Textes("confirmation"), std::vector<std::string>{"  Quitter ?\n"});
         EXPECT_TRUE(w.isVisible());
     }
-    EXPECT_EQ(w.Memo1->Texte(), "z") << "typed on purpose in the pane; the shortcuts wrote nothing";
+    EXPECT_EQ(Memo1(w)->Texte(), "z") << "typed on purpose in the pane; the shortcuts wrote nothing";
 
     plateforme.confirmations = {ReponseConfirmation::Oui};
     QTest::keyClick(Focus(), Qt::Key_Q, Qt::ControlModifier);
@@ -390,14 +396,15 @@ TEST_F(Clavier, InfobullesMontrentLesRaccourcis)
 {
     TForm1& w = DemarrerAvecChat();
     struct { QWidget* controle; QString montree; QString propre; } const cas[] = {
-        {w.Panel_tirage_new_mot, QStringLiteral("Ctrl+N"), QString()},
-        {w.SpeedButton1, QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  \nCtrl+O"),
+        {Panel_tirage_new_mot(w), QStringLiteral("Ctrl+N"), QString()},
+        {SpeedButton1(w), QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  \nCtrl+O"),
          QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  ")},
-        {w.Button_quitter, QStringLiteral("Ctrl+Q"), QString()},
-        {w.Button2, QStringLiteral(" pour visualiser tous les mots de la liste  "),
+        {Button_quitter(w), QStringLiteral("Ctrl+Q"), QString()},
+        {Button2(w), QStringLiteral(" pour visualiser tous les mots de la liste  "),
          QStringLiteral(" pour visualiser tous les mots de la liste  ")},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const QPoint centre = c.controle->rect().center();
         QHelpEvent aide(QEvent::ToolTip, centre, c.controle->mapToGlobal(centre));
         QApplication::sendEvent(c.controle, &aide);
@@ -421,19 +428,19 @@ TEST_F(Clavier, SansListeLeClavierAttendLeChoixDUneListe)
     TForm1& w = Demarrer();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_FALSE(w.PanelAlphabet->isEnabled());
-    EXPECT_EQ(Focus(), w.SpeedButton1);
+    ASSERT_FALSE(PanelAlphabet(w)->isEnabled());
+    EXPECT_EQ(Focus(), SpeedButton1(w));
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);   // cancelled
-    EXPECT_EQ(Focus(), w.SpeedButton1);
+    EXPECT_EQ(Focus(), SpeedButton1(w));
     TaperTexte("a");
-    EXPECT_EQ(w.Memo1->Texte(), "");
+    EXPECT_EQ(Memo1(w)->Texte(), "");
     EXPECT_EQ(Jouees(), "");
 
     // A list chosen from there gives the game, and the keyboard, back to the alphabet.
     plateforme.fichiers = {ChoixFichier{CheminVersQString(EcrireListe("ma liste.txt", {"chat"})), 0}};
     QTest::keyClick(Focus(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_TRUE(w.PanelAlphabet->isEnabled());
-    EXPECT_EQ(Focus(), w.PanelAlphabet);
+    EXPECT_TRUE(PanelAlphabet(w)->isEnabled());
+    EXPECT_EQ(Focus(), PanelAlphabet(w));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "rules/cp1252.h"
 #include "rules/texte.h"
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/disposition.h"
 #include "ui/texte_qt.h"
 
@@ -34,16 +35,16 @@ TEST_F(Commandes, ChangerDeMotAbandonneLaPartieSansDialogue)
     Cliquer('c');
     plateforme.curseurs.clear();
 
-    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);
+    QTest::mouseClick(Panel_tirage_new_mot(w), Qt::LeftButton);
 
     EXPECT_EQ(plateforme.pauses, std::vector<int>{250});
     EXPECT_EQ(plateforme.curseurs, (std::vector<std::string>{"sablier", "fleche"}));
-    EXPECT_EQ(w.Panel_tirage_new_mot->Couleur(), CouleurQt(clBtnFace));
+    EXPECT_EQ(Panel_tirage_new_mot(w)->Couleur(), CouleurQt(clBtnFace));
     EXPECT_TRUE(Textes("fin").empty());
-    EXPECT_EQ(w.Memo1->Texte(), "");
-    EXPECT_EQ(w.etat.nb_reussis + w.etat.nb_rates, 0);
-    EXPECT_EQ(w.Label_masque->Texte(), " _ _ _ _");
-    for (Panneau* p : w.panneaux_lettres) EXPECT_TRUE(p->isEnabled());
+    EXPECT_EQ(Memo1(w)->Texte(), "");
+    EXPECT_EQ(w.Etat().nb_reussis + w.Etat().nb_rates, 0);
+    EXPECT_EQ(Label_masque(w)->Texte(), " _ _ _ _");
+    for (Panneau* p : Lettres(w)) EXPECT_TRUE(p->isEnabled());
 }
 
 TEST_F(Commandes, ChangerDeMotApresContinuerNeRouvrePasLeDialogue)
@@ -52,25 +53,25 @@ TEST_F(Commandes, ChangerDeMotApresContinuerNeRouvrePasLeDialogue)
     JouerMot("chat");
     ASSERT_EQ(Textes("fin").size(), 1u);
 
-    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);
+    QTest::mouseClick(Panel_tirage_new_mot(w), Qt::LeftButton);
 
     EXPECT_EQ(Textes("fin").size(), 1u);
-    EXPECT_TRUE(w.etat.resultat_partie.empty());
-    EXPECT_EQ(w.Memo1->NbLignes(), 1);
+    EXPECT_TRUE(w.Etat().resultat_partie.empty());
+    EXPECT_EQ(Memo1(w)->NbLignes(), 1);
 }
 
 TEST_F(Commandes, SansListeRienNeChange)
 {
     TForm1& w = Demarrer();   // no default list
-    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);
+    QTest::mouseClick(Panel_tirage_new_mot(w), Qt::LeftButton);
     EXPECT_TRUE(plateforme.pauses.empty());
-    EXPECT_EQ(w.Label_masque->Texte(), "--------mot à deviner------------"_w);
+    EXPECT_EQ(Label_masque(w)->Texte(), "--------mot à deviner------------"_w);
 
     // No game, so no letter plays: not even the case error of an empty word.
-    EXPECT_FALSE(w.PanelAlphabet->isEnabled());
-    w.Proteger([&w] { w.PanelClick(w.panneaux_lettres[4]); });
+    EXPECT_FALSE(PanelAlphabet(w)->isEnabled());
+    w.Proteger([&w] { w.PanelClick(Lettre(w, 4)); });
     EXPECT_TRUE(plateforme.appels.empty());
-    EXPECT_EQ(w.Label7->Texte(), "n2");
+    EXPECT_EQ(Label7(w)->Texte(), "n2");
 }
 
 // ---- Options ----------------------------------------------------------------------------------
@@ -80,37 +81,37 @@ TEST_F(Commandes, OptionDesEssaisLanceUneNouvellePartie)
     TForm1& w = DemarrerAvecChat();
     Cliquer('c');
 
-    ChoisirOption(w.RadioGroup_nb_essais, 4);
+    ChoisirOption(RadioGroup_nb_essais(w), 4);
 
-    EXPECT_EQ(w.etat.essais_restants, 9999);
-    EXPECT_EQ(w.Label3->Texte(), "---");
-    EXPECT_EQ(w.etat.nb_reussis, 0);
+    EXPECT_EQ(w.Etat().essais_restants, 9999);
+    EXPECT_EQ(Label3(w)->Texte(), "---");
+    EXPECT_EQ(w.Etat().nb_reussis, 0);
     EXPECT_TRUE(Textes("fin").empty());
-    EXPECT_EQ(w.Memo1->Texte(), "");
+    EXPECT_EQ(Memo1(w)->Texte(), "");
 
     // The item already selected changes nothing.
     Cliquer('c');
-    ChoisirOption(w.RadioGroup_nb_essais, 4);
-    EXPECT_EQ(w.etat.nb_reussis, 1);
+    ChoisirOption(RadioGroup_nb_essais(w), 4);
+    EXPECT_EQ(w.Etat().nb_reussis, 1);
 }
 
 TEST_F(Commandes, OptionDeLongueurRelitLaListe)
 {
     EcrireListeDefaut({"chat", "elephant"});
     TForm1& w = Demarrer();
-    EXPECT_EQ(w.Label14->Texte(), " 2 mots ou expressions");
+    EXPECT_EQ(Label14(w)->Texte(), " 2 mots ou expressions");
     EcrireListeDefaut({"chat", "elephant", "hippopotame"});
     plateforme.curseurs.clear();
 
-    ChoisirOption(w.RadioGroup_longueur_mot, 2);
+    ChoisirOption(RadioGroup_longueur_mot(w), 2);
 
-    EXPECT_EQ(w.liste.mots, (std::vector<std::string>{"elephant", "hippopotame"}));
-    EXPECT_EQ(w.Label14->Texte(), " 2 mots ou expressions");
+    EXPECT_EQ(w.Liste().mots, (std::vector<std::string>{"elephant", "hippopotame"}));
+    EXPECT_EQ(Label14(w)->Texte(), " 2 mots ou expressions");
     EXPECT_EQ(plateforme.curseurs, (std::vector<std::string>{"sablier", "fleche"}));
-    EXPECT_GE(w.etat.mot.size(), 7u);
-    EXPECT_EQ(w.Label_mot_a_deviner->Texte(), w.etat.mot);
+    EXPECT_GE(w.Etat().mot.size(), 7u);
+    EXPECT_EQ(Label_mot_a_deviner(w)->Texte(), w.Etat().mot);
     EXPECT_TRUE(Textes("fin").empty());
-    EXPECT_TRUE(w.Panel1->isHidden());
+    EXPECT_TRUE(Panel1(w)->isHidden());
 }
 
 // ---- The list choice -----------------------------------------------------------------------
@@ -130,10 +131,10 @@ protected:
 TEST_F(ChoixDeListe, ChargeLaListeEtLEnregistreAussitot)
 {
     TForm1& w = Demarrer();
-    ChoisirOption(w.RadioGroup_nb_essais, 4);   // stored at once too
+    ChoisirOption(RadioGroup_nb_essais(w), 4);   // stored at once too
     plateforme.fichiers.push_back(ChoixFichier{CheminVersQString(autre_), 1});
 
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
 
     ASSERT_EQ(plateforme.demandes_ouverture.size(), 1u);
     const DemandeOuverture& d = plateforme.demandes_ouverture[0];
@@ -148,19 +149,19 @@ TEST_F(ChoixDeListe, ChargeLaListeEtLEnregistreAussitot)
     EXPECT_EQ(w.CheminListe(), Dossier() + SEPARATEUR + SEPARATEUR + "autre liste.txt");
     EXPECT_EQ(Lire(FichierParametres()),
               DixLignes({Dossier() + SEPARATEUR, "autre liste.txt", "0", "4", "255", "", "garde"}));
-    EXPECT_EQ(w.Label15->Texte(), "autre liste.txt");
-    EXPECT_EQ(w.Label14->Texte(), " 1 mots ou expressions");
-    EXPECT_EQ(w.etat.mot, "zebre");
-    EXPECT_EQ(w.Label_masque->Texte(), " _ _ _ _ _");
+    EXPECT_EQ(Label15(w)->Texte(), "autre liste.txt");
+    EXPECT_EQ(Label14(w)->Texte(), " 1 mots ou expressions");
+    EXPECT_EQ(w.Etat().mot, "zebre");
+    EXPECT_EQ(Label_masque(w)->Texte(), " _ _ _ _ _");
 
     // The next opening shows the entry and the file of the last OK; Cancel changes nothing.
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
     ASSERT_EQ(plateforme.demandes_ouverture.size(), 2u);
     EXPECT_EQ(plateforme.demandes_ouverture[1].filtre, 1);
     EXPECT_EQ(plateforme.demandes_ouverture[1].fichier_initial, CheminVersQString(autre_));
     EXPECT_EQ(plateforme.demandes_ouverture[1].dossier_initial, CheminVersQString(Dossier() + SEPARATEUR));
     EXPECT_EQ(w.NomListe(), "autre liste.txt");
-    EXPECT_EQ(w.etat.mot, "zebre");
+    EXPECT_EQ(w.Etat().mot, "zebre");
 }
 
 TEST_F(ChoixDeListe, NomSansFichierGardeLaListePrecedente)
@@ -168,11 +169,11 @@ TEST_F(ChoixDeListe, NomSansFichierGardeLaListePrecedente)
     TForm1& w = Demarrer();
     plateforme.fichiers.push_back(ChoixFichier{CheminVersQString(Dossier() + SEPARATEUR + "nulle part.txt"), 0});
 
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
 
-    EXPECT_EQ(w.liste.mots, std::vector<std::string>{"chat"});
-    EXPECT_EQ(w.etat.mot, "chat");
-    EXPECT_EQ(w.Label15->Texte(), "nulle part.txt");
+    EXPECT_EQ(w.Liste().mots, std::vector<std::string>{"chat"});
+    EXPECT_EQ(w.Etat().mot, "chat");
+    EXPECT_EQ(Label15(w)->Texte(), "nulle part.txt");
     EXPECT_EQ(Lire(FichierParametres()),
               DixLignes({Dossier() + SEPARATEUR, "nulle part.txt", "0", "1", "255", "", "garde"}));
 }
@@ -187,19 +188,19 @@ TEST_F(ChoixDeListe, ListeIlisibleSignaleeEtPartieEnCoursGardee)
     plateforme.fichiers.push_back(ChoixFichier{CheminVersQString(autre_), 0});
     fichiers.EchouerLecture();
 
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
 
     EXPECT_EQ(Textes("exception"),
               std::vector<std::string>{"Impossible d'ouvrir le fichier " + Dossier() + SEPARATEUR + SEPARATEUR +
                                        "autre liste.txt."});
     EXPECT_EQ(plateforme.curseurs.back(), "fleche");
-    EXPECT_TRUE(w.Panel1->isHidden());
+    EXPECT_TRUE(Panel1(w)->isHidden());
     EXPECT_EQ(w.CheminListe(), CheminListeDefaut());
     EXPECT_EQ(w.NomListe(), "mini liste 1461 mots.txt");
-    EXPECT_EQ(w.Label15->Texte(), "mini liste 1461 mots.txt");
+    EXPECT_EQ(Label15(w)->Texte(), "mini liste 1461 mots.txt");
     EXPECT_EQ(Lire(FichierParametres()), avant);
-    EXPECT_EQ(w.liste.mots, std::vector<std::string>{"chat"});
-    EXPECT_EQ(w.etat.nb_reussis, 1);
+    EXPECT_EQ(w.Liste().mots, std::vector<std::string>{"chat"});
+    EXPECT_EQ(w.Etat().nb_reussis, 1);
 
     JouerMot("hat");
     EXPECT_EQ(Textes("fin").size(), 1u);
@@ -211,13 +212,13 @@ TEST_F(ChoixDeListe, ListeDevenueIlisibleAuChangementDeLongueur)
     Cliquer('c');
     fichiers.EchouerLecture();
 
-    ChoisirOption(w.RadioGroup_longueur_mot, 1);
+    ChoisirOption(RadioGroup_longueur_mot(w), 1);
 
     ASSERT_EQ(Textes("exception").size(), 1u);
-    EXPECT_TRUE(w.Panel1->isHidden());
+    EXPECT_TRUE(Panel1(w)->isHidden());
     EXPECT_EQ(plateforme.curseurs.back(), "fleche");
-    EXPECT_EQ(w.etat.nb_reussis, 1);
-    EXPECT_EQ(w.liste.mots, std::vector<std::string>{"chat"});
+    EXPECT_EQ(w.Etat().nb_reussis, 1);
+    EXPECT_EQ(w.Liste().mots, std::vector<std::string>{"chat"});
 }
 
 // ---- History pane ----------------------------------------------------------------------------
@@ -239,10 +240,10 @@ TEST_P(EffacerHistorique, DemandeAvantDEffacer)
     TForm1& w = DemarrerAvecChat();
     plateforme.confirmations = {GetParam().reponse};
 
-    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QTest::mouseClick(Button1(w), Qt::LeftButton);
 
     EXPECT_EQ(Textes("confirmation"), std::vector<std::string>{"  Effacer le contenu du mémo ?\n"_w});
-    EXPECT_EQ(w.Memo1->Texte(), GetParam().efface ? "" : "<chat>=4\r\n");
+    EXPECT_EQ(Memo1(w)->Texte(), GetParam().efface ? "" : "<chat>=4\r\n");
     EXPECT_EQ(Lire(FichierHistorique()), "<chat>=4\r\n");   // the file waits for the close
 }
 
@@ -259,13 +260,13 @@ TEST_F(Commandes, DoubleClicDansLHistoriqueChercheLeMotDeLaLigne)
     TForm1& w = DemarrerAvecChat();
     plateforme.confirmations = {ReponseConfirmation::Non};
 
-    QTest::mouseDClick(w.Memo1->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    QTest::mouseDClick(Memo1(w)->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
 
     EXPECT_EQ(Textes("confirmation"), std::vector<std::string>{"  recherche web : définition de <pomme>"_w});
     EXPECT_TRUE(plateforme.adresses.empty());
-    EXPECT_EQ(w.etat.mot_web, "pomme");
+    EXPECT_EQ(w.Etat().mot_web, "pomme");
 
-    plateforme.fins_de_partie = {2};
+    plateforme.fins_de_partie = {ChoixFinPartie::RechercheWeb};
     JouerMot("chat");
     ASSERT_EQ(plateforme.adresses.size(), 1u);
     EXPECT_TRUE(plateforme.adresses[0].toString(QUrl::FullyDecoded).contains("pomme"));
@@ -275,7 +276,7 @@ TEST_F(Commandes, DoubleClicDansLHistoriqueChercheLeMotDeLaLigne)
 TEST_F(Commandes, AfficherLesMotsOuvreLaListeCourante)
 {
     TForm1& w = DemarrerAvecChat();
-    QTest::mouseClick(w.Button2, Qt::LeftButton);
+    QTest::mouseClick(Button2(w), Qt::LeftButton);
     ASSERT_EQ(plateforme.adresses.size() + plateforme.programmes.size(), 1u);
     const QString ouvert = plateforme.adresses.empty() ? plateforme.programmes[0].second.value(0)
                                                        : plateforme.adresses[0].toLocalFile();
@@ -304,9 +305,9 @@ TEST_F(Commandes, DoubleClicSurLeFondChoisitLaCouleur)
 
     EXPECT_EQ(plateforme.couleurs_initiales, std::vector<QColor>{QColor(0, 0, 0)});
     EXPECT_EQ(w.CouleurFond(), 10 | 20 << 8 | 30 << 16);
-    EXPECT_EQ(w.Label13->CouleurFond().value_or(QColor()), QColor(10, 20, 30));
+    EXPECT_EQ(Label13(w)->CouleurFond().value_or(QColor()), QColor(10, 20, 30));
     // Until a game has ended, the banner follows the background.
-    EXPECT_EQ(w.Label5->CouleurFond().value_or(QColor(10, 20, 30)), QColor(10, 20, 30));
+    EXPECT_EQ(Label5(w)->CouleurFond().value_or(QColor(10, 20, 30)), QColor(10, 20, 30));
     // Stored at once.
     EXPECT_EQ(Lire(FichierParametres()),
               DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "1971210"}));
@@ -318,8 +319,8 @@ TEST_F(Commandes, DoubleClicSurLeFondChoisitLaCouleur)
     EXPECT_EQ(w.CouleurFond(), 10 | 20 << 8 | 30 << 16);
 
     // A double click on a label or a control is not one on the background.
-    QTest::mouseDClick(w.Label18, Qt::LeftButton);
-    QTest::mouseDClick(w.Label_masque, Qt::LeftButton);
+    QTest::mouseDClick(Label18(w), Qt::LeftButton);
+    QTest::mouseDClick(Label_masque(w), Qt::LeftButton);
     EXPECT_EQ(plateforme.couleurs_initiales.size(), 2u);
 }
 
@@ -327,15 +328,15 @@ TEST_F(Commandes, BandeauGardeSaCouleurApresLaPremierePartie)
 {
     TForm1& w = DemarrerAvecChat();
     JouerMot("chat");
-    const QColor avant = w.Label5->CouleurFond().value_or(QColor());
+    const QColor avant = Label5(w)->CouleurFond().value_or(QColor());
     plateforme.couleurs = {QColor(1, 2, 3)};
 
     QTest::mouseDClick(&w, Qt::LeftButton, {}, QPoint(700, 660));
 
     EXPECT_EQ(w.CouleurFond(), 1 | 2 << 8 | 3 << 16);
-    EXPECT_EQ(w.Label5->CouleurFond().value_or(QColor()), avant);
-    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);
-    EXPECT_EQ(w.Label5->CouleurFond().value_or(QColor()), QColor(1, 2, 3));
+    EXPECT_EQ(Label5(w)->CouleurFond().value_or(QColor()), avant);
+    QTest::mouseClick(Panel_tirage_new_mot(w), Qt::LeftButton);
+    EXPECT_EQ(Label5(w)->CouleurFond().value_or(QColor()), QColor(1, 2, 3));
 }
 
 // ---- Hidden reveal -------------------------------------------------------------------------
@@ -355,19 +356,19 @@ TEST_P(Revelation, CtrlF12MontreLeMotTantQueLesTouchesSontTenues)
 {
     const Touche& t = GetParam();
     TForm1& w = DemarrerAvecChat();
-    QWidget* cible = t.vers_memo ? static_cast<QWidget*>(w.Memo1) : &w;
+    QWidget* cible = t.vers_memo ? static_cast<QWidget*>(Memo1(w)) : &w;
 
     QTest::keyPress(cible, t.touche, t.modificateurs);
-    EXPECT_EQ(!w.Label2->isHidden(), t.montre);
-    EXPECT_EQ(!w.Label_mot_a_deviner->isHidden(), t.montre);
-    EXPECT_EQ(w.Label_mot_a_deviner->Texte(), "chat");
-    EXPECT_EQ(w.Label_mot_a_deviner->pos(), QPoint(32, 225));
-    EXPECT_EQ(w.Label2->pos(), QPoint(32, 209));
+    EXPECT_EQ(!Label2(w)->isHidden(), t.montre);
+    EXPECT_EQ(!Label_mot_a_deviner(w)->isHidden(), t.montre);
+    EXPECT_EQ(Label_mot_a_deviner(w)->Texte(), "chat");
+    EXPECT_EQ(Label_mot_a_deviner(w)->pos(), QPoint(32, 225));
+    EXPECT_EQ(Label2(w)->pos(), QPoint(32, 209));
 
     // Any key released hides both.
     QTest::keyRelease(cible, Qt::Key_A);
-    EXPECT_TRUE(w.Label2->isHidden());
-    EXPECT_TRUE(w.Label_mot_a_deviner->isHidden());
+    EXPECT_TRUE(Label2(w)->isHidden());
+    EXPECT_TRUE(Label_mot_a_deviner(w)->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -388,10 +389,10 @@ TEST_F(Commandes, ToucheRepeteeNeCachePasLeMot)
     // A held key repeats as release and press pairs; only the real release hides.
     QKeyEvent repetee(QEvent::KeyRelease, Qt::Key_F12, Qt::ControlModifier, QString(), true);
     QApplication::sendEvent(&w, &repetee);
-    EXPECT_FALSE(w.Label2->isHidden());
+    EXPECT_FALSE(Label2(w)->isHidden());
 
     QTest::keyRelease(&w, Qt::Key_F12, Qt::ControlModifier);
-    EXPECT_TRUE(w.Label2->isHidden());
+    EXPECT_TRUE(Label2(w)->isHidden());
 }
 
 // ---- The error boundary ----------------------------------------------------------------------

@@ -46,6 +46,7 @@ TEST(GroupeRadio, IndexFixeParLeCode)
         {-1, -9, -1, false},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         GroupeEssai e;
         e.groupe.DefinirItemIndex(c.depart);
         e.notifications = 0;
@@ -103,6 +104,7 @@ TEST(Memo, AjouterLigne)
         {"", "", "\r\n"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         Memo m(nullptr);
         m.DefinirTexte(c.avant);
         m.AjouterLigne(c.ligne);
@@ -122,6 +124,7 @@ TEST(Memo, LignesEtSautsDeLigne)
         {"\r\n", 1, "\r\n"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         Memo m(nullptr);
         m.DefinirTexte(c.texte);
         EXPECT_EQ(m.NbLignes(), c.nb_lignes) << c.texte;
@@ -176,6 +179,7 @@ TEST(Memo, LigneLogiqueDuCurseur)
     m.DefinirTexte(std::string(200, 'x') + "\r\nsecond\r\ntroisieme");
     struct { int bloc; int attendu; } const cas[] = {{0, 0}, {1, 1}, {2, 2}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         QTextCursor curseur(m.document()->findBlockByNumber(c.bloc));
         curseur.movePosition(QTextCursor::EndOfBlock);
         m.setTextCursor(curseur);
@@ -261,6 +265,7 @@ TEST(Panneau, Clic)
         {false, {10, 10}, 0},    // a played panel takes no click
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         QWidget parent;
         Panneau p(&parent);
         p.setGeometry(0, 0, 60, 60);
@@ -286,6 +291,7 @@ TEST(Etiquette, TailleDuTexte)
 {
     struct { std::string texte; } const cas[] = {{""}, {"x"}, {"--------mot à deviner------------"_w}, {"<b>x</b>"}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         Etiquette e(nullptr);
         QFont police(QStringLiteral("Liberation Sans"));
         police.setPixelSize(27);
@@ -301,6 +307,7 @@ TEST(Etiquette, TexteBrut)
 {
     // Markup in a word shows as the characters themselves, never as formatting.
     for (const std::string texte : {"<b>x</b>", "<img src=x>", "a&b", "&amp;"}) {
+        SCOPED_TRACE(texte);
         Etiquette e(nullptr);
         e.DefinirTexte(texte);
         EXPECT_EQ(e.textFormat(), Qt::PlainText);
@@ -314,6 +321,7 @@ TEST(Etiquette, PointsEnPixels)
 {
     struct { int points; int pixels; } const cas[] = {{50, 67}, {45, 60}, {30, 40}, {25, 33}, {20, 27}, {6, 8}, {2, 3}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         Etiquette e(nullptr);
         e.DefinirTaillePoints(c.points);
         EXPECT_EQ(e.font().pixelSize(), c.pixels) << c.points;

@@ -8,6 +8,7 @@
 #include "data/parametres.h"
 #include "rules/cp1252.h"
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/texte_qt.h"
 
 namespace {
@@ -26,26 +27,26 @@ TEST_F(Demarrage, PremierLancementEcritLesParametresEtLanceUnePartie)
     EXPECT_EQ(Lire(FichierParametres()),
               DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
     EXPECT_EQ(w.CheminListe(), CheminListeDefaut());
-    EXPECT_EQ(w.Label15->Texte(), "Liste courante");
-    EXPECT_EQ(w.Label14->Texte(), "1 461 mots ou expressions");
-    EXPECT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), 0);
-    EXPECT_EQ(w.RadioGroup_nb_essais->ItemIndex(), 3);
+    EXPECT_EQ(Label15(w)->Texte(), "Liste courante");
+    EXPECT_EQ(Label14(w)->Texte(), "1 461 mots ou expressions");
+    EXPECT_EQ(RadioGroup_longueur_mot(w)->ItemIndex(), 0);
+    EXPECT_EQ(RadioGroup_nb_essais(w)->ItemIndex(), 3);
     EXPECT_EQ(w.CouleurFond(), COULEUR_FOND_DEFAUT);
-    EXPECT_EQ(w.Memo1->Texte(), "");
+    EXPECT_EQ(Memo1(w)->Texte(), "");
 
     // A game is on screen, with nothing asked of the player.
     EXPECT_TRUE(plateforme.appels.empty());
-    ASSERT_FALSE(w.etat.mot.empty());
-    EXPECT_EQ(w.Label_masque->Texte(), w.etat.masque);
-    EXPECT_EQ(w.Label_mot_a_deviner->Texte(), w.etat.mot);
-    EXPECT_EQ(w.Label2->Texte(), w.etat.mot_sans_accents);
-    EXPECT_EQ(w.Label1->Texte(), w.etat.liste_minuscule ? "trivelle" : "TRIVELLE");
-    for (Panneau* p : w.panneaux_lettres) EXPECT_TRUE(p->isEnabled());
+    ASSERT_FALSE(w.Etat().mot.empty());
+    EXPECT_EQ(Label_masque(w)->Texte(), w.Etat().masque);
+    EXPECT_EQ(Label_mot_a_deviner(w)->Texte(), w.Etat().mot);
+    EXPECT_EQ(Label2(w)->Texte(), w.Etat().mot_sans_accents);
+    EXPECT_EQ(Label1(w)->Texte(), w.Etat().liste_minuscule ? "trivelle" : "TRIVELLE");
+    for (Panneau* p : Lettres(w)) EXPECT_TRUE(p->isEnabled());
 
     // One load, under the hourglass and the wait panel, then the arrow for good.
     EXPECT_EQ(plateforme.curseurs, (std::vector<std::string>{"sablier", "fleche"}));
-    EXPECT_TRUE(w.Panel1->isHidden());
-    EXPECT_EQ(w.Panel1->geometry(), QRect(230, 64, 1130, 600));
+    EXPECT_TRUE(Panel1(w)->isHidden());
+    EXPECT_EQ(Panel1(w)->geometry(), QRect(230, 64, 1130, 600));
 }
 
 TEST_F(Demarrage, PremierLancementSansListeParDefaut)
@@ -55,10 +56,10 @@ TEST_F(Demarrage, PremierLancementSansListeParDefaut)
     EXPECT_EQ(Lire(FichierParametres()),
               DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
     EXPECT_TRUE(plateforme.appels.empty());
-    EXPECT_TRUE(w.liste.mots.empty());
-    EXPECT_EQ(w.Label15->Texte(), "Liste courante");
-    EXPECT_EQ(w.Label_masque->Texte(), MASQUE_DESIGN);
-    EXPECT_EQ(w.Label1->Texte(), "TRIVELLE");
+    EXPECT_TRUE(w.Liste().mots.empty());
+    EXPECT_EQ(Label15(w)->Texte(), "Liste courante");
+    EXPECT_EQ(Label_masque(w)->Texte(), MASQUE_DESIGN);
+    EXPECT_EQ(Label1(w)->Texte(), "TRIVELLE");
 }
 
 TEST_F(Demarrage, RepartDeLaListeEtDeLHistoriqueEnregistres)
@@ -71,10 +72,10 @@ TEST_F(Demarrage, RepartDeLaListeEtDeLHistoriqueEnregistres)
 
     EXPECT_TRUE(plateforme.appels.empty());
     EXPECT_EQ(w.CheminListe(), Dossier() + SEPARATEUR + SEPARATEUR + "ma liste.txt");
-    EXPECT_EQ(w.Label15->Texte(), "ma liste.txt");
-    EXPECT_EQ(w.etat.mot, "chat");
-    EXPECT_EQ(w.Label1->Texte(), "trivelle");
-    EXPECT_EQ(w.Memo1->Texte(), "<un>=2\r\n<deux>=4\r\n<trois>");
+    EXPECT_EQ(Label15(w)->Texte(), "ma liste.txt");
+    EXPECT_EQ(w.Etat().mot, "chat");
+    EXPECT_EQ(Label1(w)->Texte(), "trivelle");
+    EXPECT_EQ(Memo1(w)->Texte(), "<un>=2\r\n<deux>=4\r\n<trois>");
 }
 
 // Lines 3 to 5 of the settings file and what the window makes of them.
@@ -104,13 +105,13 @@ TEST_P(DemarrageOptions, AppliqueLesOptionsEtLaCouleur)
     TForm1& w = Demarrer();
 
     EXPECT_TRUE(plateforme.appels.empty());
-    EXPECT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), o.longueur);
-    EXPECT_EQ(w.RadioGroup_nb_essais->ItemIndex(), o.essais);
+    EXPECT_EQ(RadioGroup_longueur_mot(w)->ItemIndex(), o.longueur);
+    EXPECT_EQ(RadioGroup_nb_essais(w)->ItemIndex(), o.essais);
     EXPECT_EQ(w.CouleurFond(), o.couleur);
-    EXPECT_EQ(w.liste.mots.size(), o.nb_mots);
+    EXPECT_EQ(w.Liste().mots.size(), o.nb_mots);
     EXPECT_EQ(plateforme.curseurs.size(), 2 * o.nb_chargements);
-    EXPECT_FALSE(w.etat.mot.empty());
-    EXPECT_EQ(w.Memo1->Texte(), "");
+    EXPECT_FALSE(w.Etat().mot.empty());
+    EXPECT_EQ(Memo1(w)->Texte(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lignes, DemarrageOptions,
@@ -141,10 +142,10 @@ TEST_F(Demarrage, ListeEnregistreeAbsenteOuvreLeDialogueEtAbandonne)
     EXPECT_TRUE(d.fichier_initial.isEmpty());
 
     // Cancelled: the missing name stays current, and there is no game.
-    EXPECT_EQ(w.Label15->Texte(), "absente.txt");
-    EXPECT_TRUE(w.liste.mots.empty());
-    EXPECT_EQ(w.Label_masque->Texte(), MASQUE_DESIGN);
-    EXPECT_EQ(w.Label1->Texte(), "TRIVELLE");
+    EXPECT_EQ(Label15(w)->Texte(), "absente.txt");
+    EXPECT_TRUE(w.Liste().mots.empty());
+    EXPECT_EQ(Label_masque(w)->Texte(), MASQUE_DESIGN);
+    EXPECT_EQ(Label1(w)->Texte(), "TRIVELLE");
     EXPECT_EQ(Lire(FichierParametres()), Dossier() + SEPARATEUR + "\r\nabsente.txt\r\n0\r\n3\r\n11597567\r\n");
 }
 
@@ -157,10 +158,10 @@ TEST_F(Demarrage, ListeEnregistreeAbsenteRemplaceeParLeChoixDuJoueur)
     TForm1& w = Demarrer();
 
     EXPECT_EQ(plateforme.demandes_ouverture.size(), 1u);
-    EXPECT_EQ(w.Label15->Texte(), "nouvelle liste.txt");
-    EXPECT_EQ(w.etat.mot, "zebre");
-    EXPECT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), 1);
-    EXPECT_EQ(w.RadioGroup_nb_essais->ItemIndex(), 4);
+    EXPECT_EQ(Label15(w)->Texte(), "nouvelle liste.txt");
+    EXPECT_EQ(w.Etat().mot, "zebre");
+    EXPECT_EQ(RadioGroup_longueur_mot(w)->ItemIndex(), 1);
+    EXPECT_EQ(RadioGroup_nb_essais(w)->ItemIndex(), 4);
     // Lines 1 and 2 are stored at once; the rest stays until the window closes.
     EXPECT_EQ(Lire(FichierParametres()), DixLignes({Dossier() + SEPARATEUR, "nouvelle liste.txt", "1", "4", "255"}));
 }
@@ -174,6 +175,7 @@ TEST_F(Demarrage, ListeEnregistreeAbsenteNommeeDansLeMessage)
         {"", QStringLiteral("Aucune liste n'est choisie : choisissez une liste.")},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         plateforme.appels.clear();
         EcrireParametres({CheminVersLigne(Dossier() + SEPARATEUR), CheminVersLigne(c.nom), "0", "3", "11597567"});
         Demarrer();
@@ -208,14 +210,14 @@ TEST_P(DemarrageInterrompu, MontreLErreurEtArreteLeDemarrage)
 
     EXPECT_EQ(Textes("exception"), std::vector<std::string>{l.message});
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.Panel1->geometry(), l.panel1);
-    EXPECT_EQ(w.couleurs_personnalisees.empty(), !l.couleurs_personnalisees);
+    EXPECT_EQ(Panel1(w)->geometry(), l.panel1);
+    EXPECT_EQ(w.CouleursPersonnalisees().empty(), !l.couleurs_personnalisees);
     EXPECT_EQ(w.CouleurFond(), COULEUR_FOND_DEFAUT);
     // Neither the list load nor the first game happened.
     EXPECT_TRUE(plateforme.curseurs.empty());
-    EXPECT_TRUE(w.liste.mots.empty());
-    EXPECT_EQ(w.Label1->Texte(), "Trivelle");
-    EXPECT_EQ(w.Label_masque->Texte(), MASQUE_DESIGN);
+    EXPECT_TRUE(w.Liste().mots.empty());
+    EXPECT_EQ(Label1(w)->Texte(), "Trivelle");
+    EXPECT_EQ(Label_masque(w)->Texte(), MASQUE_DESIGN);
 
     // Closing writes valid values on every line.
     w.close();
@@ -241,11 +243,11 @@ TEST_F(Demarrage, HistoriqueIlisibleSignaleEtJamaisEcrase)
 
     EXPECT_EQ(Textes("exception"), std::vector<std::string>{"Impossible d'ouvrir le fichier " + FichierHistorique() + "."});
     EXPECT_TRUE(w.HistoriqueIllisible());
-    EXPECT_EQ(w.Memo1->Texte(), "");
-    EXPECT_EQ(w.etat.mot, "chat");
+    EXPECT_EQ(Memo1(w)->Texte(), "");
+    EXPECT_EQ(w.Etat().mot, "chat");
 
     JouerMot("chat");
-    ChoisirOption(w.RadioGroup_nb_essais, 4);
+    ChoisirOption(RadioGroup_nb_essais(w), 4);
     w.close();
 
     EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=6\tgagné\r\n"_w);

@@ -67,27 +67,34 @@ const QString MESSAGES[] = {
 TEST(DialogueFin, MiseEnPage)
 {
     for (const QString& message : MESSAGES) {
+        SCOPED_TRACE(testing::Message() << "message " << &message - MESSAGES + 1);
         DialogueFin d(message);
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        const bool montre = QTest::qWaitForWindowExposed(&d);
+        EXPECT_TRUE(montre);
+        if (!montre) continue;
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Trivelle "));
         EXPECT_EQ(d.width(), 490) << "client width, whatever the message";
         EXPECT_EQ(d.Message()->textFormat(), Qt::PlainText);
         EXPECT_EQ(d.Message()->text(), message);
         EXPECT_LE(d.Message()->geometry().right(), 490) << "the message wraps inside the width";
         const int h = d.HauteurMiseEnPage();
-        struct { int reponse; const char* texte; int gauche; } const boutons[] = {
-            {1, "Continuer", 20}, {2, "Recherche WEB du mot", 170}, {3, "Quitter", 320}};
+        struct { ChoixFinPartie reponse; const char* texte; int gauche; } const boutons[] = {
+            {ChoixFinPartie::Continuer, "Continuer", 20},
+            {ChoixFinPartie::RechercheWeb, "Recherche WEB du mot", 170},
+            {ChoixFinPartie::Quitter, "Quitter", 320}};
         for (const auto& b : boutons) {
+            SCOPED_TRACE(b.texte);
             QPushButton* bouton = d.Bouton(b.reponse);
-            ASSERT_NE(bouton, nullptr);
+            EXPECT_NE(bouton, nullptr);
+            if (bouton == nullptr) continue;
             EXPECT_EQ(bouton->text(), QString::fromUtf8(b.texte));
             EXPECT_EQ(bouton->geometry(), QRect(b.gauche, h - 50, 140, 25));
             EXPECT_GE(bouton->geometry().top(), d.Message()->geometry().bottom()) << "below the message";
             EXPECT_LE(bouton->geometry().bottom(), d.height()) << "inside the client area";
         }
-        EXPECT_EQ(d.Bouton(1)->nextInFocusChain(), d.Bouton(2));
-        EXPECT_EQ(d.Bouton(2)->nextInFocusChain(), d.Bouton(3));
+        EXPECT_EQ(d.Bouton(ChoixFinPartie::Continuer)->nextInFocusChain(), d.Bouton(ChoixFinPartie::RechercheWeb));
+        EXPECT_EQ(d.Bouton(ChoixFinPartie::RechercheWeb)->nextInFocusChain(), d.Bouton(ChoixFinPartie::Quitter));
         // Offscreen there is no frame: the outer height is the laid-out height + 20.
         EXPECT_EQ(d.frameGeometry().height(), h + 20);
         // Centred on the screen.
@@ -99,24 +106,25 @@ TEST(DialogueFin, MiseEnPage)
 
 TEST(DialogueFin, Clavier)
 {
-    struct { std::vector<Qt::Key> touches; int reponse; } const cas[] = {
-        {{Qt::Key_Return}, 1},
-        {{Qt::Key_Enter}, 1},
-        {{Qt::Key_Space}, 1},
-        {{Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Return}, 1},   // Esc does nothing
-        {{Qt::Key_Tab, Qt::Key_Return}, 2},
-        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, 3},
-        {{Qt::Key_Backtab, Qt::Key_Return}, 3},
-        {{Qt::Key_Right, Qt::Key_Return}, 2},
-        {{Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}, 1},
+    struct { std::vector<Qt::Key> touches; ChoixFinPartie reponse; } const cas[] = {
+        {{Qt::Key_Return}, ChoixFinPartie::Continuer},
+        {{Qt::Key_Enter}, ChoixFinPartie::Continuer},
+        {{Qt::Key_Space}, ChoixFinPartie::Continuer},
+        {{Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Return}, ChoixFinPartie::Continuer},   // Esc does nothing
+        {{Qt::Key_Tab, Qt::Key_Return}, ChoixFinPartie::RechercheWeb},
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, ChoixFinPartie::Quitter},
+        {{Qt::Key_Backtab, Qt::Key_Return}, ChoixFinPartie::Quitter},
+        {{Qt::Key_Right, Qt::Key_Return}, ChoixFinPartie::RechercheWeb},
+        {{Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}, ChoixFinPartie::Continuer},
     };
     for (const auto& c : cas) {
-        int reponse = 0;
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        ChoixFinPartie reponse{};
         bool continuer_avait_le_focus = false;
         PendantLeModal([&](QWidget* modal) {
             auto* d = qobject_cast<DialogueFin*>(modal);
             ASSERT_NE(d, nullptr);
-            continuer_avait_le_focus = QApplication::focusWidget() == d->Bouton(1);
+            continuer_avait_le_focus = QApplication::focusWidget() == d->Bouton(ChoixFinPartie::Continuer);
             for (Qt::Key t : c.touches) {
                 if (!d->isVisible()) break;
                 QTest::keyClick(Focus(d), t);
@@ -142,12 +150,13 @@ TEST(DialogueFin, EchapNeFermePas)
 TEST(DialogueFin, FermetureParLaFenetreRepondDeux)
 {
     PendantLeModal([](QWidget* modal) { modal->close(); });
-    EXPECT_EQ(DialogueFin::Demander(QStringLiteral("gagné")), 2);
+    EXPECT_EQ(DialogueFin::Demander(QStringLiteral("gagné")), ChoixFinPartie::RechercheWeb);
 }
 
 TEST(DialogueFin, ClicSurChaqueBouton)
 {
-    for (int attendu : {1, 2, 3}) {
+    for (ChoixFinPartie attendu : {ChoixFinPartie::Continuer, ChoixFinPartie::RechercheWeb, ChoixFinPartie::Quitter}) {
+        SCOPED_TRACE(testing::PrintToString(attendu));
         PendantLeModal([attendu](QWidget* modal) {
             QTest::mouseClick(qobject_cast<DialogueFin*>(modal)->Bouton(attendu), Qt::LeftButton);
         });
@@ -196,6 +205,7 @@ TEST_F(AuDessusDeLaFenetre, BoitesEtDialogues)
         {"ChoisirFichier", [&] { plateforme.ChoisirFichier(DemandeOuverture{}); }},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         QWidget* parent = nullptr;
         PendantLeModal([&](QWidget* modal) {
             parent = modal->parentWidget();
@@ -255,6 +265,7 @@ TEST(PlateformeQt, Confirmation)
         {"close", [](QMessageBox* b) { b->close(); }, ReponseConfirmation::Fermee},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.geste);
         PendantLeModal([&](QWidget* modal) {
             auto* boite = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(boite, nullptr);
@@ -318,6 +329,7 @@ TEST(PlateformeQt, CouleursPersonnalisees)
                                       {232, 208, 232}, {208, 232, 232}, {215, 215, 255}, {255, 215, 215}};
     struct { bool ok; } const cas[] = {{true}, {false}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         std::vector<QColor> personnalisees = neuf;
         QColor initiale_vue;
         std::vector<QColor> montrees;
@@ -336,7 +348,8 @@ TEST(PlateformeQt, CouleursPersonnalisees)
         EXPECT_EQ(montrees, neuf);
         if (c.ok) {
             EXPECT_EQ(choisie, QColor(10, 20, 30));
-            ASSERT_GE(personnalisees.size(), 10u);
+            EXPECT_GE(personnalisees.size(), 10u);
+            if (personnalisees.size() < 10u) continue;
             EXPECT_EQ(std::vector<QColor>(personnalisees.begin(), personnalisees.begin() + 9), neuf);
             EXPECT_EQ(personnalisees[9], QColor(1, 2, 3)) << "kept for the rest of the run";
         } else {

@@ -14,6 +14,7 @@
 #include "rules/cp1252.h"
 #include "tests/ui/plateforme_scriptee.h"
 #include "ui/disposition.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/fenetre.h"
 #include "ui/texte_qt.h"
 
@@ -159,24 +160,26 @@ TEST_F(Fenetre, ReglagesDeLaFenetre)
     // Every control of the table, and nothing else besides the radio buttons' insides.
     EXPECT_EQ(fenetre.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), std::size(CONTROLES));
     // Not built before the start-up.
-    for (Panneau* p : fenetre.panneaux_lettres) EXPECT_EQ(p, nullptr);
+    for (char c = 'A'; c <= 'Z'; ++c) EXPECT_EQ(fenetre.findChild<Panneau*>(QStringLiteral("lettre_") + QLatin1Char(c)), nullptr);
 }
 
 TEST_F(Fenetre, PolicesArialEnLiberationSans)
 {
     if (QFontDatabase::families().isEmpty()) GTEST_SKIP() << "Qt's offscreen platform has no fonts here (Windows)";
-    EXPECT_EQ(QFontInfo(fenetre.Label_masque->font()).family(), QStringLiteral("Liberation Sans"))
+    EXPECT_EQ(QFontInfo(Label_masque(fenetre)->font()).family(), QStringLiteral("Liberation Sans"))
         << "fonts-liberation must be installed";
 }
 
 TEST_F(Fenetre, GroupesRadio)
 {
     struct { GroupeRadio* groupe; std::vector<const char*> items; int index; } const groupes[] = {
-        {fenetre.RadioGroup_longueur_mot, {"tous", ">= 5 lettres", ">= 7 lettres", ">= 9 lettres"}, 0},
-        {fenetre.RadioGroup_nb_essais, {"5 vies", "7 vies", "nombres de lettres", "nombres de lettres x 1,5", "sans limite"}, 3},
+        {RadioGroup_longueur_mot(fenetre), {"tous", ">= 5 lettres", ">= 7 lettres", ">= 9 lettres"}, 0},
+        {RadioGroup_nb_essais(fenetre), {"5 vies", "7 vies", "nombres de lettres", "nombres de lettres x 1,5", "sans limite"}, 3},
     };
     for (const auto& g : groupes) {
-        ASSERT_EQ(g.groupe->NbItems(), static_cast<int>(g.items.size()));
+        SCOPED_TRACE(qPrintable(g.groupe->objectName()));
+        EXPECT_EQ(g.groupe->NbItems(), static_cast<int>(g.items.size()));
+        if (g.groupe->NbItems() != static_cast<int>(g.items.size())) continue;
         EXPECT_EQ(g.groupe->ItemIndex(), g.index);
         for (int i = 0; i < g.groupe->NbItems(); ++i) {
             EXPECT_EQ(g.groupe->Bouton(i)->text(), QString::fromUtf8(g.items[static_cast<std::size_t>(i)]));
@@ -210,9 +213,9 @@ TEST_F(Fenetre, OrdreDuClavier)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     // The alphabet first and with the keyboard from the start; then the design's order,
     // with the list's speed button before the list's other button.
-    const std::vector<QWidget*> cycle = {fenetre.PanelAlphabet, fenetre.Panel_tirage_new_mot, fenetre.Memo1,
-                                         fenetre.RadioGroup_longueur_mot, fenetre.RadioGroup_nb_essais, fenetre.Button1,
-                                         fenetre.SpeedButton1, fenetre.Button2, fenetre.Button_quitter, fenetre.PanelAlphabet};
+    const std::vector<QWidget*> cycle = {PanelAlphabet(fenetre), Panel_tirage_new_mot(fenetre), Memo1(fenetre),
+                                         RadioGroup_longueur_mot(fenetre), RadioGroup_nb_essais(fenetre), Button1(fenetre),
+                                         SpeedButton1(fenetre), Button2(fenetre), Button_quitter(fenetre), PanelAlphabet(fenetre)};
     const auto controle = [&](QWidget* w) {
         while (w && w->parentWidget() != &fenetre) w = w->parentWidget();
         return w;
@@ -224,8 +227,8 @@ TEST_F(Fenetre, OrdreDuClavier)
     }
     // A click gives the focus to the alphabet only; the wait panel never takes it.
     struct { QWidget* w; Qt::FocusPolicy politique; } const politiques[] = {
-        {fenetre.PanelAlphabet, Qt::StrongFocus}, {fenetre.Panel_tirage_new_mot, Qt::TabFocus},
-        {fenetre.SpeedButton1, Qt::TabFocus}, {fenetre.Panel1, Qt::NoFocus},
+        {PanelAlphabet(fenetre), Qt::StrongFocus}, {Panel_tirage_new_mot(fenetre), Qt::TabFocus},
+        {SpeedButton1(fenetre), Qt::TabFocus}, {Panel1(fenetre), Qt::NoFocus},
     };
     for (const auto& p : politiques) EXPECT_EQ(p.w->focusPolicy(), p.politique) << qPrintable(p.w->objectName());
 }
@@ -237,12 +240,13 @@ TEST_F(Fenetre, Label13GardeSaPlaceDansLeDessin)
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     for (int delta : {120, -200, 0}) {
+        SCOPED_TRACE(testing::Message() << "delta " << delta);
         fenetre.resize(1378 + delta, 726 + 50);
         EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.width() == 1378 + delta; }));
         const Echelle e = fenetre.EchelleCourante();
-        EXPECT_EQ(fenetre.Label13->pos(), e.Point({1258, 704})) << delta;
-        EXPECT_EQ(fenetre.Label18->pos(), e.Point({816, 704})) << delta;
-        EXPECT_EQ(fenetre.Memo1->geometry(), e.Rect({1008, 320, 345, 345})) << delta;
+        EXPECT_EQ(Label13(fenetre)->pos(), e.Point({1258, 704})) << delta;
+        EXPECT_EQ(Label18(fenetre)->pos(), e.Point({816, 704})) << delta;
+        EXPECT_EQ(Memo1(fenetre)->geometry(), e.Rect({1008, 320, 345, 345})) << delta;
     }
 }
 
@@ -251,16 +255,16 @@ TEST_F(Fenetre, Label13GardeSaPlaceDansLeDessin)
 TEST_F(Fenetre, PremiersAspects)
 {
     fenetre.PremiersAspects();
-    EXPECT_EQ(fenetre.PanelAlphabet->geometry(), QRect(328, 376, 640, 220));
-    EXPECT_EQ(fenetre.Label_masque->CouleurTexte(), QColor(254, 0, 91));
-    EXPECT_EQ(fenetre.Label11->CouleurTexte(), QColor(254, 0, 91));
-    EXPECT_EQ(fenetre.Label5->CouleurTexte(), QColor(254, 0, 91));
-    EXPECT_EQ(fenetre.Label4->CouleurTexte(), QColor(253, 102, 102));
+    EXPECT_EQ(PanelAlphabet(fenetre)->geometry(), QRect(328, 376, 640, 220));
+    EXPECT_EQ(Label_masque(fenetre)->CouleurTexte(), QColor(254, 0, 91));
+    EXPECT_EQ(Label11(fenetre)->CouleurTexte(), QColor(254, 0, 91));
+    EXPECT_EQ(Label5(fenetre)->CouleurTexte(), QColor(254, 0, 91));
+    EXPECT_EQ(Label4(fenetre)->CouleurTexte(), QColor(253, 102, 102));
     EXPECT_EQ(fenetre.CouleurFond(), 11597567);
     EXPECT_EQ(fenetre.palette().color(QPalette::Window), QColor(255, 246, 176));
-    EXPECT_EQ(fenetre.Label13->CouleurFond(), QColor(255, 246, 176));
-    EXPECT_EQ(fenetre.Memo1->Texte(), "");
-    for (Panneau* p : fenetre.panneaux_lettres) EXPECT_NE(p, nullptr);
+    EXPECT_EQ(Label13(fenetre)->CouleurFond(), QColor(255, 246, 176));
+    EXPECT_EQ(Memo1(fenetre)->Texte(), "");
+    for (Panneau* p : Lettres(fenetre)) EXPECT_NE(p, nullptr);
 
     // Centred on the primary screen, 100 pixels up, with truncation toward zero.
     const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
@@ -272,11 +276,11 @@ TEST_F(Fenetre, DeuxiemesAspects)
 {
     fenetre.PremiersAspects();
     fenetre.DeuxiemesAspects();
-    EXPECT_EQ(fenetre.Panel1->geometry(), QRect(230, 64, 1130, 600));
-    EXPECT_FALSE(fenetre.Panel1->isVisibleTo(&fenetre));
+    EXPECT_EQ(Panel1(fenetre)->geometry(), QRect(230, 64, 1130, 600));
+    EXPECT_FALSE(Panel1(fenetre)->isVisibleTo(&fenetre));
     const std::vector<QColor> attendues = {{232, 232, 208}, {215, 255, 215}, {0, 0, 255},     {0, 255, 0},    {255, 246, 176},
                                            {232, 208, 232}, {208, 232, 232}, {215, 215, 255}, {255, 215, 215}};
-    EXPECT_EQ(fenetre.couleurs_personnalisees, attendues);
+    EXPECT_EQ(fenetre.CouleursPersonnalisees(), attendues);
 }
 
 TEST(CouleurDepuisTexte, BleuVertRouge)
@@ -295,11 +299,13 @@ TEST_F(Fenetre, GrilleDesLettres)
     fenetre.CreerAlphabet();
     const int gauches[] = {10, 80, 150, 220, 290, 360, 430, 500, 570};
     const int hauts[] = {10, 80, 150};
-    const auto enfants = fenetre.PanelAlphabet->findChildren<Panneau*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto enfants = PanelAlphabet(fenetre)->findChildren<Panneau*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(enfants.size(), 26);
     for (int i = 0; i < 26; ++i) {
-        Panneau* p = fenetre.panneaux_lettres[static_cast<std::size_t>(i)];
-        ASSERT_NE(p, nullptr);
+        SCOPED_TRACE(testing::Message() << "letter " << char('A' + i));
+        Panneau* p = Lettre(fenetre, i);
+        EXPECT_NE(p, nullptr);
+        if (p == nullptr) continue;
         EXPECT_EQ(enfants[i], p) << "A to Z, in order";
         EXPECT_EQ(p->geometry(), QRect(gauches[i % 9], hauts[i / 9], 60, 60)) << char('A' + i);
         EXPECT_EQ(p->Texte(), std::string(1, char('A' + i)));
@@ -311,9 +317,9 @@ TEST_F(Fenetre, GrilleDesLettres)
         EXPECT_TRUE(p->isVisibleTo(&fenetre));
         EXPECT_EQ(p->focusPolicy(), Qt::NoFocus);
     }
-    EXPECT_EQ(fenetre.PanelAlphabet->size(), QSize(640, 220));
+    EXPECT_EQ(PanelAlphabet(fenetre)->size(), QSize(640, 220));
     // The last row holds S to Z; its ninth place stays empty.
-    EXPECT_EQ(fenetre.PanelAlphabet->childAt(570 + 30, 150 + 30), nullptr);
+    EXPECT_EQ(PanelAlphabet(fenetre)->childAt(570 + 30, 150 + 30), nullptr);
 }
 
 }  // namespace

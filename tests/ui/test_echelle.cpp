@@ -13,6 +13,7 @@
 #include "tests/ui/impression_qt.h"
 
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/disposition.h"
 
 namespace {
@@ -31,6 +32,7 @@ TEST(Echelle, PourClient)
         {{300, 200}, 0.5, {0, 0}},             // below the floor: the floor
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const Echelle e = Echelle::PourClient(c.client);
         EXPECT_DOUBLE_EQ(e.Facteur(), c.facteur) << testing::PrintToString(c.client);
         EXPECT_EQ(e.Origine(), c.origine) << testing::PrintToString(c.client);
@@ -41,6 +43,7 @@ TEST(Echelle, UnNeChangeRien)
 {
     const Echelle e;
     for (const DescriptionControle& d : Disposition()) {
+        SCOPED_TRACE(d.nom);
         EXPECT_EQ(e.Rect(d.geometrie), d.geometrie) << d.nom;
         EXPECT_EQ(e.PixelsPolice(d.pixels), d.pixels) << d.nom;
     }
@@ -52,6 +55,7 @@ TEST(Echelle, BordsCommuns)
     // Controls that touch in the design touch at every scale, and the letter grid keeps
     // its even steps to within a pixel.
     for (double facteur : {0.5, 0.61, 0.7403, 0.93, 1.3914, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "factor " << facteur);
         const Echelle e(facteur, QPoint(17, 3));
         const QRect gauche(100, 50, 37, 20), droite(137, 50, 41, 20);
         EXPECT_EQ(e.Rect(gauche).right() + 1, e.Rect(droite).left()) << facteur;
@@ -90,6 +94,7 @@ TEST(Placement, FacteurEtPosition)
         {"second écran", {1920, 0, 1600, 900}, {1920, 0, 1600, 900}, 1.0, {2023, 0}},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         const double facteur = FacteurPourZone(c.zone.size(), cadre);
         EXPECT_NEAR(facteur, c.facteur, 1e-9) << c.nom;
         const QSize client = facteur < 1 ? TailleClientPour(facteur) : QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
@@ -142,6 +147,7 @@ TEST(Placement, AgrandieOuALaTailleDeConception)
         {{3840, 2160}, O::Conception, 1.0},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const std::string nom = testing::PrintToString(c.ecran);
         EXPECT_EQ(ChoisirOuverture(c.ecran, "wayland", cadre), c.wayland) << nom;
         EXPECT_EQ(ChoisirOuverture(c.ecran, "wayland-egl", cadre), c.wayland) << nom;
@@ -203,28 +209,31 @@ protected:
         const Echelle e = w.EchelleCourante();
         for (const char* nom : {"Memo1", "Button1", "Button2", "Button_quitter", "SpeedButton1", "RadioGroup_nb_essais",
                                 "Panel_tirage_new_mot"}) {
+            SCOPED_TRACE(nom);
             auto* c = w.findChild<QWidget*>(QString::fromLatin1(nom));
-            ASSERT_NE(c, nullptr);
+            EXPECT_NE(c, nullptr);
+            if (c == nullptr) continue;
             EXPECT_EQ(c->geometry(), e.Rect(DescriptionDe(nom).geometrie)) << quand << ' ' << nom;
         }
-        EXPECT_EQ(w.PanelAlphabet->geometry(), e.Rect(GEOMETRIE_PANEL_ALPHABET_DEMARRAGE)) << quand;
-        EXPECT_EQ(w.Panel1->geometry(), e.Rect(GEOMETRIE_PANEL1_DEMARRAGE)) << quand;
+        EXPECT_EQ(PanelAlphabet(w)->geometry(), e.Rect(GEOMETRIE_PANEL_ALPHABET_DEMARRAGE)) << quand;
+        EXPECT_EQ(Panel1(w)->geometry(), e.Rect(GEOMETRIE_PANEL1_DEMARRAGE)) << quand;
         for (const char* nom : {"Label1", "Label13", "Label18", "Label10", "Label3"}) {
+            SCOPED_TRACE(nom);
             auto* c = w.findChild<Etiquette*>(QString::fromLatin1(nom));
             EXPECT_EQ(c->pos(), e.Point(DescriptionDe(nom).geometrie.topLeft())) << quand << ' ' << nom;
             EXPECT_EQ(c->font().pixelSize(), e.PixelsPolice(DescriptionDe(nom).pixels)) << quand << ' ' << nom;
         }
         for (int i = 0; i < 26; ++i) {
-            Panneau* p = w.panneaux_lettres[static_cast<std::size_t>(i)];
+            Panneau* p = Lettre(w, i);
             EXPECT_EQ(p->geometry(), e.RectDans(GeometrieLettre(i), GEOMETRIE_PANEL_ALPHABET_DEMARRAGE)) << quand;
             EXPECT_EQ(p->font().pixelSize(), e.PixelsPoints(25)) << quand;
         }
-        EXPECT_EQ(w.Button1->font().pixelSize(), e.PixelsPolice(16)) << quand;
-        EXPECT_EQ(w.Memo1->font().pixelSize(), e.PixelsPolice(11)) << quand;
-        EXPECT_EQ(w.Label_masque->TaillePoints(), 50) << quand;
-        EXPECT_EQ(w.Label_masque->font().pixelSize(), e.PixelsPoints(50)) << quand;
+        EXPECT_EQ(Button1(w)->font().pixelSize(), e.PixelsPolice(16)) << quand;
+        EXPECT_EQ(Memo1(w)->font().pixelSize(), e.PixelsPolice(11)) << quand;
+        EXPECT_EQ(Label_masque(w)->TaillePoints(), 50) << quand;
+        EXPECT_EQ(Label_masque(w)->font().pixelSize(), e.PixelsPoints(50)) << quand;
         // Radio buttons one under the other inside their frame, whatever the scale.
-        for (GroupeRadio* g : {w.RadioGroup_longueur_mot, w.RadioGroup_nb_essais})
+        for (GroupeRadio* g : {RadioGroup_longueur_mot(w), RadioGroup_nb_essais(w)})
             for (int i = 0; i < g->NbItems(); ++i) {
                 const QRect r = g->Bouton(i)->geometry();
                 EXPECT_TRUE(g->contentsRect().contains(r)) << quand << ' ' << i << ' ' << testing::PrintToString(r);
@@ -238,7 +247,7 @@ protected:
         EXPECT_LE(std::abs(dessin.center().y() - w.rect().center().y()), 1) << quand;
         EXPECT_TRUE(w.rect().contains(dessin)) << quand;
         // The mask centred in the client area.
-        const int centre_masque = w.Label_masque->geometry().center().x();
+        const int centre_masque = Label_masque(w)->geometry().center().x();
         EXPECT_LE(std::abs(centre_masque - w.rect().center().x()), 1) << quand;
     }
 
@@ -271,16 +280,16 @@ TEST_P(SurChaqueEcran, EntiereJouableALaSouris)
     VerifierDisposition(a.nom);
 
     // A whole game, won by clicking the scaled letters.
-    ASSERT_EQ(w.etat.mot, "chat");
+    ASSERT_EQ(w.Etat().mot, "chat");
     JouerAuClic("CHA");
-    for (char c : std::string("CHA")) EXPECT_FALSE(w.panneaux_lettres[static_cast<std::size_t>(c - 'A')]->isEnabled()) << c;
+    for (char c : std::string("CHA")) EXPECT_FALSE(Lettre(w, c - 'A')->isEnabled()) << c;
     EXPECT_TRUE(Textes("fin").empty());
     CliquerLettre('T');
     ASSERT_EQ(Textes("fin").size(), 1u) << "the game ended";
     EXPECT_NE(Textes("fin")[0].find("gagn"), std::string::npos);
     // A wrong letter after the next game started: the miss counts.
     CliquerLettre('Z');
-    EXPECT_EQ(w.etat.nb_rates, 1);
+    EXPECT_EQ(w.Etat().nb_rates, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, SurChaqueEcran,
@@ -366,17 +375,20 @@ TEST_F(Ecrans, AgrandieEtiree)
     };
     std::string lettres = "ZKWQ";
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         c.faire();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(w.EchelleCourante().Facteur() - c.facteur) < 1e-6; }))
-            << c.nom << ": " << testing::PrintToString(w.size());
+        const bool a_l_echelle =
+            QTest::qWaitFor([&] { return std::abs(w.EchelleCourante().Facteur() - c.facteur) < 1e-6; });
+        EXPECT_TRUE(a_l_echelle) << c.nom << ": " << testing::PrintToString(w.size());
+        if (!a_l_echelle) continue;
         QTest::qWait(20);
         VerifierDisposition(c.nom);
         // A click lands on the letter under it at this scale.
         const char lettre = lettres.back();
         lettres.pop_back();
         CliquerLettre(lettre);
-        EXPECT_FALSE(w.panneaux_lettres[static_cast<std::size_t>(lettre - 'A')]->isEnabled()) << c.nom << ' ' << lettre;
-        EXPECT_EQ(w.etat.nb_rates, static_cast<int>(4 - lettres.size())) << c.nom;
+        EXPECT_FALSE(Lettre(w, lettre - 'A')->isEnabled()) << c.nom << ' ' << lettre;
+        EXPECT_EQ(w.Etat().nb_rates, static_cast<int>(4 - lettres.size())) << c.nom;
     }
 
     // A double click in a margin is one on the background: the colour dialog.
@@ -405,12 +417,13 @@ TEST_F(Ecrans, TexteNetAuxTaillesDeLEchelle)
     TForm1& w = DemarrerSur(Ecran("1920x1080"));
     w.resize(2756, 1452);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.EchelleCourante().Facteur() == 2.0; }));
-    for (Etiquette* l : {w.Label1, w.Label10, w.Label_masque, w.Label14}) {
+    for (Etiquette* l : {Label1(w), Label10(w), Label_masque(w), Label14(w)}) {
+        SCOPED_TRACE(qPrintable(l->objectName()));
         EXPECT_EQ(l->width(), QFontMetrics(l->font()).horizontalAdvance(l->text())) << qPrintable(l->objectName());
         EXPECT_EQ(l->height(), QFontMetrics(l->font()).height());
     }
-    EXPECT_EQ(w.Label1->font().pixelSize(), 54);
-    EXPECT_EQ(w.panneaux_lettres[0]->font().pixelSize(), 67);
+    EXPECT_EQ(Label1(w)->font().pixelSize(), 54);
+    EXPECT_EQ(Lettre(w, 0)->font().pixelSize(), 67);
 }
 
 TEST(FenetreDesDialogues, LaFenetreSeDonneALaPlateforme)

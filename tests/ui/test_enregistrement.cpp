@@ -10,6 +10,7 @@
 #include "data/liste_mots.h"
 #include "rules/cp1252.h"
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/texte_qt.h"
 
 namespace fs = std::filesystem;
@@ -43,8 +44,8 @@ TEST_F(Enregistrement, LaPartieFinieEstDansLeFichierAvantLeDialogue)
 
     ASSERT_EQ(pendant_le_dialogue.size(), 2u);
     EXPECT_EQ(pendant_le_dialogue[0], "<ancien>=8\r\n" + LIGNE_CHAT);
-    EXPECT_EQ(pendant_le_dialogue[1], w.Memo1->Texte());
-    EXPECT_EQ(Lire(FichierHistorique()), w.Memo1->Texte());
+    EXPECT_EQ(pendant_le_dialogue[1], Memo1(w)->Texte());
+    EXPECT_EQ(Lire(FichierHistorique()), Memo1(w)->Texte());
     EXPECT_TRUE(Textes("exception").empty());
     EXPECT_EQ(Lire(FichierParametres()),
               DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
@@ -65,7 +66,7 @@ TEST_F(Enregistrement, UnEchecEstSignaleUneFoisEtLaFermetureDemandeToujours)
     // Saved again, then failing again: a new failure, said again.
     fichiers.Reparer();
     JouerMot("chat");
-    EXPECT_EQ(Lire(FichierHistorique()), w.Memo1->Texte());
+    EXPECT_EQ(Lire(FichierHistorique()), Memo1(w)->Texte());
     fichiers.ProtegerDossier(Dossier());
     JouerMot("chat");
     EXPECT_EQ(Textes("exception"), (std::vector<std::string>{message, message}));
@@ -107,20 +108,20 @@ TEST_F(Enregistrement, DossierProtegeLesFichiersDuJoueurReprennentLesAnciens)
     fichiers.ProtegerDossier(Dossier());
 
     TForm1& w = Demarrer();
-    EXPECT_EQ(w.Memo1->Texte(), "<ancien>=8\r\n");
-    EXPECT_EQ(w.RadioGroup_nb_essais->ItemIndex(), 4);
+    EXPECT_EQ(Memo1(w)->Texte(), "<ancien>=8\r\n");
+    EXPECT_EQ(RadioGroup_nb_essais(w)->ItemIndex(), 4);
     EXPECT_EQ(w.CouleurFond(), 255);
-    EXPECT_EQ(w.Label14->Texte(), TexteNbMots(1));   // the list still comes from the program folder
+    EXPECT_EQ(Label14(w)->Texte(), TexteNbMots(1));   // the list still comes from the program folder
     JouerMot("chat");
     EXPECT_EQ(Lire(Joueur("mem_1.txt")), "<ancien>=8\r\n" + LIGNE_CHAT);
-    ChoisirOption(w.RadioGroup_nb_essais, 2);
+    ChoisirOption(RadioGroup_nb_essais(w), 2);
     EXPECT_TRUE(w.close());
     EXPECT_EQ(Lire(Joueur("trivelle.ini")),
               DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "2", "255", "garde"}));
 
     TForm1& w2 = Demarrer();
-    EXPECT_EQ(w2.Memo1->Texte(), "<ancien>=8\r\n" + LIGNE_CHAT);
-    EXPECT_EQ(w2.RadioGroup_nb_essais->ItemIndex(), 2);
+    EXPECT_EQ(Memo1(w2)->Texte(), "<ancien>=8\r\n" + LIGNE_CHAT);
+    EXPECT_EQ(RadioGroup_nb_essais(w2)->ItemIndex(), 2);
     JouerMot("chat");
     EXPECT_TRUE(w2.close());
     EXPECT_EQ(Lire(Joueur("mem_1.txt")), "<ancien>=8\r\n" + LIGNE_CHAT + LIGNE_CHAT);
@@ -139,7 +140,7 @@ TEST_F(Enregistrement, DossierProtegeSansAnciensFichiersPremierLancementParDefau
     TForm1& w = Demarrer();
     EXPECT_EQ(Lire(Joueur("trivelle.ini")),
               DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
-    EXPECT_EQ(w.etat.masque, " _ _ _ _");
+    EXPECT_EQ(w.Etat().masque, " _ _ _ _");
     JouerMot("chat");
     EXPECT_EQ(Lire(Joueur("mem_1.txt")), LIGNE_CHAT);
     EXPECT_FALSE(Existe(FichierParametres()));
@@ -174,7 +175,7 @@ TEST_F(Enregistrement, DossierProtegeAncienHistoriqueIlisible)
     EXPECT_FALSE(Existe(Joueur("mem_1.txt")));
 
     TForm1& w2 = Demarrer();
-    EXPECT_EQ(w2.Memo1->Texte(), "<ancien>=8\r\n");
+    EXPECT_EQ(Memo1(w2)->Texte(), "<ancien>=8\r\n");
 }
 
 // ---- Settings kept as they change ------------------------------------------------------
@@ -227,11 +228,11 @@ TEST_F(ReglagesAussitot, ChaqueChangementEstEcritAussitot)
     Intact(__LINE__);
     const std::string defaut = DossierListesDefaut(), nom = "mini liste 1461 mots.txt";
 
-    ChoisirOption(w.RadioGroup_longueur_mot, 1);
+    ChoisirOption(RadioGroup_longueur_mot(w), 1);
     EXPECT_EQ(Lire(FichierParametres()), Attendus(defaut, nom, "1", "3", "255"));
-    ChoisirOption(w.RadioGroup_nb_essais, 4);
+    ChoisirOption(RadioGroup_nb_essais(w), 4);
     EXPECT_EQ(Lire(FichierParametres()), Attendus(defaut, nom, "1", "4", "255"));
-    ChoisirOption(w.RadioGroup_longueur_mot, 0);
+    ChoisirOption(RadioGroup_longueur_mot(w), 0);
     EXPECT_EQ(Lire(FichierParametres()), Attendus(defaut, nom, "0", "4", "255"));
 
     plateforme.couleurs = {QColor(1, 2, 3)};
@@ -239,8 +240,8 @@ TEST_F(ReglagesAussitot, ChaqueChangementEstEcritAussitot)
     EXPECT_EQ(Lire(FichierParametres()), Attendus(defaut, nom, "0", "4", "197121"));
 
     plateforme.fichiers = {ChoixFichier{CheminVersQString(autre_), 1}};
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(w.etat.mot, "zebre");
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
+    EXPECT_EQ(w.Etat().mot, "zebre");
     EXPECT_EQ(Lire(FichierParametres()), Attendus(Dossier() + SEPARATEUR, "autre liste.txt", "0", "4", "197121"));
 
     // Nothing left to write at close but what is there already.
@@ -258,22 +259,22 @@ TEST_F(ReglagesAussitot, RienAuDemarrageNiAuJeuNiAUnClicQuiNeChangeRien)
     EcrireListeDefaut({"chaton;petit chat"});   // a word for the stored length option
     EcrireAnciens("1", "0");
     TForm1& w = Demarrer();
-    ASSERT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), 1);
-    ASSERT_EQ(w.RadioGroup_nb_essais->ItemIndex(), 0);
+    ASSERT_EQ(RadioGroup_longueur_mot(w)->ItemIndex(), 1);
+    ASSERT_EQ(RadioGroup_nb_essais(w)->ItemIndex(), 0);
     ASSERT_EQ(w.CouleurFond(), 255);
     Intact(__LINE__);
 
     JouerMot("chaton");
     PerdrePartie();
-    QTest::mouseClick(w.Panel_tirage_new_mot, Qt::LeftButton);
+    QTest::mouseClick(Panel_tirage_new_mot(w), Qt::LeftButton);
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
     JouerMot("ch");
     EXPECT_EQ(Textes("fin").size(), 2u);
     Intact(__LINE__);
 
     // The items already selected.
-    ChoisirOption(w.RadioGroup_longueur_mot, 1);
-    ChoisirOption(w.RadioGroup_nb_essais, 0);
+    ChoisirOption(RadioGroup_longueur_mot(w), 1);
+    ChoisirOption(RadioGroup_nb_essais(w), 0);
     Intact(__LINE__);
     // The colour dialog cancelled, then OK on the colour the window already has.
     plateforme.couleurs = {std::nullopt, QColor(255, 0, 0)};
@@ -282,12 +283,12 @@ TEST_F(ReglagesAussitot, RienAuDemarrageNiAuJeuNiAUnClicQuiNeChangeRien)
     EXPECT_EQ(plateforme.couleurs_initiales.size(), 2u);
     Intact(__LINE__);
     // The list dialog cancelled.
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
     EXPECT_EQ(plateforme.demandes_ouverture.size(), 1u);
     Intact(__LINE__);
     // The history cleared (it waits for the close).
     plateforme.confirmations = {ReponseConfirmation::Oui};
-    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QTest::mouseClick(Button1(w), Qt::LeftButton);
     Intact(__LINE__);
     EXPECT_TRUE(Textes("exception").empty());
 }
@@ -298,14 +299,14 @@ TEST_F(ReglagesAussitot, LaMemeListeChoisieDeNouveauNEcritRien)
     EcrireAnciens("0", "3");
     TForm1& w = Demarrer();
     plateforme.fichiers = {ChoixFichier{CheminVersQString(autre_), 1}};
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
     Vieillir();
 
     plateforme.fichiers = {ChoixFichier{CheminVersQString(autre_), 1}};
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
 
     EXPECT_EQ(plateforme.demandes_ouverture.size(), 2u);
-    EXPECT_EQ(w.etat.mot, "zebre");
+    EXPECT_EQ(w.Etat().mot, "zebre");
     Intact(__LINE__);
 }
 
@@ -316,10 +317,10 @@ TEST_F(ReglagesAussitot, UneOptionDontLaListeNePeutEtreRelueEstGardee)
     TForm1& w = Demarrer();
     fichiers.EchouerLecture();
 
-    ChoisirOption(w.RadioGroup_longueur_mot, 2);
+    ChoisirOption(RadioGroup_longueur_mot(w), 2);
 
     EXPECT_EQ(Textes("exception").size(), 1u);
-    EXPECT_EQ(w.RadioGroup_longueur_mot->ItemIndex(), 2);
+    EXPECT_EQ(RadioGroup_longueur_mot(w)->ItemIndex(), 2);
     EXPECT_EQ(Lire(FichierParametres()), Attendus(DossierListesDefaut(), "mini liste 1461 mots.txt", "2", "3", "255"));
 }
 

@@ -8,6 +8,7 @@
 #include "data/fichiers.h"
 #include "rules/cp1252.h"
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/texte_qt.h"
 
 namespace {
@@ -23,11 +24,11 @@ protected:
         TForm1& w = Demarrer();
         JouerMot("chat");
         EcrireListeDefaut({"chat;petit félin"_w, "souris"});   // a word for the longer option
-        ChoisirOption(w.RadioGroup_longueur_mot, 1);
-        ChoisirOption(w.RadioGroup_nb_essais, 4);
+        ChoisirOption(RadioGroup_longueur_mot(w), 1);
+        ChoisirOption(RadioGroup_nb_essais(w), 4);
         w.DefinirCouleurFond(255);
         // The player's own typing, an unfinished last line included.
-        w.Memo1->DefinirTexte(w.Memo1->Texte() + "note à moi"_w);
+        Memo1(w)->DefinirTexte(Memo1(w)->Texte() + "note à moi"_w);
         return w;
     }
     // What closing must leave: the pane as it stands and all five settings.
@@ -49,7 +50,7 @@ protected:
 TEST_F(Fermeture, EnregistreLHistoriqueEtLesParametresOctetParOctet)
 {
     TForm1& w = DemarrerEtJouer();
-    ASSERT_EQ(w.Memo1->Texte(), HistoriqueAttendu());
+    ASSERT_EQ(Memo1(w)->Texte(), HistoriqueAttendu());
 
     EXPECT_TRUE(w.close());
 
@@ -63,7 +64,7 @@ TEST_F(Fermeture, HistoriqueEffaceDonneUnFichierVide)
 {
     TForm1& w = DemarrerEtJouer();
     plateforme.confirmations = {ReponseConfirmation::Oui};
-    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QTest::mouseClick(Button1(w), Qt::LeftButton);
 
     w.close();
 
@@ -75,11 +76,11 @@ TEST_F(Fermeture, BoutonQuitterDemandeConfirmation)
     TForm1& w = DemarrerEtJouer();
     plateforme.confirmations = {ReponseConfirmation::Non, ReponseConfirmation::Oui};
 
-    QTest::mouseClick(w.Button_quitter, Qt::LeftButton);
+    QTest::mouseClick(Button_quitter(w), Qt::LeftButton);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(Lire(FichierHistorique()), HistoriqueApresLaPartie());
 
-    QTest::mouseClick(w.Button_quitter, Qt::LeftButton);
+    QTest::mouseClick(Button_quitter(w), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(Textes("confirmation"), (std::vector<std::string>{"  Quitter ?\n", "  Quitter ?\n"}));
     EXPECT_EQ(Lire(FichierHistorique()), HistoriqueAttendu());
@@ -113,7 +114,7 @@ TEST_P(HistoriqueNonEcrit, SignaleEtDemandeAvantDePerdreLHistorique)
     EXPECT_EQ(w.isVisible(), !e.fermee);
     EXPECT_EQ(Lire(FichierHistorique()), HistoriqueApresLaPartie());
     EXPECT_EQ(Lire(FichierParametres()), e.fermee ? ParametresAttendus() : parametres_avant);
-    EXPECT_EQ(w.Memo1->Texte(), HistoriqueAttendu());
+    EXPECT_EQ(Memo1(w)->Texte(), HistoriqueAttendu());
 
     if (!e.fermee) {
         // Once the file can be written again, the close saves everything.
@@ -141,7 +142,7 @@ TEST_F(Fermeture, FinDeSessionEnregistreCommeUneFermeture)
     EXPECT_TRUE(plateforme.textes("confirmation").empty());
 
     // The close steps run once: a later close writes nothing again.
-    w.Memo1->DefinirTexte("");
+    Memo1(w)->DefinirTexte("");
     w.close();
     EXPECT_EQ(Lire(FichierHistorique()), HistoriqueAttendu());
 }

@@ -21,6 +21,7 @@
 #include "rules/cp1252.h"
 #include "rules/texte.h"
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 #include "tests/fichiers_hostiles.h"
 #include "ui/texte_qt.h"
 
@@ -86,24 +87,24 @@ TEST_F(FichiersHostilesFenetre, LeProgrammeChoisiCommeListeDonneUnMotEnMajuscule
     TForm1& w = Demarrer();
     plateforme.fichiers = {ChoixFichier{CheminVersQString(CheminProgramme()), 1}};
 
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
 
     EXPECT_TRUE(Textes("exception").empty());
-    EXPECT_EQ(w.liste.mots, Textes_{"\x7f" "ELF"});
-    EXPECT_EQ(w.Label14->Texte(), " 1 mots ou expressions");
-    EXPECT_EQ(w.Label15->Texte(), "trivelle");
-    EXPECT_EQ(w.Label1->Texte(), "TRIVELLE");
-    EXPECT_EQ(w.etat.mot, "\x7f" "ELF");
+    EXPECT_EQ(w.Liste().mots, Textes_{"\x7f" "ELF"});
+    EXPECT_EQ(Label14(w)->Texte(), " 1 mots ou expressions");
+    EXPECT_EQ(Label15(w)->Texte(), "trivelle");
+    EXPECT_EQ(Label1(w)->Texte(), "TRIVELLE");
+    EXPECT_EQ(w.Etat().mot, "\x7f" "ELF");
     EXPECT_EQ(LireParametre(FichierParametres(), 2), "trivelle");
 
     // Under ">= 5 lettres" the program gives no word: the player is told, and no game
     // is left to play.
-    ChoisirOption(w.RadioGroup_longueur_mot, 1);
-    EXPECT_TRUE(w.liste.mots.empty());
-    EXPECT_EQ(w.Label14->Texte(), " 0 mots ou expressions");
+    ChoisirOption(RadioGroup_longueur_mot(w), 1);
+    EXPECT_TRUE(w.Liste().mots.empty());
+    EXPECT_EQ(Label14(w)->Texte(), " 0 mots ou expressions");
     EXPECT_EQ(Textes("information"), Textes_{"La liste « trivelle » ne contient aucun mot de 5 lettres ou plus."_w});
-    EXPECT_EQ(w.Label_masque->Texte(), "");
-    EXPECT_FALSE(w.PanelAlphabet->isEnabled());
+    EXPECT_EQ(Label_masque(w)->Texte(), "");
+    EXPECT_FALSE(PanelAlphabet(w)->isEnabled());
     EXPECT_TRUE(Textes("exception").empty());
 }
 
@@ -125,12 +126,12 @@ TEST_F(FichiersHostilesFenetre, UneListeDe200MoSeChargeAuDemarrage)
     std::printf("[ mesure  ] start-up with a 200 MB list: %.2f s\n", duree);
 
     EXPECT_TRUE(plateforme.appels.empty());
-    EXPECT_EQ(w.liste.mots.size(), NOMBRE);
-    EXPECT_EQ(w.Label14->Texte(), TexteNbMots(static_cast<int>(NOMBRE)));
-    EXPECT_EQ(w.etat.mot, "abricotier");
-    EXPECT_EQ(w.Label_masque->Texte(), w.etat.masque);
+    EXPECT_EQ(w.Liste().mots.size(), NOMBRE);
+    EXPECT_EQ(Label14(w)->Texte(), TexteNbMots(static_cast<int>(NOMBRE)));
+    EXPECT_EQ(w.Etat().mot, "abricotier");
+    EXPECT_EQ(Label_masque(w)->Texte(), w.Etat().masque);
     EXPECT_EQ(plateforme.curseurs, (Textes_{"sablier", "fleche"}));
-    EXPECT_TRUE(w.Panel1->isHidden());
+    EXPECT_TRUE(Panel1(w)->isHidden());
     fs::remove(CheminListeDefaut());
 }
 
@@ -155,18 +156,18 @@ TEST_F(FichiersHostilesFenetre, UneListeDUneLigneDe50MoDonneUnMotJouable)
     std::printf("[ mesure  ] start-up with one %zu MB word: %.2f s\n", TAILLE >> 20, demarrage);
 
     EXPECT_TRUE(plateforme.appels.empty());
-    ASSERT_EQ(w.liste.mots.size(), 1u);
-    EXPECT_EQ(w.etat.mot.size(), TAILLE);
-    EXPECT_EQ(w.Label_masque->Texte(), w.etat.masque);
-    EXPECT_LE(w.Label_masque->text().size(), 4096);
+    ASSERT_EQ(w.Liste().mots.size(), 1u);
+    EXPECT_EQ(w.Etat().mot.size(), TAILLE);
+    EXPECT_EQ(Label_masque(w)->Texte(), w.Etat().masque);
+    EXPECT_LE(Label_masque(w)->text().size(), 4096);
 
     debut = Horloge::now();
     Cliquer('a');
     const double lettre = Secondes(debut);
     std::printf("[ mesure  ] one letter of the %zu MB word: %.2f s\n", TAILLE >> 20, lettre);
-    EXPECT_EQ(w.etat.nb_reussis, 1);
-    EXPECT_EQ(w.Label_masque->Texte(), w.etat.masque);
-    EXPECT_LE(w.Label_masque->text().size(), 4096);
+    EXPECT_EQ(w.Etat().nb_reussis, 1);
+    EXPECT_EQ(Label_masque(w)->Texte(), w.Etat().masque);
+    EXPECT_LE(Label_masque(w)->text().size(), 4096);
 }
 
 // ---- Folders where files should be ---------------------------------------------------
@@ -183,18 +184,18 @@ TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDeLaListeFaitDemanderUneListe)
     EXPECT_EQ(Textes("information"), Textes_{"La liste « mots.txt » est introuvable : choisissez une autre liste."_w});
     EXPECT_EQ(Textes("ouverture"), Textes_{"fichier source des mots"});
     EXPECT_EQ(plateforme.appels.size(), 2u);
-    EXPECT_TRUE(w.liste.mots.empty());
-    EXPECT_EQ(w.Label15->Texte(), "mots.txt");
-    EXPECT_EQ(w.Label_masque->Texte(), MASQUE_DESIGN);
+    EXPECT_TRUE(w.Liste().mots.empty());
+    EXPECT_EQ(Label15(w)->Texte(), "mots.txt");
+    EXPECT_EQ(Label_masque(w)->Texte(), MASQUE_DESIGN);
 
     // Chosen in the dialog later, the folder changes nothing of the list in play.
     EcrireListe("autre liste.txt", {"chien"});
     plateforme.fichiers = {ChoixFichier{CheminVersQString(Dossier() + SEPARATEUR + "autre liste.txt"), 1},
                            ChoixFichier{CheminVersQString(Dossier() + SEPARATEUR + "listes" + SEPARATEUR + "mots.txt"), 1}};
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
-    EXPECT_EQ(w.liste.mots, Textes_{"chien"});
-    EXPECT_EQ(w.etat.mot, "chien");
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
+    EXPECT_EQ(w.Liste().mots, Textes_{"chien"});
+    EXPECT_EQ(w.Etat().mot, "chien");
     EXPECT_TRUE(Textes("exception").empty());
     EXPECT_TRUE(fs::is_directory(Dossier() + SEPARATEUR + "listes" + SEPARATEUR + "mots.txt"));
 }
@@ -208,14 +209,14 @@ TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDesParametres)
 
     TForm1& w = Demarrer();
     EXPECT_TRUE(plateforme.appels.empty());
-    EXPECT_EQ(w.etat.mot, "chat");
+    EXPECT_EQ(w.Etat().mot, "chat");
     EXPECT_EQ(w.CouleurFond(), COULEUR_FOND_DEFAUT);
     JouerMot("chat");
 
     EXPECT_TRUE(w.close());
     EXPECT_EQ(Textes("exception"), Textes_{});
     EXPECT_TRUE(fs::is_directory(FichierParametres()));
-    EXPECT_EQ(Lire(FichierHistorique()), w.Memo1->Texte());   // the history is saved all the same
+    EXPECT_EQ(Lire(FichierHistorique()), Memo1(w)->Texte());   // the history is saved all the same
 }
 
 // A folder named like the history file: the pane starts empty; at close the player is
@@ -229,7 +230,7 @@ TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDeLHistorique)
 
     TForm1& w = Demarrer();
     EXPECT_TRUE(plateforme.appels.empty());
-    EXPECT_EQ(w.Memo1->Texte(), "");
+    EXPECT_EQ(Memo1(w)->Texte(), "");
     JouerMot("chat");
     plateforme.confirmations = {ReponseConfirmation::Non, ReponseConfirmation::Oui};
 
@@ -271,8 +272,8 @@ TEST_F(FichiersHostilesFenetre, DesParametresAleatoiresSontSignalesPuisReecrits)
 
     EXPECT_EQ(Textes("ouverture").size(), 1u);
     EXPECT_EQ(Textes("exception"), Textes_{MessageConversion(lignes[2])});
-    EXPECT_TRUE(w.liste.mots.empty());
-    EXPECT_EQ(w.Label_masque->Texte(), MASQUE_DESIGN);
+    EXPECT_TRUE(w.Liste().mots.empty());
+    EXPECT_EQ(Label_masque(w)->Texte(), MASQUE_DESIGN);
 
     EXPECT_TRUE(w.close());
     lignes[2] = "0";   // the options as the stopped start-up left them
@@ -300,6 +301,7 @@ TEST_F(FichiersHostilesFenetre, UnNulOu100000LignesDansLesParametres)
                         "ligne 9", "ligne 10"})},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         plateforme.appels.clear();
         Ecrire(FichierParametres(), c.octets);
         TForm1& w = Demarrer();
@@ -307,10 +309,11 @@ TEST_F(FichiersHostilesFenetre, UnNulOu100000LignesDansLesParametres)
         if (c.erreur.empty()) {
             EXPECT_TRUE(erreurs.empty()) << c.nom;
         } else {
-            ASSERT_EQ(erreurs.size(), 1u) << c.nom;
+            EXPECT_EQ(erreurs.size(), 1u) << c.nom;
+            if (erreurs.size() != 1u) continue;
             EXPECT_EQ(erreurs[0].substr(0, c.erreur.size()), c.erreur) << c.nom;
         }
-        EXPECT_EQ(w.liste.mots.empty(), !c.erreur.empty()) << c.nom;
+        EXPECT_EQ(w.Liste().mots.empty(), !c.erreur.empty()) << c.nom;
         EXPECT_TRUE(w.close()) << c.nom;
         EXPECT_EQ(Lire(FichierParametres()), c.apres) << c.nom;
     }
@@ -357,10 +360,11 @@ TEST_F(FichiersHostilesFenetre, UnHistoriqueDOctetsInvalidesRevientTelQuel)
         {"nul", "avant\r\n\0apres"s, "avant\r\n"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
         Ecrire(FichierHistorique(), c.fichier);
         TForm1& w = Demarrer();
         EXPECT_TRUE(plateforme.appels.empty()) << c.nom;
-        EXPECT_EQ(w.Memo1->Texte(), c.attendu) << c.nom;
+        EXPECT_EQ(Memo1(w)->Texte(), c.attendu) << c.nom;
         EXPECT_TRUE(w.close()) << c.nom;
         EXPECT_EQ(Lire(FichierHistorique()), c.attendu) << c.nom;
     }
@@ -382,7 +386,7 @@ TEST_F(FichiersHostilesFenetre, UnDossierDuProgrammeOuRienNeSEcrit)
     TForm1& w = Demarrer();
     EXPECT_TRUE(plateforme.appels.empty());
     JouerMot("chat");
-    ChoisirOption(w.RadioGroup_nb_essais, 4);
+    ChoisirOption(RadioGroup_nb_essais(w), 4);
     plateforme.confirmations = {ReponseConfirmation::Oui};
 
     EXPECT_TRUE(w.close());
@@ -406,12 +410,12 @@ TEST(FichiersHostilesProc, UnProgrammeDansUnDossierSansEcriture)
     PlateformeScriptee plateforme;
     plateforme.confirmations = {ReponseConfirmation::Oui};
     TForm1 w(plateforme, "/proc/trivelle");
-    w.dossier_utilisateur = "/proc/joueur";   // nor anywhere else
+    w.DefinirDossierUtilisateur("/proc/joueur");   // nor anywhere else
     w.Proteger([&w] { w.FormCreate(&w); });
     w.show();
 
     EXPECT_TRUE(plateforme.appels.empty());
-    EXPECT_TRUE(w.liste.mots.empty());
+    EXPECT_TRUE(w.Liste().mots.empty());
     EXPECT_FALSE(FichierExiste("/proc/trivelle.ini"));
 
     EXPECT_TRUE(w.close());
@@ -432,10 +436,10 @@ TEST_F(FichiersHostilesFenetre, UnDisquePleinPendantUneEcritureGardeLAncienFichi
     plateforme.fichiers = {ChoixFichier{CheminVersQString(autre), 1}};
 
     fichiers.EchouerEcriture(10);
-    QTest::mouseClick(w.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
 
     EXPECT_TRUE(plateforme.appels.size() == 1 && plateforme.appels[0].genre == "ouverture");
-    EXPECT_EQ(w.etat.mot, "chien");
+    EXPECT_EQ(w.Etat().mot, "chien");
     EXPECT_EQ(LireParametre(FichierParametres(), 1), DossierListesDefaut());   // the failed write
     EXPECT_EQ(LireParametre(FichierParametres(), 2), "mini liste 1461 mots.txt");
     EXPECT_EQ(LireParametre(FichierParametres(), 7), "garde");

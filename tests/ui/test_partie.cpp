@@ -5,6 +5,7 @@
 
 #include "rules/cp1252.h"
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/disposition.h"
 #include "ui/texte_qt.h"
 
@@ -49,14 +50,14 @@ TEST_P(PartieJouee, FinitAvecBandeauHistoriqueEtDialogue)
     TForm1& w = DemarrerAvecChat();
     VueFinDePartie vue;
     plateforme.pendant_fin_de_partie = [&](const QString&) {
-        vue.bandeau = w.Label5->Texte();
-        vue.fond_bandeau = w.Label5->CouleurFond().value_or(QColor());
-        vue.texte_bandeau = w.Label5->CouleurTexte();
-        vue.definition_visible = !w.Label_definition->isHidden();
-        vue.definition = w.Label_definition->Texte();
-        vue.derniere_ligne = w.Memo1->Ligne(w.Memo1->NbLignes() - 1);
+        vue.bandeau = Label5(w)->Texte();
+        vue.fond_bandeau = Label5(w)->CouleurFond().value_or(QColor());
+        vue.texte_bandeau = Label5(w)->CouleurTexte();
+        vue.definition_visible = !Label_definition(w)->isHidden();
+        vue.definition = Label_definition(w)->Texte();
+        vue.derniere_ligne = Memo1(w)->Ligne(Memo1(w)->NbLignes() - 1);
         vue.alphabet_disponible = true;
-        for (Panneau* p : w.panneaux_lettres) vue.alphabet_disponible = vue.alphabet_disponible && p->isEnabled();
+        for (Panneau* p : Lettres(w)) vue.alphabet_disponible = vue.alphabet_disponible && p->isEnabled();
     };
 
     JouerMot(f.lettres);
@@ -71,22 +72,22 @@ TEST_P(PartieJouee, FinitAvecBandeauHistoriqueEtDialogue)
     EXPECT_TRUE(vue.alphabet_disponible);
 
     // "Continuer": the next game is on screen, the line stays, the result is kept.
-    EXPECT_EQ(w.Memo1->NbLignes(), 1);
-    EXPECT_EQ(w.Memo1->Ligne(0), f.ligne_historique);
-    EXPECT_EQ(w.etat.masque, " _ _ _ _");
-    EXPECT_EQ(w.Label_masque->Texte(), " _ _ _ _");
-    EXPECT_EQ(w.etat.nb_reussis + w.etat.nb_rates, 0);
-    EXPECT_FALSE(w.etat.resultat_partie.empty());
-    EXPECT_TRUE(w.Label_definition->isHidden());
-    EXPECT_EQ(w.Label5->Texte(), "");
-    EXPECT_EQ(w.Label5->CouleurFond().value_or(QColor()), CouleurQt(w.CouleurFond()));
-    EXPECT_EQ(w.Label5->CouleurTexte(), f.texte_bandeau);
-    EXPECT_FALSE(w.bandeau_suit_fond);
-    for (Panneau* p : w.panneaux_lettres) EXPECT_TRUE(p->isEnabled());
+    EXPECT_EQ(Memo1(w)->NbLignes(), 1);
+    EXPECT_EQ(Memo1(w)->Ligne(0), f.ligne_historique);
+    EXPECT_EQ(w.Etat().masque, " _ _ _ _");
+    EXPECT_EQ(Label_masque(w)->Texte(), " _ _ _ _");
+    EXPECT_EQ(w.Etat().nb_reussis + w.Etat().nb_rates, 0);
+    EXPECT_FALSE(w.Etat().resultat_partie.empty());
+    EXPECT_TRUE(Label_definition(w)->isHidden());
+    EXPECT_EQ(Label5(w)->Texte(), "");
+    EXPECT_EQ(Label5(w)->CouleurFond().value_or(QColor()), CouleurQt(w.CouleurFond()));
+    EXPECT_EQ(Label5(w)->CouleurTexte(), f.texte_bandeau);
+    EXPECT_FALSE(w.BandeauSuitFond());
+    for (Panneau* p : Lettres(w)) EXPECT_TRUE(p->isEnabled());
 
     // The first letter of the new game forgets the ended one.
     Cliquer('c');
-    EXPECT_TRUE(w.etat.resultat_partie.empty());
+    EXPECT_TRUE(w.Etat().resultat_partie.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,21 +105,21 @@ TEST_F(Partie, LettreJoueeResteGriseeJusquALaPartieSuivante)
 {
     TForm1& w = DemarrerAvecChat();
     Cliquer('z');
-    Panneau* z = w.panneaux_lettres['z' - 'a'];
+    Panneau* z = Lettre(w, 'z' - 'a');
     EXPECT_FALSE(z->isEnabled());
     EXPECT_EQ(z->Couleur(), CouleurQt(COULEUR_LETTRE_JOUEE));
-    EXPECT_EQ(w.Label4->Texte(), " lettre incorrecte : z");
-    EXPECT_EQ(w.Label7->Texte(), "1");
-    EXPECT_EQ(w.Label3->Texte(), "5");
+    EXPECT_EQ(Label4(w)->Texte(), " lettre incorrecte : z");
+    EXPECT_EQ(Label7(w)->Texte(), "1");
+    EXPECT_EQ(Label3(w)->Texte(), "5");
 
     QTest::mouseClick(z, Qt::LeftButton);   // disabled: not played twice
-    EXPECT_EQ(w.etat.nb_rates, 1);
+    EXPECT_EQ(w.Etat().nb_rates, 1);
 }
 
 // Each answer of the end-of-game dialog, given after a won game.
 struct ReponseDialogue {
     std::string nom;
-    int reponse;
+    ChoixFinPartie reponse;
     std::vector<ReponseConfirmation> confirmations;
     std::vector<std::string> questions;
     std::size_t adresses;
@@ -144,21 +145,21 @@ TEST_P(ReponseFinDePartie, AgitPuisLancePartieSuivante)
     }
     EXPECT_EQ(w.isVisible(), r.fenetre_ouverte);
     // The steps after the answer still run: the next game is set up in every case.
-    EXPECT_EQ(w.etat.masque, " _ _ _ _");
+    EXPECT_EQ(w.Etat().masque, " _ _ _ _");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reponses, ReponseFinDePartie,
-    ::testing::Values(ReponseDialogue{"Continuer", 1, {}, {}, 0, true},
-                      ReponseDialogue{"RechercheWeb", 2, {}, {}, 1, true},
-                      ReponseDialogue{"QuitterPuisNon", 3, {ReponseConfirmation::Non}, {"  Quitter ?\n"}, 0, true},
-                      ReponseDialogue{"QuitterPuisOui", 3, {ReponseConfirmation::Oui}, {"  Quitter ?\n"}, 0, false}),
+    ::testing::Values(ReponseDialogue{"Continuer", ChoixFinPartie::Continuer, {}, {}, 0, true},
+                      ReponseDialogue{"RechercheWeb", ChoixFinPartie::RechercheWeb, {}, {}, 1, true},
+                      ReponseDialogue{"QuitterPuisNon", ChoixFinPartie::Quitter, {ReponseConfirmation::Non}, {"  Quitter ?\n"}, 0, true},
+                      ReponseDialogue{"QuitterPuisOui", ChoixFinPartie::Quitter, {ReponseConfirmation::Oui}, {"  Quitter ?\n"}, 0, false}),
     [](const auto& info) { return info.param.nom; });
 
 TEST_F(Partie, QuitterConfirmeEnregistreLaPartieFinie)
 {
     TForm1& w = DemarrerAvecChat();
-    plateforme.fins_de_partie = {3};
+    plateforme.fins_de_partie = {ChoixFinPartie::Quitter};
     plateforme.confirmations = {ReponseConfirmation::Oui};
 
     JouerMot("chat");
@@ -173,7 +174,7 @@ TEST_F(Partie, MotHorsCasseDeLaListeDonneLErreurEtRienDAutre)
 {
     EcrireListeDefaut({"123;un nombre"});
     TForm1& w = Demarrer();
-    const std::string masque = w.Label_masque->Texte();
+    const std::string masque = Label_masque(w)->Texte();
 
     Cliquer('A');
     Cliquer('B');
@@ -181,10 +182,10 @@ TEST_F(Partie, MotHorsCasseDeLaListeDonneLErreurEtRienDAutre)
     const std::string message = "  Il semble que le dictionnaire mini liste 1461 mots.txt\n\n  soit en MINUSCULE \n\n"
                                 "   Veuillez passer en minuscule ...\n";
     EXPECT_EQ(Textes("erreur"), (std::vector<std::string>{message, message}));
-    EXPECT_FALSE(w.panneaux_lettres[0]->isEnabled());
-    EXPECT_EQ(w.Label_masque->Texte(), masque);
-    EXPECT_EQ(w.Label7->Texte(), "0");
-    EXPECT_EQ(w.Memo1->Texte(), "");
+    EXPECT_FALSE(Lettre(w, 0)->isEnabled());
+    EXPECT_EQ(Label_masque(w)->Texte(), masque);
+    EXPECT_EQ(Label7(w)->Texte(), "0");
+    EXPECT_EQ(Memo1(w)->Texte(), "");
     EXPECT_TRUE(Textes("fin").empty());
 }
 

@@ -92,7 +92,7 @@ TEST_F(ProgrammeInstalle, UnJeuDansProgramFilesGardeLesFichiersDuJoueurChezLui)
     EXPECT_TRUE(QFileInfo::exists(CheminVersQString(DossierUtilisateur() + SEPARATEUR + "trivelle.ini")));
     EXPECT_FALSE(QFileInfo::exists(CheminVersQString(FichierHistorique())));
     EXPECT_FALSE(QFileInfo::exists(CheminVersQString(FichierParametres())));
-    EXPECT_EQ(w.liste.mots, std::vector<std::string>{"chat"});   // the list is still the program's
+    EXPECT_EQ(w.Liste().mots, std::vector<std::string>{"chat"});   // the list is still the program's
 }
 
 }  // namespace

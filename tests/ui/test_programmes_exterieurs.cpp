@@ -10,6 +10,7 @@
 
 #include "rules/cp1252.h"
 #include "tests/ui/plateforme_scriptee.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/fenetre.h"
 #include "ui/texte_qt.h"
 
@@ -22,8 +23,8 @@ protected:
 
     void PlacerCurseur(int ligne)
     {
-        QTextCursor curseur(fenetre.Memo1->document()->findBlockByNumber(ligne));
-        fenetre.Memo1->setTextCursor(curseur);
+        QTextCursor curseur(Memo1(fenetre)->document()->findBlockByNumber(ligne));
+        Memo1(fenetre)->setTextCursor(curseur);
     }
 };
 
@@ -43,10 +44,12 @@ TEST_F(Programmes, AdresseDeRechercheSure)
     const std::string mots[] = {"chat", "pomme de terre", "été", "a&b=c#d+e", "x/../y?z=1&q=2", "100% sûr", "l'œuf", "",
                                 "<b>x</b>", "\"guillemets\" ;,"};
     for (const std::string& mot : mots) {
+        SCOPED_TRACE(mot);
         plateforme.adresses.clear();
-        fenetre.etat.mot_web = mot;
-        fenetre.Button_web_motClick(fenetre.panneaux_lettres[0]);
-        ASSERT_EQ(plateforme.adresses.size(), 1u) << mot;
+        ModifierEtat(fenetre, [&](EtatPartie& e) { e.mot_web = mot; });
+        fenetre.Button_web_motClick(nullptr);   // any sender but the history pane (no alphabet is built here)
+        EXPECT_EQ(plateforme.adresses.size(), 1u) << mot;
+        if (plateforme.adresses.size() != 1u) continue;
         const QUrl a = plateforme.adresses[0];
         EXPECT_TRUE(a.isValid());
         EXPECT_EQ(a.scheme(), QStringLiteral("https"));
@@ -71,17 +74,20 @@ TEST_F(Programmes, NavigateurAbsentSignaleAvecLAdresseACopier)
 {
     struct { bool demarre; bool signale; } const cas[] = {{true, false}, {false, true}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         plateforme.echecs.clear();
         plateforme.adresses.clear();
         plateforme.demarrages = {c.demarre};
-        fenetre.etat.mot_web = "pomme de terre";
-        fenetre.Button_web_motClick(fenetre.panneaux_lettres[0]);
-        ASSERT_EQ(plateforme.adresses.size(), 1u);
+        ModifierEtat(fenetre, [&](EtatPartie& e) { e.mot_web = "pomme de terre"; });
+        fenetre.Button_web_motClick(nullptr);   // any sender but the history pane (no alphabet is built here)
+        EXPECT_EQ(plateforme.adresses.size(), 1u);
+        if (plateforme.adresses.size() != 1u) continue;
         if (!c.signale) {
             EXPECT_TRUE(plateforme.echecs.empty());
             continue;
         }
-        ASSERT_EQ(plateforme.echecs.size(), 1u);
+        EXPECT_EQ(plateforme.echecs.size(), 1u);
+        if (plateforme.echecs.size() != 1u) continue;
         EXPECT_EQ(plateforme.echecs[0].first,
                   QStringLiteral("Aucun navigateur web n'a pu être ouvert.\nCopiez cette adresse dans votre navigateur :"));
         // The address as a browser takes it when pasted: the same one that was asked for.
@@ -94,7 +100,7 @@ TEST_F(Programmes, EditeurAbsentSignaleAvecLeCheminDeLaListe)
 {
     fenetre.DefinirListe("/tmp/jeu//dictionnaires", "mini liste 1461 mots.txt");   // as the program folder composes it
     plateforme.demarrages = {false};
-    fenetre.Button2Click(fenetre.Button2);
+    fenetre.Button2Click(Button2(fenetre));
     ASSERT_EQ(plateforme.echecs.size(), 1u);
     EXPECT_EQ(plateforme.echecs[0].first, QStringLiteral("La liste « mini liste 1461 mots.txt » n'a pu être ouverte dans aucun "
                                                          "éditeur de texte.\nElle se trouve ici :"));
@@ -102,7 +108,7 @@ TEST_F(Programmes, EditeurAbsentSignaleAvecLeCheminDeLaListe)
     EXPECT_EQ(plateforme.echecs[0].second, QDir::toNativeSeparators(QStringLiteral("/tmp/jeu/dictionnaires/mini liste 1461 mots.txt")));
 
     plateforme.echecs.clear();
-    fenetre.Button2Click(fenetre.Button2);   // started this time
+    fenetre.Button2Click(Button2(fenetre));   // started this time
     EXPECT_TRUE(plateforme.echecs.empty());
 }
 
@@ -111,11 +117,12 @@ TEST_F(Programmes, ConfirmationDepuisLHistorique)
     struct { ReponseConfirmation reponse; bool ouvre; } const cas[] = {
         {ReponseConfirmation::Oui, true}, {ReponseConfirmation::Non, false}, {ReponseConfirmation::Fermee, true}};
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         plateforme.appels.clear();
         plateforme.adresses.clear();
         plateforme.confirmations = {c.reponse};
-        fenetre.etat.mot_web = "été"_w;
-        fenetre.Button_web_motClick(fenetre.Memo1);
+        ModifierEtat(fenetre, [&](EtatPartie& e) { e.mot_web = "été"_w; });
+        fenetre.Button_web_motClick(Memo1(fenetre));
         EXPECT_EQ(plateforme.textes("confirmation"),
                   std::vector<QString>{QStringLiteral("  recherche web : définition de <été>")});
         EXPECT_EQ(plateforme.adresses.size(), c.ouvre ? 1u : 0u);
@@ -135,18 +142,20 @@ TEST_F(Programmes, DoubleClicDansLHistorique)
         {"", 0, false, "avant"},
     };
     for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         plateforme.appels.clear();
         plateforme.adresses.clear();
         plateforme.confirmations = {ReponseConfirmation::Oui};
-        fenetre.etat.mot_web = "avant";
-        fenetre.Memo1->DefinirTexte(c.texte);
+        ModifierEtat(fenetre, [&](EtatPartie& e) { e.mot_web = "avant"; });
+        Memo1(fenetre)->DefinirTexte(c.texte);
         PlacerCurseur(c.ligne);
-        fenetre.Memo1DblClick(fenetre.Memo1);
-        EXPECT_EQ(fenetre.etat.mot_web, c.mot) << c.texte;
+        fenetre.Memo1DblClick(Memo1(fenetre));
+        EXPECT_EQ(fenetre.Etat().mot_web, c.mot) << c.texte;
         const auto questions = plateforme.textes("confirmation");
         if (c.demande) {
             EXPECT_EQ(questions, std::vector<QString>{VersQString("  recherche web : définition de <"_w + c.mot + ">")}) << c.texte;
-            ASSERT_EQ(plateforme.adresses.size(), 1u);
+            EXPECT_EQ(plateforme.adresses.size(), 1u);
+            if (plateforme.adresses.size() != 1u) continue;
             EXPECT_EQ(RequeteDecodee(plateforme.adresses[0]), VersQString("définition "_w + c.mot));
         } else {
             EXPECT_TRUE(questions.empty()) << c.texte;
@@ -158,17 +167,17 @@ TEST_F(Programmes, DoubleClicDansLHistorique)
 TEST_F(Programmes, DoubleClicDeLaSourisSurUneLigne)
 {
     // The pane's own double click: the word under the pointer is selected, and its line looked up.
-    fenetre.Memo1->DefinirTexte("<chat>=4\r\n<souris>=7\r\n");
+    Memo1(fenetre)->DefinirTexte("<chat>=4\r\n<souris>=7\r\n");
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     plateforme.confirmations = {ReponseConfirmation::Non};
-    const QTextBlock bloc = fenetre.Memo1->document()->findBlockByNumber(1);
+    const QTextBlock bloc = Memo1(fenetre)->document()->findBlockByNumber(1);
     QTextCursor curseur(bloc);
     curseur.setPosition(bloc.position() + 3);
-    QTest::mouseDClick(fenetre.Memo1->viewport(), Qt::LeftButton, Qt::NoModifier, fenetre.Memo1->cursorRect(curseur).center());
+    QTest::mouseDClick(Memo1(fenetre)->viewport(), Qt::LeftButton, Qt::NoModifier, Memo1(fenetre)->cursorRect(curseur).center());
     EXPECT_EQ(plateforme.textes("confirmation"), std::vector<QString>{QStringLiteral("  recherche web : définition de <souris>")});
     EXPECT_TRUE(plateforme.adresses.empty()) << "answered Non";
-    EXPECT_EQ(fenetre.etat.mot_web, "souris");
+    EXPECT_EQ(fenetre.Etat().mot_web, "souris");
 }
 
 TEST_F(Programmes, ListeDansLEditeur)
@@ -177,19 +186,24 @@ TEST_F(Programmes, ListeDansLEditeur)
     const std::string chemins[] = {"/tmp/dictionnaires/mini liste 1461 mots.txt", "/tmp/a#b?c&d.txt",
                                    "/tmp/\"cité\" liste.txt", "/tmp/x; rm -rf y.txt"};
     for (const std::string& chemin : chemins) {
+        SCOPED_TRACE(chemin);
         plateforme.adresses.clear();
         plateforme.programmes.clear();
         const auto separateur = chemin.rfind('/');
         fenetre.DefinirListe(chemin.substr(0, separateur), chemin.substr(separateur + 1));
-        fenetre.Button2Click(fenetre.Button2);
+        // The folder and the name as the program joins them, with the system's separator.
+        const QString attendu = CheminVersQString(chemin.substr(0, separateur) + SEPARATEUR + chemin.substr(separateur + 1));
+        fenetre.Button2Click(Button2(fenetre));
 #ifdef _WIN32
-        ASSERT_EQ(plateforme.programmes.size(), 1u);
-        EXPECT_EQ(plateforme.programmes[0].second, QStringList{CheminVersQString(chemin)});
+        EXPECT_EQ(plateforme.programmes.size(), 1u);
+        if (plateforme.programmes.size() != 1u) continue;
+        EXPECT_EQ(plateforme.programmes[0].second, QStringList{attendu});
 #else
         EXPECT_TRUE(plateforme.programmes.empty());
-        ASSERT_EQ(plateforme.adresses.size(), 1u) << chemin;
+        EXPECT_EQ(plateforme.adresses.size(), 1u) << chemin;
+        if (plateforme.adresses.size() != 1u) continue;
         EXPECT_TRUE(plateforme.adresses[0].isLocalFile());
-        EXPECT_EQ(plateforme.adresses[0].toLocalFile(), CheminVersQString(chemin));
+        EXPECT_EQ(plateforme.adresses[0].toLocalFile(), attendu);
 #endif
     }
 }

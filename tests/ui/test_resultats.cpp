@@ -21,6 +21,7 @@
 #include "rules/cp1252.h"
 #include "rules/partie.h"
 #include "tests/ui/fenetre_fixture.h"
+#include "tests/ui/controles_fenetre.h"
 #include "tests/ui/impression_qt.h"
 #include "ui/disposition.h"
 #include "ui/resultats.h"
@@ -132,30 +133,30 @@ TEST_F(Resultats, CtrlROuvreUneSeuleFenetreAuDessusDeLaPrincipale)
     // Ctrl+R from the history pane as well, where editing keeps every other key.
     r.close();
     Activer(w);
-    w.Memo1->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(w.Memo1, Qt::Key_R, Qt::ControlModifier);
+    Memo1(w)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Memo1(w), Qt::Key_R, Qt::ControlModifier);
     EXPECT_TRUE(r.isVisible());
-    EXPECT_EQ(w.Memo1->Texte(), "") << "the shortcut wrote nothing in the pane";
+    EXPECT_EQ(Memo1(w)->Texte(), "") << "the shortcut wrote nothing in the pane";
 }
 
 TEST_F(Resultats, LInfobulleDuVoletMontreLeRaccourci)
 {
     TForm1& w = DemarrerAvecChat();
     const QString montree = QStringLiteral("un double click => recherche Web du mot  \nCtrl+R : Mes résultats");
-    const QPoint centre = w.Memo1->rect().center();
-    QHelpEvent aide(QEvent::ToolTip, centre, w.Memo1->mapToGlobal(centre));
-    QApplication::sendEvent(w.Memo1, &aide);
+    const QPoint centre = Memo1(w)->rect().center();
+    QHelpEvent aide(QEvent::ToolTip, centre, Memo1(w)->mapToGlobal(centre));
+    QApplication::sendEvent(Memo1(w), &aide);
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QToolTip::text(), montree);
-    EXPECT_EQ(w.Memo1->toolTip(), QStringLiteral("un double click => recherche Web du mot  ")) << "the design's own tooltip";
-    EXPECT_EQ(Interface(w.Memo1)->text(QAccessible::Description), montree);
+    EXPECT_EQ(Memo1(w)->toolTip(), QStringLiteral("un double click => recherche Web du mot  ")) << "the design's own tooltip";
+    EXPECT_EQ(Interface(Memo1(w))->text(QAccessible::Description), montree);
     QToolTip::hideText();
 }
 
 TEST_F(Resultats, LeMenuContextuelDuVoletGardeSesEntreesEtOuvreLaFenetre)
 {
     TForm1& w = DemarrerAvecChat();
-    std::unique_ptr<QMenu> menu(w.Memo1->MenuContextuel(QPoint(5, 5)));
+    std::unique_ptr<QMenu> menu(Memo1(w)->MenuContextuel(QPoint(5, 5)));
     const QList<QAction*> actions = menu->actions();
     ASSERT_GE(actions.size(), 3);
     QStringList noms;
@@ -171,8 +172,8 @@ TEST_F(Resultats, LeMenuContextuelDuVoletGardeSesEntreesEtOuvreLaFenetre)
 
     // The menu as a right click or the menu key shows it.
     w.Resultats()->close();
-    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), w.Memo1->viewport()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(w.Memo1->viewport(), &clic);
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5), Memo1(w)->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Memo1(w)->viewport(), &clic);
     auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(ouvert, nullptr);
     EXPECT_EQ(DepuisQString(ouvert->actions().back()->text()), "Statistiques…"_w);
@@ -233,8 +234,8 @@ TEST_F(Resultats, MiseAJourApresLaPartieSuivanteUneModificationEtLEffacement)
     EXPECT_EQ(r.Mots().size(), 1u);
 
     // A line the player types is counted, and the count of ignored lines appears.
-    w.Memo1->AjouterLigne("une note");
-    w.Memo1->AjouterLigne(Ligne("chien", false, 7));
+    Memo1(w)->AjouterLigne("une note");
+    Memo1(w)->AjouterLigne(Ligne("chien", false, 7));
     Attendre();
     EXPECT_EQ(Bilan(r, "Parties jouées"_w), "3");
     EXPECT_EQ(Bilan(r, "Lignes ignorées (pas des parties)"_w), "1");
@@ -243,7 +244,7 @@ TEST_F(Resultats, MiseAJourApresLaPartieSuivanteUneModificationEtLEffacement)
 
     // "effacer les résultats", confirmed.
     plateforme.confirmations = {ReponseConfirmation::Oui};
-    QTest::mouseClick(w.Button1, Qt::LeftButton);
+    QTest::mouseClick(Button1(w), Qt::LeftButton);
     Attendre();
     EXPECT_EQ(Texte(r.Titre), "Aucune partie dans l'historique pour l'instant.");
     EXPECT_EQ(Bilan(r, "Parties jouées"_w), "0");
@@ -307,10 +308,10 @@ TEST_F(Resultats, DoubleClicSurUnMotLeChercheSurLeWebApresLaQuestion)
     DoubleClic(r.TableauMots, second);
     ASSERT_EQ(plateforme.adresses.size(), 1u);
     EXPECT_EQ(Textes("confirmation").back(), "  recherche web : définition de <pomme de terre>"_w);
-    EXPECT_EQ(w.etat.mot_web, "pomme de terre");
-    w.Memo1->moveCursor(QTextCursor::Start);
+    EXPECT_EQ(w.Etat().mot_web, "pomme de terre");
+    Memo1(w)->moveCursor(QTextCursor::Start);
     plateforme.confirmations = {ReponseConfirmation::Oui};
-    w.Memo1DblClick(w.Memo1);   // the pane's own double click on the same word
+    w.Memo1DblClick(Memo1(w));   // the pane's own double click on the same word
     ASSERT_EQ(plateforme.adresses.size(), 2u);
     EXPECT_EQ(plateforme.adresses[0], plateforme.adresses[1]);
 
@@ -321,10 +322,10 @@ TEST_F(Resultats, DoubleClicSurUnMotLeChercheSurLeWebApresLaQuestion)
     QTest::keyClick(r.TableauMots, Qt::Key_Return);
     ASSERT_EQ(plateforme.adresses.size(), 3u);
     EXPECT_EQ(Textes("confirmation").back(), "  recherche web : définition de <aujourd'hui>"_w);
-    EXPECT_EQ(w.etat.mot_web, "aujourd'hui");
-    w.Memo1->moveCursor(QTextCursor::End);
+    EXPECT_EQ(w.Etat().mot_web, "aujourd'hui");
+    Memo1(w)->moveCursor(QTextCursor::End);
     plateforme.confirmations = {ReponseConfirmation::Oui};
-    w.Memo1DblClick(w.Memo1);
+    w.Memo1DblClick(Memo1(w));
     ASSERT_EQ(plateforme.adresses.size(), 4u);
     EXPECT_EQ(plateforme.adresses[2], plateforme.adresses[3]);
     EXPECT_TRUE(r.isVisible());
@@ -377,7 +378,7 @@ TEST_F(Resultats, LesGraphiquesDisentLeursChiffres)
     // Both charts are keyboard stops, and a screen reader is told when their numbers change.
     EXPECT_TRUE(barres->state().focusable);
     EXPECT_TRUE(courbe->state().focusable);
-    w.Memo1->AjouterLigne(Ligne("chat", true, 0));
+    Memo1(w)->AjouterLigne(Ligne("chat", true, 0));
     Attendre();
     EXPECT_TRUE(DepuisQString(courbe->text(QAccessible::Description)).find("partie 22") != std::string::npos);
 }
@@ -408,6 +409,7 @@ TEST_F(Resultats, AuClavier)
     const std::vector<QWidget*> ordre = {r.Bilan, r.GraphiqueLongueur, r.TableauLongueur, r.GraphiqueProgres,
                                          r.TableauProgres, r.TableauMots, r.BoutonCopier, r.BoutonFermer};
     for (QWidget* attendu : ordre) {
+        SCOPED_TRACE(qPrintable(attendu->objectName()));
         EXPECT_EQ(QApplication::focusWidget(), attendu)
             << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -415,9 +417,9 @@ TEST_F(Resultats, AuClavier)
     EXPECT_EQ(QApplication::focusWidget(), r.Bilan) << "round to the start";
 
     // Typed letters stay in this window: they play nothing in the game behind it.
-    const int jouees = w.etat.nb_reussis + w.etat.nb_rates;
+    const int jouees = w.Etat().nb_reussis + w.Etat().nb_rates;
     QTest::keyClicks(QApplication::focusWidget(), "zyx");
-    EXPECT_EQ(w.etat.nb_reussis + w.etat.nb_rates, jouees);
+    EXPECT_EQ(w.Etat().nb_reussis + w.Etat().nb_rates, jouees);
 
     // Esc closes it, from any part.
     r.TableauMots->setFocus();
@@ -438,6 +440,7 @@ TEST_F(Resultats, SesPartiesNeSeChevauchentPas)
     Ecrire(FichierHistorique(), historique);
     TForm1& w = Demarrer();
     for (double facteur : {1.0, 0.84, 0.5}) {
+        SCOPED_TRACE(testing::Message() << "factor " << facteur);
         w.resize(TailleClientPour(facteur));
         FenetreResultats& r = OuvrirParCtrlR(w);
         QCoreApplication::processEvents();

@@ -279,6 +279,7 @@ Fenetre TrouverFenetre(const QImage& image)
                 ++taille;
                 boite |= QRect(p, QSize(1, 1));
                 for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    SCOPED_TRACE(testing::Message() << "direction " << d.x() << ',' << d.y());
                     const QPoint q = p + d;
                     if (q.x() < 0 || q.y() < 0 || q.x() >= largeur || q.y() >= hauteur) continue;
                     if (patch[indice(q.x(), q.y())] >= 0 || image.pixel(q) != FOND_FENETRE) continue;
@@ -332,6 +333,7 @@ void VerifierImage(const QImage& image, const char* quand)
     EXPECT_TRUE(c.contains(dessin)) << testing::PrintToString(dessin);
     // The bottom row of controls is there, whole: each holds more than the background.
     for (const char* nom : {"SpeedButton1", "Button2", "Button_quitter", "Label14", "Label18", "Label13"}) {
+        SCOPED_TRACE(nom);
         const QRect r = e.Rect(DescriptionDe(nom).geometrie).translated(c.topLeft());
         EXPECT_TRUE(c.contains(r)) << nom << ' ' << testing::PrintToString(r);
         int autres = 0;

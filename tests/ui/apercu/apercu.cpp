@@ -13,6 +13,7 @@
 #include "tests/ui/plateforme_scriptee.h"
 #include "ui/dialogue_fin.h"
 #include "ui/disposition.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/fenetre.h"
 #include "ui/texte_qt.h"
 
@@ -30,26 +31,30 @@ int main(int argc, char** argv)
     TForm1 fenetre(plateforme, "/nulle-part/trivelle");
     fenetre.PremiersAspects();
     fenetre.DeuxiemesAspects();
-    fenetre.Memo1->DefinirTexte("<chat>=4      (5 vies)\r\n<pomme de terre>=7\r\n<bœuf>=2 <b>x</b>\r\n"_w);
+    Memo1(fenetre)->DefinirTexte("<chat>=4      (5 vies)\r\n<pomme de terre>=7\r\n<bœuf>=2 <b>x</b>\r\n"_w);
 
-    fenetre.etat.liste_minuscule = true;
+    EtatPartie etat = fenetre.Etat();
+    etat.liste_minuscule = true;
+    fenetre.DefinirEtat(etat);
     fenetre.AfficherTitre();
     fenetre.CasseAlphabet();
-    fenetre.Label14->DefinirTexte(TexteNbMots(1461));
-    fenetre.Label15->DefinirTexte("mini liste 1461 mots.txt");
-    NouvellePartie(fenetre.etat, "éléphant"_w, "grand mammifère à trompe"_w, 3);
-    fenetre.Label_definition->DefinirTexte(fenetre.etat.definition);
-    fenetre.CentrerLabel(fenetre.Label_definition);
+    Label14(fenetre)->DefinirTexte(TexteNbMots(1461));
+    Label15(fenetre)->DefinirTexte("mini liste 1461 mots.txt");
+    NouvellePartie(etat, "éléphant"_w, "grand mammifère à trompe"_w, 3);
+    Label_definition(fenetre)->DefinirTexte(etat.definition);
+    fenetre.CentrerLabel(Label_definition(fenetre));
     for (char lettre : {'e', 'z', 'p', 'k'}) {
-        Panneau* p = fenetre.panneaux_lettres[static_cast<std::size_t>(lettre - 'a')];
+        Panneau* p = Lettre(fenetre, lettre - 'a');
         p->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
         p->setEnabled(false);
-        JouerLettre(fenetre.etat, lettre, 3);
+        JouerLettre(etat, lettre, 3);
     }
+    fenetre.DefinirEtat(etat);
     fenetre.af_resultat_tirage();
-    fenetre.Label5->DefinirTexte("");
-    fenetre.CentrerLabel(fenetre.Label5);
-    fenetre.etat.resultat_partie = "perdu";
+    Label5(fenetre)->DefinirTexte("");
+    fenetre.CentrerLabel(Label5(fenetre));
+    etat.resultat_partie = "perdu";
+    fenetre.DefinirEtat(etat);
 
     fenetre.show();
     if (!QTest::qWaitForWindowExposed(&fenetre)) return 1;
@@ -58,7 +63,7 @@ int main(int argc, char** argv)
     if (secondes) QTest::qWait(1000 * secondes);
 
     // The end-of-game dialog over it, written beside the window's picture.
-    DialogueFin fin(VersQString(MessageFinPartie(fenetre.etat)));
+    DialogueFin fin(VersQString(MessageFinPartie(etat)));
     fin.show();
     if (!QTest::qWaitForWindowExposed(&fin)) return 1;
     QTest::qWait(300);

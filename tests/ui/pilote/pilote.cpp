@@ -40,6 +40,7 @@
 #include <thread>
 
 #include "ui/dialogue_fin.h"
+#include "tests/ui/controles_fenetre.h"
 #include "ui/fenetre.h"
 #include "ui/plateforme_qt.h"
 #include "ui/programme.h"
@@ -66,7 +67,7 @@ void DireGeometrie(const char* quoi, const QWidget& fenetre)
 void Jouer(TForm1& fenetre, const std::string& lettres)
 {
     for (char lettre : lettres) {
-        for (Panneau* p : fenetre.panneaux_lettres)
+        for (Panneau* p : Lettres(fenetre))
             if (p && p->Texte() == std::string(1, lettre)) QTest::mouseClick(p, Qt::LeftButton);
     }
 }
@@ -79,7 +80,7 @@ void Commande(TForm1& fenetre, const std::string& ligne)
     if (verbe == "jouer") {
         Jouer(fenetre, reste);
     } else if (verbe == "longueur" || verbe == "essais") {
-        GroupeRadio* groupe = verbe == "longueur" ? fenetre.RadioGroup_longueur_mot : fenetre.RadioGroup_nb_essais;
+        GroupeRadio* groupe = verbe == "longueur" ? RadioGroup_longueur_mot(fenetre) : RadioGroup_nb_essais(fenetre);
         if (QRadioButton* bouton = groupe->Bouton(std::stoi(reste))) bouton->click();
     } else if (verbe == "quitter") {
         fenetre.close();
@@ -128,14 +129,14 @@ int main(int argc, char** argv)
             Dire("boite " + boite->text().toStdString());
             if (accepter && !boite->buttons().isEmpty()) boite->buttons().first()->click();
         }
-        if (auto* fin = qobject_cast<DialogueFin*>(modal); fin && continuer) fin->Bouton(1)->click();
+        if (auto* fin = qobject_cast<DialogueFin*>(modal); fin && continuer) fin->Bouton(ChoixFinPartie::Continuer)->click();
     });
     veille.start(20);
 
     if (geometrie) {
     const auto jouer = [&] {
         for (char lettre : lettres) {
-            for (Panneau* p : fenetre.panneaux_lettres)
+            for (Panneau* p : Lettres(fenetre))
                 if (p && p->Texte() == std::string(1, lettre)) QTest::mouseClick(p, Qt::LeftButton);
         }
         Dire("pret");
