@@ -87,9 +87,14 @@ TEST_F(SessionFichiersTest, TheFilesGoBesideTheProgramOnlyWhereThePlayerMayWrite
             EXPECT_EQ(s.Chemins().fichier_historique, HistoriqueProg());
             EXPECT_FALSE(Existe(Joueur()));
         }
-        // The default list stays the program folder's, wherever the files go.
+        // The default list stays the program folder's, wherever the files go; the settings
+        // reach the chosen folder, and nothing reaches a protected one.
         s.ListeParDefaut({});
         EXPECT_EQ(s.DossierListe(), d.Chemin("prog") + SEPARATEUR + SEPARATEUR + "dictionnaires");
+        EXPECT_EQ(d.Lire("prog/trivelle.ini").empty(), c.protege || c.chez_le_joueur);
+        if (c.chez_le_joueur)
+            EXPECT_EQ(d.Lire("joueur/trivelle.ini"),
+                      DixLignes({CheminVersLigne(s.DossierListe()), "mini liste 1461 mots.txt", "0", "0", "11597567"}));
     }
 }
 

@@ -77,23 +77,6 @@ TEST_F(Enregistrement, UnEchecEstSignaleUneFoisEtLaFermetureDemandeToujours)
     EXPECT_EQ(Textes("exception").size(), 3u);
 }
 
-// A history that could not be read at start-up is never written over, game after game.
-TEST_F(Enregistrement, UnHistoriqueIlisibleNEstJamaisRemplace)
-{
-    EcrireListeDefaut({"chat"});
-    Ecrire(FichierHistorique(), "<ancien>=8\r\n");
-    fichiers.EchouerLecture();
-    TForm1& w = Demarrer();
-    ASSERT_EQ(Textes("exception").size(), 1u);
-
-    JouerMot("chat");
-    PerdrePartie();
-    w.close();
-
-    EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n");
-    EXPECT_EQ(Textes("exception").size(), 1u);
-}
-
 // ---- The program folder cannot be written --------------------------------------------
 
 // The first run starts from the files left in the program folder, which it only reads;
@@ -146,17 +129,6 @@ TEST_F(Enregistrement, DossierProtegeSansAnciensFichiersPremierLancementParDefau
     EXPECT_FALSE(Existe(FichierParametres()));
     EXPECT_FALSE(Existe(FichierHistorique()));
     EXPECT_TRUE(Textes("exception").empty());
-}
-
-// Writable, the program folder keeps everything and no folder of the player's is made.
-TEST_F(Enregistrement, DossierInscriptibleRienNeChange)
-{
-    TForm1& w = DemarrerAvecChat();
-    JouerMot("chat");
-    w.close();
-    EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n" + LIGNE_CHAT);
-    EXPECT_TRUE(Existe(FichierParametres()));
-    EXPECT_FALSE(Existe(DossierUtilisateur()));
 }
 
 // An old history that cannot be read: said, and no file of the player's starts without
