@@ -81,6 +81,8 @@ const std::vector<DescriptionControle>& Disposition()
 {
     using G = GenreControle;
     using P = Police;
+    // One row per control, wider than the line limit: the table reads as a table.
+    // clang-format off
     static const std::vector<DescriptionControle> table = {
         // nom, genre, {left, top, width, height}, texte, police, px, gras, couleur, visible, infobulle, tab
         // The keyboard starts at the alphabet; the speed button is a stop before the list's
@@ -122,6 +124,7 @@ const std::vector<DescriptionControle>& Disposition()
         {"Button_web_mot", G::Bouton, {1008, 248, 345, 33}, "recherche web : définition "_w, P::SansSerif, 13, false, clWindowText, false, "", 9, {}, 0},
         {"Panel1", G::Panneau, {232, 64, 65, 49}, "patienter, lecture de la liste ...", P::Arial, 27, false, clWindowText, false, "", -1, {}, 0},
     };
+    // clang-format on
     return table;
 }
 
