@@ -21,7 +21,9 @@ int main(int argc, char* argv[])
     // system's translations, or from the program's own copy where it carries one (Windows).
     QTranslator traduction_qt;
     const QLocale francais(QLocale::French);
-    if (traduction_qt.load(francais, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (traduction_qt.load(francais,
+                           QStringLiteral("qtbase"),
+                           QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
         traduction_qt.load(francais, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/traductions")))
         QApplication::installTranslator(&traduction_qt);

@@ -59,12 +59,11 @@ void* Allouer(std::size_t n)
 void Liberer(void* p)
 {
     if (!p) return;
-    if (compter.load(std::memory_order_relaxed))
-        octets_vivants -= static_cast<long long>(TailleReelle(p, 0));
+    if (compter.load(std::memory_order_relaxed)) octets_vivants -= static_cast<long long>(TailleReelle(p, 0));
     std::free(p);
 }
 
-}  // namespace
+}   // namespace
 
 void* operator new(std::size_t n) { return Allouer(n); }
 void* operator new[](std::size_t n) { return Allouer(n); }
@@ -160,8 +159,8 @@ void CompteursMemoire(benchmark::State& state, const std::string& chemin, bool c
             ChargerListe(liste, etat, chemin, 1);
             tenus = octets_vivants.load() - avant;
             state.counters["mots"] = static_cast<double>(liste.mots.size());
-            state.counters["tenus_calcul"] = static_cast<double>(
-                OctetsTenus(liste.mots) + OctetsTenus(liste.definitions));
+            state.counters["tenus_calcul"] =
+                static_cast<double>(OctetsTenus(liste.mots) + OctetsTenus(liste.definitions));
         } else {
             const auto lignes = DecouperLignes(LireFichierEntier(chemin));
             tenus = octets_vivants.load() - avant;
@@ -282,7 +281,9 @@ BENCHMARK(BM_CoteACoteDictionnaireFrancais)->UseManualTime()->Unit(benchmark::kM
 void BM_Rapports(benchmark::State& state)
 {
     for (auto _ : state) {}
-    const struct { const char *compteur, *charger, *lire; } rapports[] = {
+    const struct {
+        const char *compteur, *charger, *lire;
+    } rapports[] = {
         {"rapport_generee", "generee_charger", "generee_lire"},
         {"rapport_dictionnaire", "dictionnaire_charger", "dictionnaire_lire"},
     };
@@ -294,7 +295,7 @@ void BM_Rapports(benchmark::State& state)
 }
 BENCHMARK(BM_Rapports)->Iterations(1);
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -41,7 +41,8 @@ public:
     {
         dossier_ = fs::temp_directory_path() / ("trivelle_bench_clic_" + std::to_string(std::random_device{}()));
         fs::create_directories(dossier_ / "dictionnaires");
-        std::ofstream(dossier_ / "dictionnaires" / NOM_LISTE_PAR_DEFAUT, std::ios::binary) << mot << ";une definition\r\n";
+        std::ofstream(dossier_ / "dictionnaires" / NOM_LISTE_PAR_DEFAUT, std::ios::binary)
+            << mot << ";une definition\r\n";
         fenetre_ = std::make_unique<TForm1>(plateforme_, (dossier_ / "trivelle").string());
         fenetre_->Proteger([this] { fenetre_->FormCreate(fenetre_.get()); });
         fenetre_->show();
@@ -143,8 +144,13 @@ void BM_ClicLettreTrouvee(benchmark::State& state)
     // The mask's font size after the run: below its 50 points, the shrinking ran.
     state.counters["points_masque"] = w->findChild<Etiquette*>(QStringLiteral("Label_masque"))->TaillePoints();
 }
-BENCHMARK(BM_ClicLettreTrouvee)->Arg(0)->Arg(1)->ArgName("peinture")->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_ClicLettreTrouvee)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("peinture")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 
 // A letter absent from the word: the wrong-letters line grows and is centred again.
 void BM_ClicLettreAbsente(benchmark::State& state)
@@ -195,8 +201,12 @@ void BM_ClicGagnant(benchmark::State& state)
     if (resultats && evenements && w->Resultats()->Chiffres().parties != static_cast<int>(temps.size()))
         state.SkipWithError("the window did not count every game");
 }
-BENCHMARK(BM_ClicGagnant)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"resultats", "evenements"})->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_ClicGagnant)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"resultats", "evenements"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200);
 
 // The window's live update alone, for a pane of that many lines: the pane's text, the
 // count, the definitions from the list and every table and chart filled again.
@@ -225,9 +235,14 @@ void BM_MiseAJourResultats(benchmark::State& state)
     state.counters["mediane_ms"] = Mediane(temps) * 1e3;
     state.counters["parties"] = w->Resultats()->Chiffres().parties;
 }
-BENCHMARK(BM_MiseAJourResultats)->Arg(1000)->Arg(100000)->ArgName("lignes")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MiseAJourResultats)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("lignes")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) { return ExecuterBenchmarksFenetre(argc, argv); }

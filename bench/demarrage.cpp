@@ -80,7 +80,8 @@ const std::string& DossierProgramme()
     static const std::string dossier = [] {
         // A child started by the benchmark works in its parent's folder.
         if (const char* parent = std::getenv("TRIVELLE_BENCH_DOSSIER")) return std::string(parent);
-        const fs::path d = fs::temp_directory_path() / ("trivelle_bench_demarrage_" + std::to_string(std::random_device{}()));
+        const fs::path d =
+            fs::temp_directory_path() / ("trivelle_bench_demarrage_" + std::to_string(std::random_device{}()));
         fs::create_directories(d / "dictionnaires");
         fs::copy_file(TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt",
                       d / "dictionnaires" / NOM_LISTE_PAR_DEFAUT);
@@ -231,7 +232,7 @@ int Role(const std::string& role, int argc, char** argv)
     _exit(ok ? 0 : 1);
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

@@ -30,8 +30,16 @@ namespace {
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
 
-const QSize TAILLES[] = {{1378, 726}, {1100, 600}, {1916, 1076}, {800, 1000}, {1800, 500},
-                         {1500, 800}, {1024, 560}, {1280, 700}, {2000, 1040}, {900, 480}};
+const QSize TAILLES[] = {{1378, 726},
+                         {1100, 600},
+                         {1916, 1076},
+                         {800, 1000},
+                         {1800, 500},
+                         {1500, 800},
+                         {1024, 560},
+                         {1280, 700},
+                         {2000, 1040},
+                         {900, 480}};
 
 double Mediane(std::vector<double> v)
 {
@@ -46,7 +54,8 @@ public:
     {
         dossier_ = fs::temp_directory_path() / ("trivelle_bench_echelle_" + std::to_string(std::random_device{}()));
         fs::create_directories(dossier_ / "dictionnaires");
-        fs::copy_file(TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt", dossier_ / "dictionnaires" / NOM_LISTE_PAR_DEFAUT);
+        fs::copy_file(TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt",
+                      dossier_ / "dictionnaires" / NOM_LISTE_PAR_DEFAUT);
         fenetre_ = std::make_unique<TForm1>(plateforme_, (dossier_ / "trivelle").string());
         fenetre_->Proteger([this] { fenetre_->FormCreate(fenetre_.get()); });
         fenetre_->show();
@@ -76,10 +85,13 @@ bool Redimensionner(TForm1& fenetre, QSize taille, bool peindre)
     QElapsedTimer limite;
     limite.start();
     const int pixels = Echelle::PourClient(taille).PixelsPolice(DescriptionDe("Label1").pixels);
-    while ((fenetre.size() != taille || fenetre.findChild<Etiquette*>(QStringLiteral("Label1"))->font().pixelSize() != pixels) && limite.elapsed() < 5000)
+    while ((fenetre.size() != taille ||
+            fenetre.findChild<Etiquette*>(QStringLiteral("Label1"))->font().pixelSize() != pixels) &&
+           limite.elapsed() < 5000)
         QCoreApplication::processEvents();
     if (peindre) fenetre.repaint();
-    return fenetre.size() == taille && fenetre.findChild<Etiquette*>(QStringLiteral("Label1"))->font().pixelSize() == pixels;
+    return fenetre.size() == taille &&
+           fenetre.findChild<Etiquette*>(QStringLiteral("Label1"))->font().pixelSize() == pixels;
 }
 
 void Mesurer(benchmark::State& state, bool peindre)
@@ -110,6 +122,6 @@ void BM_MiseAEchelleEtPeinture(benchmark::State& state) { Mesurer(state, true); 
 BENCHMARK(BM_MiseAEchelle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_MiseAEchelleEtPeinture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv) { return ExecuterBenchmarksFenetre(argc, argv); }

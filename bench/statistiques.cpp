@@ -88,8 +88,13 @@ void BM_CompterResultats(benchmark::State& state)
     state.counters["octets"] = static_cast<double>(texte.size());
     if (lignes == 100000) state.counters["sous_50_ms"] = mediane_ms < 50 ? 1 : 0;
 }
-BENCHMARK(BM_CompterResultats)->Arg(1000)->Arg(100000)->ArgName("lignes")->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_CompterResultats)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->ArgName("lignes")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 // The lost words of a 100,000-line pane, with their definitions from a list of 300,000
 // entries (about the size of a whole-language list).
@@ -99,14 +104,15 @@ void BM_MotsARevoir(benchmark::State& state)
     ListeMots liste;
     liste.mots = mots;
     liste.definitions.assign(mots.size(), "une définition assez longue pour ne pas tenir en place"_w);
-    const Statistiques s = CompterResultats(Historique(100000, std::vector<std::string>(mots.begin(), mots.begin() + 50000)));
+    const Statistiques s =
+        CompterResultats(Historique(100000, std::vector<std::string>(mots.begin(), mots.begin() + 50000)));
     std::size_t avec_definition = 0;
     for (auto _ : state) {
         const auto debut = Horloge::now();
         const std::vector<MotARevoir> revoir = MotsARevoir(s.mots_perdus, liste);
         state.SetIterationTime(std::chrono::duration<double>(Horloge::now() - debut).count());
-        avec_definition = static_cast<std::size_t>(std::count_if(revoir.begin(), revoir.end(),
-                                                                  [](const MotARevoir& m) { return !m.definition.empty(); }));
+        avec_definition = static_cast<std::size_t>(
+            std::count_if(revoir.begin(), revoir.end(), [](const MotARevoir& m) { return !m.definition.empty(); }));
     }
     state.counters["mots_perdus"] = static_cast<double>(s.mots_perdus.size());
     state.counters["avec_definition"] = static_cast<double>(avec_definition);
@@ -114,6 +120,6 @@ void BM_MotsARevoir(benchmark::State& state)
 }
 BENCHMARK(BM_MotsARevoir)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-}  // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

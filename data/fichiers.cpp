@@ -100,7 +100,10 @@ void SynchroniserDossier(const fs::path& dossier)
 // ---- Portable from here on ----------------------------------------------------------------
 
 struct FermerFichier {
-    void operator()(std::FILE* f) const { if (f) std::fclose(f); }
+    void operator()(std::FILE* f) const
+    {
+        if (f) std::fclose(f);
+    }
 };
 using Fichier = std::unique_ptr<std::FILE, FermerFichier>;
 
@@ -139,7 +142,7 @@ Fichier CreerTemporaire(const fs::path& cible, fs::path& temporaire)
     return nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 ErreurFichier ErreurFichier::Ouverture(const std::string& chemin)
 {

@@ -26,7 +26,4 @@ void EcrireHistorique(const std::string& fichier_historique, const std::string& 
     fichiers.EcrireAtomique(fichier_historique, texte);
 }
 
-std::string MotDeLigneHistorique(const std::string& ligne)
-{
-    return ExtraireChamp(SousTexte(ligne, 2, 255), 1, '>');
-}
+std::string MotDeLigneHistorique(const std::string& ligne) { return ExtraireChamp(SousTexte(ligne, 2, 255), 1, '>'); }

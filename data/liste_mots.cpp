@@ -113,7 +113,7 @@ bool AvecOctetHaut(std::string_view texte)
     return ou >= 0x80;
 }
 
-}  // namespace
+}   // namespace
 
 void ReparerChamp(std::string& champ)
 {
@@ -126,10 +126,7 @@ void ReparerChamp(std::string& champ)
 namespace {
 
 // The text a list file holds: everything before its first NUL.
-std::string_view AvantNul(std::string_view contenu)
-{
-    return contenu.substr(0, contenu.find('\0'));
-}
+std::string_view AvantNul(std::string_view contenu) { return contenu.substr(0, contenu.find('\0')); }
 
 // Calls f with each raw line of a list file's bytes, as views into them: CR LF, lone CR
 // and lone LF each end a line, the first NUL ends the text, a final break adds no line.
@@ -183,7 +180,7 @@ private:
     std::uint64_t etat_;
 };
 
-}  // namespace
+}   // namespace
 
 int LongueurMinimale(int indice_longueur)
 {
@@ -257,7 +254,7 @@ bool DecouperChamps(std::string_view ligne, Champs& champs)
 
 std::size_t Minimum(int longueur_min) { return static_cast<std::size_t>(std::max(longueur_min, 1)); }
 
-}  // namespace
+}   // namespace
 
 bool AnalyserLigne(std::string_view ligne, int longueur_min, std::string& mot, std::string& definition)
 {
@@ -336,10 +333,7 @@ MotTire TirerMotAuHasard(const ListeMots& liste, std::uint32_t graine)
     return tire;
 }
 
-MotTire TirerMotAuHasard(const ListeMots& liste)
-{
-    return TirerMotAuHasard(liste, MillisecondesDepuisMinuit());
-}
+MotTire TirerMotAuHasard(const ListeMots& liste) { return TirerMotAuHasard(liste, MillisecondesDepuisMinuit()); }
 
 std::uint32_t MillisecondesDepuisMinuit()
 {

@@ -14,8 +14,13 @@
 // mots and definitions are parallel: entry i is mots[i] with definitions[i]. The loader
 // reads a file's raw lines straight from its bytes and keeps none of them (a large list
 // would cost about half as much again).
-struct ListeMots { std::vector<std::string> mots, definitions; };
-struct MotTire   { bool tire = false; std::string mot_tire, definition_tiree; };
+struct ListeMots {
+    std::vector<std::string> mots, definitions;
+};
+struct MotTire {
+    bool tire = false;
+    std::string mot_tire, definition_tiree;
+};
 
 // Minimum word length for the word-length option (rules/options.h): 1, 5, 7, 9; 1 for
 // any other index.

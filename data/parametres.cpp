@@ -51,7 +51,7 @@ std::vector<std::string> LignesParametres(std::string_view contenu, int maximum)
     return lignes;
 }
 
-}  // namespace
+}   // namespace
 
 CheminsProgramme CheminsDuProgramme(const std::string& chemin_programme)
 {
@@ -123,7 +123,7 @@ void ReecrireParametres(const std::string& fichier, const std::vector<std::pair<
     }
 }
 
-}  // namespace
+}   // namespace
 
 void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero, SystemeFichiers& fichiers)
 {
@@ -146,11 +146,12 @@ void DefinirAvertissementParametre(std::function<void(const std::string&)> affic
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
                       int indice_longueur, int indice_essais, int32_t couleur, SystemeFichiers& fichiers)
 {
-    ReecrireParametres(fichier, {{1, CheminVersLigne(dossier_liste)},
-                                 {2, CheminVersLigne(nom_liste)},
-                                 {3, TexteDecimal(indice_longueur)},
-                                 {4, TexteDecimal(indice_essais)},
-                                 {5, TexteDecimal(couleur)}},
+    ReecrireParametres(fichier,
+                       {{1, CheminVersLigne(dossier_liste)},
+                        {2, CheminVersLigne(nom_liste)},
+                        {3, TexteDecimal(indice_longueur)},
+                        {4, TexteDecimal(indice_essais)},
+                        {5, TexteDecimal(couleur)}},
                        fichiers);
 }
 
@@ -169,6 +170,5 @@ void ReprendreFichier(const std::string& ancien, const std::string& nouveau, Sys
     const std::string contenu = fichiers.Lire(ancien);
     try {
         fichiers.EcrireAtomique(nouveau, contenu);
-    } catch (const ErreurFichier&) {
-    }
+    } catch (const ErreurFichier&) {}
 }

@@ -10,7 +10,9 @@
 constexpr int max_parametre = 10;
 constexpr int32_t COULEUR_FOND_DEFAUT = 11597567;   // RGB(255,246,176)
 
-struct CheminsProgramme { std::string dossier_programme, fichier_parametres, fichier_historique; };
+struct CheminsProgramme {
+    std::string dossier_programme, fichier_parametres, fichier_historique;
+};
 
 // From the executable's full path: its folder with a final separator, the path with
 // its extension replaced by ".ini", and the folder followed by "<sep>mem_1.txt".
@@ -18,7 +20,7 @@ CheminsProgramme CheminsDuProgramme(const std::string& chemin_programme);
 
 // The default word list: dossier_programme + "<sep>dictionnaires" and its file name.
 std::string DossierListeParDefaut(const CheminsProgramme& chemins);
-extern const char* const NOM_LISTE_PAR_DEFAUT;      // "mini liste 1461 mots.txt"
+extern const char* const NOM_LISTE_PAR_DEFAUT;   // "mini liste 1461 mots.txt"
 
 // dossier_liste, the separator, nom_liste: a plain concatenation.
 std::string ComposerCheminListe(const std::string& dossier_liste, const std::string& nom_liste);
@@ -29,7 +31,8 @@ std::string TitreApplication(const std::string& chemin_programme);
 
 // Line `numero` of the settings file, "" when it has fewer lines, numero < 1, or the
 // file is missing or unreadable. Never reports an error.
-std::string LireParametre(const std::string& fichier, int numero, SystemeFichiers& fichiers = SystemeFichiers::Systeme());
+std::string LireParametre(const std::string& fichier, int numero,
+                          SystemeFichiers& fichiers = SystemeFichiers::Systeme());
 
 // Sets line `numero` (1 to 10) and keeps the other nine; the file always gets exactly
 // 10 lines ended by CR LF, replaced atomically. A write that cannot be done changes

@@ -6,10 +6,10 @@
 #include "rules/texte.h"
 
 SessionFichiers::SessionFichiers(std::string chemin_programme, SystemeFichiers& fichiers)
-    : fichiers_(fichiers), chemin_programme_(std::move(chemin_programme)),
+    : fichiers_(fichiers),
+      chemin_programme_(std::move(chemin_programme)),
       programme_(CheminsDuProgramme(chemin_programme_))
-{
-}
+{}
 
 // Installed for all users, the program folder is read-only to the player (and under
 // Windows' Program Files it is the wrong place even when it can be written): the settings
@@ -111,8 +111,13 @@ void SessionFichiers::EnregistrerParametresModifies(const OptionsEnregistrees& o
 
 void SessionFichiers::SauverParametres(const OptionsEnregistrees& options)
 {
-    ::SauverParametres(chemins_.fichier_parametres, dossier_liste_, nom_liste_, options.indice_longueur,
-                       options.indice_essais, options.couleur, fichiers_);
+    ::SauverParametres(chemins_.fichier_parametres,
+                       dossier_liste_,
+                       nom_liste_,
+                       options.indice_longueur,
+                       options.indice_essais,
+                       options.couleur,
+                       fichiers_);
 }
 
 // Each ended game reaches the file at once, so that no kill or crash loses it; reporting

@@ -82,10 +82,10 @@ public:
     // The settings file, read at start-up. ParametresExistent false: the start-up takes
     // the default list (ListeParDefaut), which stores every setting at once.
     bool ParametresExistent() const;
-    void ReprendreListeDesParametres();   // lines 1 and 2: the list to play
-    int IndiceLongueurEnregistre() const;  // line 3, 0 when unreadable
-    int IndiceEssaisEnregistre() const;    // line 4, 0 when unreadable
-    int32_t CouleurEnregistree() const;    // line 5, the default colour when unreadable
+    void ReprendreListeDesParametres();     // lines 1 and 2: the list to play
+    int IndiceLongueurEnregistre() const;   // line 3, 0 when unreadable
+    int IndiceEssaisEnregistre() const;     // line 4, 0 when unreadable
+    int32_t CouleurEnregistree() const;     // line 5, the default colour when unreadable
     void ListeParDefaut(const OptionsEnregistrees& options);
 
     // ---- The list in play --------------------------------------------------------------------

@@ -52,12 +52,9 @@ bool LireTete(std::string_view tete, int& longueur)
     return LireEntier(tete.substr(debut_chiffres), longueur);
 }
 
-bool EstVide(std::string_view ligne)
-{
-    return std::all_of(ligne.begin(), ligne.end(), EstBlanc);
-}
+bool EstVide(std::string_view ligne) { return std::all_of(ligne.begin(), ligne.end(), EstBlanc); }
 
-}  // namespace
+}   // namespace
 
 bool LireLigneHistorique(const std::string& ligne, PartieLue& partie)
 {
@@ -104,7 +101,7 @@ Statistiques CompterResultats(std::string_view texte_historique)
     std::vector<unsigned char> resultats;   // 1 for a won game, in order
     std::vector<std::string> perdus;        // in order, repeats included
     int serie_gagnante = 0;
-    int gagnees_glissantes = 0;             // won games among the last 20
+    int gagnees_glissantes = 0;   // won games among the last 20
     PartieLue partie;
     std::string ligne;   // one buffer for every line
 

@@ -23,10 +23,10 @@ struct ListeMots;
 
 // One game line, read.
 struct PartieLue {
-    std::string mot;     // as the web lookup reads it
-    int longueur = 0;    // the N of "<word>=N": the word's length as the game counted it
+    std::string mot;    // as the web lookup reads it
+    int longueur = 0;   // the N of "<word>=N": the word's length as the game counted it
     bool gagnee = false;
-    int fautes = 0;      // the Y of "Y faux": the wrong letters played
+    int fautes = 0;   // the Y of "Y faux": the wrong letters played
 };
 
 // True for a game line, whose figures then go into partie (untouched otherwise).
@@ -37,12 +37,16 @@ bool LireLigneHistorique(const std::string& ligne, PartieLue& partie);
 // 7 to 8, 9 to 11, 12 and more.
 
 inline constexpr int NB_TRANCHES_LONGUEUR = 5;
-struct TrancheLongueur { int min, max; };   // max -1: no upper bound
+struct TrancheLongueur {
+    int min, max;
+};   // max -1: no upper bound
 inline constexpr std::array<TrancheLongueur, NB_TRANCHES_LONGUEUR> TRANCHES_LONGUEUR{
     {{0, 4}, {5, 6}, {7, 8}, {9, 11}, {12, -1}}};
 int TrancheDeLongueur(int longueur);   // 0 .. NB_TRANCHES_LONGUEUR - 1
 
-struct CompteParties { int parties = 0, gagnees = 0; };
+struct CompteParties {
+    int parties = 0, gagnees = 0;
+};
 
 // ---- The figures ----------------------------------------------------------------------
 
@@ -51,13 +55,13 @@ inline constexpr int PARTIES_GLISSANTES = 20;
 
 struct Statistiques {
     int parties = 0, gagnees = 0, perdues = 0;
-    int lignes_ignorees = 0;          // lines that hold text but are no game line
+    int lignes_ignorees = 0;   // lines that hold text but are no game line
 
     // The games of the same result at the end of the history (0 without any game), and
     // that result.
     int serie_en_cours = 0;
     bool serie_gagnante = false;
-    int meilleure_serie = 0;          // the longest run of won games
+    int meilleure_serie = 0;   // the longest run of won games
 
     // Sums of the wrong letters, over the won and over the lost games.
     long long fautes_gagnees = 0, fautes_perdues = 0;
@@ -84,7 +88,9 @@ long long MoyenneEnDixiemes(long long somme, long long nombre);
 
 // ---- Words to review -------------------------------------------------------------------
 
-struct MotARevoir { std::string mot, definition; };   // definition empty when none
+struct MotARevoir {
+    std::string mot, definition;
+};   // definition empty when none
 
 // The lost words, in their order, each with the definition of the first entry of the list
 // spelt exactly as it (the same bytes, as the list spells it); none when the list holds no

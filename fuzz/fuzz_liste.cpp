@@ -7,7 +7,8 @@
 #include "data/liste_mots.h"
 #include "fuzz_commun.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
+{
     if (taille == 0) return 0;
     static const std::string chemin = FichierDeTravail("liste.txt");
     const int longueur_min = LongueurMinimale(donnees[0] % 5 - 1);

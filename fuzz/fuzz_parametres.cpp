@@ -10,7 +10,8 @@
 
 namespace {
 // Counts the lines as the settings reader sees them: CR or CR LF ends a line, Ctrl-Z ends the text.
-int NbLignes(const std::string& contenu) {
+int NbLignes(const std::string& contenu)
+{
     int n = 0;
     for (size_t i = 0; i < contenu.size(); ++i) {
         if (contenu[i] == '\x1a') return n + 1;
@@ -22,12 +23,13 @@ int NbLignes(const std::string& contenu) {
     }
     return contenu.empty() ? 0 : n + 1;
 }
-}  // namespace
+}   // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
+{
     if (taille < 2) return 0;
     static const std::string chemin = FichierDeTravail("parametres.ini");
-    const int numero = donnees[0] % 12;        // 0 and 11 too: both must store nothing
+    const int numero = donnees[0] % 12;   // 0 and 11 too: both must store nothing
     // The value: a few bytes of the input with the line-ending bytes taken out.
     std::string valeur;
     const size_t longueur_valeur = donnees[1] % 16;

@@ -14,7 +14,8 @@
 namespace {
 
 // An independent reading of the two integer forms, to compare StrToIntDefaut with.
-std::optional<int32_t> EntierReference(const std::string& t) {
+std::optional<int32_t> EntierReference(const std::string& t)
+{
     size_t i = 0;
     while (i < t.size() && t[i] == ' ') ++i;
     const std::string r = t.substr(i);
@@ -56,7 +57,8 @@ std::optional<int32_t> EntierReference(const std::string& t) {
 
 // The repair loop read literally: one replacement of each pair per pass, passes while a
 // lead byte remains and fewer passes than characters, stopping after a pass that changed nothing.
-std::string CorrigerReference(std::string t) {
+std::string CorrigerReference(std::string t)
+{
     size_t passes = 0;
     while (std::any_of(t.begin(), t.end(), EstDeclencheurAccent) && passes < t.size()) {
         ++passes;
@@ -70,9 +72,10 @@ std::string CorrigerReference(std::string t) {
     return t;
 }
 
-}  // namespace
+}   // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
+{
     if (taille < 2) return 0;
     const uint8_t choix = donnees[0];
     const uint8_t argument = donnees[1];
@@ -83,8 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         std::optional<int32_t> obtenu;
         try {
             obtenu = StrToIntDefaut(texte, 12345);
-        } catch (const ErreurConversion&) {
-        }
+        } catch (const ErreurConversion&) {}
         const std::optional<int32_t> attendu = texte.empty() ? std::optional<int32_t>(12345) : EntierReference(texte);
         if (obtenu != attendu) Echec("StrToIntDefaut disagrees with the reference");
         break;

@@ -5,16 +5,16 @@
 // is no option: each reader says what it does then.
 
 // The word-length option: the words kept from a list.
-inline constexpr int INDICE_LONGUEUR_TOUS = 0;       // "tous"
-inline constexpr int INDICE_LONGUEUR_5 = 1;          // ">= 5 lettres"
-inline constexpr int INDICE_LONGUEUR_7 = 2;          // ">= 7 lettres"
-inline constexpr int INDICE_LONGUEUR_9 = 3;          // ">= 9 lettres"
+inline constexpr int INDICE_LONGUEUR_TOUS = 0;   // "tous"
+inline constexpr int INDICE_LONGUEUR_5 = 1;      // ">= 5 lettres"
+inline constexpr int INDICE_LONGUEUR_7 = 2;      // ">= 7 lettres"
+inline constexpr int INDICE_LONGUEUR_9 = 3;      // ">= 9 lettres"
 inline constexpr int NB_OPTIONS_LONGUEUR = 4;
 
 // The tries option: the tries a game allows.
-inline constexpr int INDICE_ESSAIS_5 = 0;                  // "5 vies"
-inline constexpr int INDICE_ESSAIS_7 = 1;                  // "7 vies"
-inline constexpr int INDICE_ESSAIS_LONGUEUR = 2;           // "nombres de lettres"
-inline constexpr int INDICE_ESSAIS_LONGUEUR_ET_DEMIE = 3;  // "nombres de lettres x 1,5"
-inline constexpr int INDICE_ESSAIS_SANS_LIMITE = 4;        // "sans limite"
+inline constexpr int INDICE_ESSAIS_5 = 0;                   // "5 vies"
+inline constexpr int INDICE_ESSAIS_7 = 1;                   // "7 vies"
+inline constexpr int INDICE_ESSAIS_LONGUEUR = 2;            // "nombres de lettres"
+inline constexpr int INDICE_ESSAIS_LONGUEUR_ET_DEMIE = 3;   // "nombres de lettres x 1,5"
+inline constexpr int INDICE_ESSAIS_SANS_LIMITE = 4;         // "sans limite"
 inline constexpr int NB_OPTIONS_ESSAIS = 5;

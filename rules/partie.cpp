@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int32_t ESSAIS_MAX_LIMITE = 25;      // tries allowed at most, unlimited apart
-constexpr int32_t ESSAIS_MIN_ADMIS = 2;        // below this the game gets ESSAIS_PLANCHER
+constexpr int32_t ESSAIS_MAX_LIMITE = 25;   // tries allowed at most, unlimited apart
+constexpr int32_t ESSAIS_MIN_ADMIS = 2;     // below this the game gets ESSAIS_PLANCHER
 constexpr int32_t ESSAIS_PLANCHER = 3;
 constexpr int32_t ESSAIS_AFFICHABLES = 1000;   // above this the counter reads "---"
 constexpr int32_t LARGEUR_TETE_HISTORIQUE = 15;
@@ -17,43 +17,49 @@ constexpr int32_t LARGEUR_TETE_HISTORIQUE = 15;
 bool EstLettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Which upper-case bytes occur among the letters found, letters matched without case.
-std::array<bool, 256> MajusculesTrouvees(const std::string& lettres_trouvees) {
+std::array<bool, 256> MajusculesTrouvees(const std::string& lettres_trouvees)
+{
     std::array<bool, 256> trouvees{};
     for (char c : lettres_trouvees) trouvees[static_cast<unsigned char>(VersMajuscule(c))] = true;
     return trouvees;
 }
 
-bool EstTrouvee(const std::array<bool, 256>& trouvees, char c) {
+bool EstTrouvee(const std::array<bool, 256>& trouvees, char c)
+{
     return trouvees[static_cast<unsigned char>(VersMajuscule(c))];
 }
 
 // Every letter of the folded word has been played: the only test of completion, since
 // a "_" in the mask may also be a character of the word itself.
-bool MotComplet(const EtatPartie& etat) {
+bool MotComplet(const EtatPartie& etat)
+{
     const auto trouvees = MajusculesTrouvees(etat.lettres_trouvees);
     for (char c : etat.mot_sans_accents)
         if (EstLettre(c) && !EstTrouvee(trouvees, c)) return false;
     return true;
 }
 
-int32_t EssaisAutorises(int indice_essais, int32_t precedent, std::size_t longueur) {
+int32_t EssaisAutorises(int indice_essais, int32_t precedent, std::size_t longueur)
+{
     int64_t essais;
     switch (indice_essais) {
-        case INDICE_ESSAIS_5: essais = 5; break;
-        case INDICE_ESSAIS_7: essais = 7; break;
-        case INDICE_ESSAIS_LONGUEUR: essais = static_cast<int64_t>(longueur); break;
-        case INDICE_ESSAIS_LONGUEUR_ET_DEMIE: essais = static_cast<int64_t>(longueur) * 3 / 2; break;
-        case INDICE_ESSAIS_SANS_LIMITE: essais = ESSAIS_SANS_LIMITE; break;
-        default: essais = precedent; break;
+    case INDICE_ESSAIS_5: essais = 5; break;
+    case INDICE_ESSAIS_7: essais = 7; break;
+    case INDICE_ESSAIS_LONGUEUR: essais = static_cast<int64_t>(longueur); break;
+    case INDICE_ESSAIS_LONGUEUR_ET_DEMIE: essais = static_cast<int64_t>(longueur) * 3 / 2; break;
+    case INDICE_ESSAIS_SANS_LIMITE: essais = ESSAIS_SANS_LIMITE; break;
+    default: essais = precedent; break;
     }
     if (essais < ESSAIS_MIN_ADMIS) essais = ESSAIS_PLANCHER;
     if (essais != ESSAIS_SANS_LIMITE && essais > ESSAIS_MAX_LIMITE) essais = ESSAIS_MAX_LIMITE;
     return static_cast<int32_t>(essais);
 }
 
-}  // namespace
+}   // namespace
 
-void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::string& definition_tiree, int indice_essais) {
+void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::string& definition_tiree,
+                    int indice_essais)
+{
     etat.mot = mot_tire;
     etat.mot_web = etat.mot;
     etat.definition = definition_tiree;
@@ -68,7 +74,8 @@ void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::st
     etat.lettres_restantes = NB_PANNEAUX_LETTRES;
 }
 
-ResultatCoup JouerLettre(EtatPartie& etat, char lettre, int indice_essais) {
+ResultatCoup JouerLettre(EtatPartie& etat, char lettre, int indice_essais)
+{
     --etat.lettres_restantes;
 
     char jouee = lettre;
@@ -101,7 +108,8 @@ ResultatCoup JouerLettre(EtatPartie& etat, char lettre, int indice_essais) {
     return ResultatCoup::Perdue;
 }
 
-std::string ConstruireMasque(const EtatPartie& etat) {
+std::string ConstruireMasque(const EtatPartie& etat)
+{
     const auto trouvees = MajusculesTrouvees(etat.lettres_trouvees);
     std::string masque;
     masque.reserve(2 * etat.mot_sans_accents.size());
@@ -123,42 +131,48 @@ std::string ConstruireMasque(const EtatPartie& etat) {
     return masque;
 }
 
-std::string TexteEssaisRestants(const EtatPartie& etat) {
+std::string TexteEssaisRestants(const EtatPartie& etat)
+{
     return etat.essais_restants <= ESSAIS_AFFICHABLES ? TexteDecimal(etat.essais_restants) : "---";
 }
 
-std::string TexteLettresIncorrectes(const EtatPartie& etat) {
+std::string TexteLettresIncorrectes(const EtatPartie& etat)
+{
     const std::string s = etat.lettres_incorrectes.size() < 2 ? "" : "s";
     return " lettre" + s + " incorrecte" + s + " : " + etat.lettres_incorrectes;
 }
 
-std::string TexteNbLettres(const EtatPartie& etat) {
+std::string TexteNbLettres(const EtatPartie& etat)
+{
     const std::string& mot = etat.mot_sans_accents;
-    const int nb = static_cast<int>(mot.size()) - NbOccurrences(' ', mot) - NbOccurrences('\'', mot) -
-                   NbOccurrences('-', mot);
+    const int nb =
+        static_cast<int>(mot.size()) - NbOccurrences(' ', mot) - NbOccurrences('\'', mot) - NbOccurrences('-', mot);
     return TexteDecimal(nb) + " lettre" + (mot.size() < 2 ? "" : "s");
 }
 
-std::string TexteBandeau(const EtatPartie& etat) {
+std::string TexteBandeau(const EtatPartie& etat)
+{
     if (etat.resultat_partie == RESULTAT_GAGNE) return " Partie gagnée avec <"_w + etat.mot + "> ";
     if (etat.resultat_partie == RESULTAT_PERDU) return " Partie perdue avec <"_w + etat.mot + "> ";
     return {};
 }
 
-std::string LigneHistorique(const EtatPartie& etat) {
+std::string LigneHistorique(const EtatPartie& etat)
+{
     const std::string tete = "<" + etat.mot + ">=" + TexteDecimal(static_cast<int32_t>(etat.mot.size()));
     return CompleterADroite(tete, LARGEUR_TETE_HISTORIQUE, ' ') + "\t" + etat.resultat_partie + "\t" +
            TexteDecimal(etat.nb_reussis) + " ok" + "\t" + TexteDecimal(etat.nb_rates) + " faux";
 }
 
-std::string MessageFinPartie(const EtatPartie& etat) {
-    return "\n  Partie " + etat.resultat_partie + "e __________________\n\n" + "avec : <" + etat.mot +
-           ">\n\n" + etat.definition + "\n";
+std::string MessageFinPartie(const EtatPartie& etat)
+{
+    return "\n  Partie " + etat.resultat_partie + "e __________________\n\n" + "avec : <" + etat.mot + ">\n\n" +
+           etat.definition + "\n";
 }
 
-std::string MessageErreurCasse(const EtatPartie& etat, const std::string& nom_liste) {
+std::string MessageErreurCasse(const EtatPartie& etat, const std::string& nom_liste)
+{
     const std::string debut = "  Il semble que le dictionnaire " + nom_liste + "\n\n";
-    if (etat.liste_minuscule)
-        return debut + "  soit en MAJUSCULE " + "\n\n" + "  Veuillez passer en majuscule ...\n";
+    if (etat.liste_minuscule) return debut + "  soit en MAJUSCULE " + "\n\n" + "  Veuillez passer en majuscule ...\n";
     return debut + "  soit en MINUSCULE " + "\n\n" + "   Veuillez passer en minuscule ...\n";
 }

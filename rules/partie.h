@@ -11,9 +11,9 @@
 
 enum class ResultatCoup { ErreurCasse, EnCours, Gagnee, Perdue };
 
-struct EtatPartie {          // a fresh state: texts empty, integers 0, liste_minuscule false
-    std::string mot, mot_web, mot_sans_accents, lettres_trouvees, masque,
-                lettres_incorrectes, resultat_partie, definition;
+struct EtatPartie {   // a fresh state: texts empty, integers 0, liste_minuscule false
+    std::string mot, mot_web, mot_sans_accents, lettres_trouvees, masque, lettres_incorrectes, resultat_partie,
+        definition;
     int32_t nb_essais_max = 0, essais_restants = 0, lettres_restantes = 0, nb_reussis = 0, nb_rates = 0;
     bool liste_minuscule = false;
 };
@@ -30,7 +30,8 @@ constexpr int NB_PANNEAUX_LETTRES = 26;
 // tries of the previous game.
 
 // Sets up a game for the drawn entry; leaves resultat_partie and liste_minuscule alone.
-void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::string& definition_tiree, int indice_essais);
+void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::string& definition_tiree,
+                    int indice_essais);
 
 // Plays the caption of a clicked letter panel. Counts the panel even on ErreurCasse,
 // which changes nothing else. Gagnee as soon as every letter of the folded word has been
@@ -39,11 +40,11 @@ void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::st
 ResultatCoup JouerLettre(EtatPartie& etat, char lettre, int indice_essais);
 
 // The texts; none changes the state.
-std::string  ConstruireMasque(const EtatPartie& etat);
-std::string  TexteEssaisRestants(const EtatPartie& etat);
-std::string  TexteLettresIncorrectes(const EtatPartie& etat);
-std::string  TexteNbLettres(const EtatPartie& etat);
-std::string  TexteBandeau(const EtatPartie& etat);
-std::string  LigneHistorique(const EtatPartie& etat);
-std::string  MessageFinPartie(const EtatPartie& etat);
-std::string  MessageErreurCasse(const EtatPartie& etat, const std::string& nom_liste);
+std::string ConstruireMasque(const EtatPartie& etat);
+std::string TexteEssaisRestants(const EtatPartie& etat);
+std::string TexteLettresIncorrectes(const EtatPartie& etat);
+std::string TexteNbLettres(const EtatPartie& etat);
+std::string TexteBandeau(const EtatPartie& etat);
+std::string LigneHistorique(const EtatPartie& etat);
+std::string MessageFinPartie(const EtatPartie& etat);
+std::string MessageErreurCasse(const EtatPartie& etat, const std::string& nom_liste);

@@ -16,7 +16,8 @@ unsigned char Octet(char c) { return static_cast<unsigned char>(c); }
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
-int ValeurHexa(char c) {
+int ValeurHexa(char c)
+{
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -31,7 +32,9 @@ constexpr std::size_t LONGUEUR_PAIRE_MAX = [] {
     return longueur;
 }();
 static_assert(std::all_of(PAIRES_ACCENTS.begin(), PAIRES_ACCENTS.end(),
-                          [](const PaireAccent& p) { return !p.recherche.empty() && EstDeclencheurAccent(p.recherche[0]); }),
+                          [](const PaireAccent& p) {
+                              return !p.recherche.empty() && EstDeclencheurAccent(p.recherche[0]);
+                          }),
               "the indexed passes look for pairs only where a trigger byte is");
 
 // The repair's passes are taken in two ways, for two kinds of text. Directly on the text
@@ -44,7 +47,8 @@ static_assert(std::all_of(PAIRES_ACCENTS.begin(), PAIRES_ACCENTS.end(),
 // One pass over the text itself: the first occurrence of each pair, in the table's order.
 // Returns whether anything changed; a pass is a pure function of the text, so a pass
 // that changes nothing means every later pass would change nothing either.
-bool PasseDirecte(std::string& texte) {
+bool PasseDirecte(std::string& texte)
+{
     bool change = false;
     for (const PaireAccent& paire : PAIRES_ACCENTS) {
         const std::size_t p = texte.find(paire.recherche);
@@ -66,8 +70,8 @@ bool PasseDirecte(std::string& texte) {
 class CorrecteurLong {
 public:
     explicit CorrecteurLong(const std::string& texte)
-        : octets_(texte), suivant_(texte.size()), precedent_(texte.size()),
-          longueur_(texte.size()) {
+        : octets_(texte), suivant_(texte.size()), precedent_(texte.size()), longueur_(texte.size())
+    {
         for (std::size_t i = 0; i < texte.size(); ++i) {
             suivant_[i] = i + 1;
             precedent_[i] = i == 0 ? AUCUN : i - 1;
@@ -78,7 +82,8 @@ public:
     }
 
     // Goes on from pass number `passe` (the passes already made count towards the bound).
-    std::string Corriger(std::size_t passe) {
+    std::string Corriger(std::size_t passe)
+    {
         for (; passe < longueur_ && declencheurs_ > 0; ++passe) {
             bool change = false;
             for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k) {
@@ -99,7 +104,8 @@ private:
     static constexpr std::size_t AUCUN = std::numeric_limits<std::size_t>::max();
     using Tas = std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>>;
 
-    bool Occurre(std::size_t k, std::size_t noeud) const {
+    bool Occurre(std::size_t k, std::size_t noeud) const
+    {
         if (retire_[noeud]) return false;
         for (char c : PAIRES_ACCENTS[k].recherche) {
             if (noeud >= octets_.size() || octets_[noeud] != c) return false;
@@ -108,19 +114,22 @@ private:
         return true;
     }
 
-    void Examiner(std::size_t noeud) {
+    void Examiner(std::size_t noeud)
+    {
         for (std::size_t k = 0; k < PAIRES_ACCENTS.size(); ++k)
             if (Occurre(k, noeud)) places_[k].push(noeud);
     }
 
     // The leftmost place where pair k occurs now, AUCUN when it occurs nowhere.
-    std::size_t Premiere(std::size_t k) {
+    std::size_t Premiere(std::size_t k)
+    {
         Tas& tas = places_[k];
         while (!tas.empty() && !Occurre(k, tas.top())) tas.pop();
         return tas.empty() ? AUCUN : tas.top();
     }
 
-    void Remplacer(std::size_t k, std::size_t debut) {
+    void Remplacer(std::size_t k, std::size_t debut)
+    {
         const PaireAccent& paire = PAIRES_ACCENTS[k];
         declencheurs_ -= EstDeclencheurAccent(octets_[debut]);
         std::size_t n = suivant_[debut];
@@ -154,7 +163,8 @@ constexpr std::size_t PASSES_DIRECTES = 1;
 constexpr std::size_t LONGUEUR_TEXTE_LONG = 64;
 
 // The accent row and the base row of SansAccents, place for place.
-const std::array<char, 256>& TableSansAccents() {
+const std::array<char, 256>& TableSansAccents()
+{
     static const std::array<char, 256> table = [] {
         const std::string accents = "ÀÂÄÇÈÉÊËÎÏÔÖÙÛÜàâäçèéêëîïôöùûüÿñÑ"_w;
         const std::string bases = "AAACEEEEIIOOUUUaaaceeeeiioouuuynN";
@@ -166,52 +176,60 @@ const std::array<char, 256>& TableSansAccents() {
     return table;
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
-std::string MessageConversion(const std::string& texte) {
+std::string MessageConversion(const std::string& texte)
+{
     return "'" + texte + "' n'est pas une valeur entière correcte"_w;
 }
-}  // namespace
+}   // namespace
 
 ErreurConversion::ErreurConversion(const std::string& texte)
-    : std::runtime_error(MessageConversion(texte)), texte_(texte) {}
+    : std::runtime_error(MessageConversion(texte)), texte_(texte)
+{}
 
 std::string ErreurConversion::message() const { return MessageConversion(texte_); }
 
 // ---- Basic operations -------------------------------------------------------------
 
-int Rechercher(const std::string& motif, const std::string& texte) {
+int Rechercher(const std::string& motif, const std::string& texte)
+{
     if (motif.empty() || texte.empty()) return 0;
     const std::size_t p = texte.find(motif);
     return p == std::string::npos ? 0 : static_cast<int>(p + 1);
 }
 
-std::string SousTexte(const std::string& texte, int index, int nombre) {
+std::string SousTexte(const std::string& texte, int index, int nombre)
+{
     if (nombre <= 0) return {};
     const std::size_t debut = index < 1 ? 0 : static_cast<std::size_t>(index) - 1;
     if (debut >= texte.size()) return {};
     return texte.substr(debut, static_cast<std::size_t>(nombre));
 }
 
-void Supprimer(std::string& texte, int index, int nombre) {
+void Supprimer(std::string& texte, int index, int nombre)
+{
     if (index < 1 || static_cast<std::size_t>(index) > texte.size() || nombre <= 0) return;
     texte.erase(static_cast<std::size_t>(index) - 1, static_cast<std::size_t>(nombre));
 }
 
-std::string Majuscules(const std::string& texte) {
+std::string Majuscules(const std::string& texte)
+{
     std::string sortie = texte;
     std::transform(sortie.begin(), sortie.end(), sortie.begin(), VersMajuscule);
     return sortie;
 }
 
-std::string Minuscules(const std::string& texte) {
+std::string Minuscules(const std::string& texte)
+{
     std::string sortie = texte;
     std::transform(sortie.begin(), sortie.end(), sortie.begin(), VersMinuscule);
     return sortie;
 }
 
-std::string Rogner(const std::string& texte) {
+std::string Rogner(const std::string& texte)
+{
     const auto a_garder = [](char c) { return Octet(c) > 32; };
     const auto debut = std::find_if(texte.begin(), texte.end(), a_garder);
     if (debut == texte.end()) return {};
@@ -221,7 +239,8 @@ std::string Rogner(const std::string& texte) {
 
 std::string TexteDecimal(int32_t valeur) { return std::to_string(valeur); }
 
-int32_t EntierDepuisTexte(const std::string& texte) {
+int32_t EntierDepuisTexte(const std::string& texte)
+{
     std::size_t pos = texte.find_first_not_of(' ');
     if (pos == std::string::npos) throw ErreurConversion(texte);
     const std::string_view reste = std::string_view(texte).substr(pos);
@@ -261,21 +280,25 @@ int32_t EntierDepuisTexte(const std::string& texte) {
 
 // ---- The system's own routines ----------------------------------------------------
 
-int NbOccurrences(char ch, const std::string& texte) {
+int NbOccurrences(char ch, const std::string& texte)
+{
     return static_cast<int>(std::count(texte.begin(), texte.end(), ch));
 }
 
-std::string SupprimerEspacesFin(const std::string& texte) {
+std::string SupprimerEspacesFin(const std::string& texte)
+{
     const std::size_t dernier = texte.find_last_not_of(' ');
     return dernier == std::string::npos ? std::string() : texte.substr(0, dernier + 1);
 }
 
-std::string SupprimerEspacesDebut(const std::string& texte) {
+std::string SupprimerEspacesDebut(const std::string& texte)
+{
     const std::size_t premier = texte.find_first_not_of(' ');
     return premier == std::string::npos ? std::string() : texte.substr(premier);
 }
 
-std::string ExtraireChamp(const std::string& texte, int n, char sep) {
+std::string ExtraireChamp(const std::string& texte, int n, char sep)
+{
     if (n <= 0 || texte.empty()) return {};
     if (sep == ' ') {
         // Runs of spaces count as one and a leading or trailing space makes no field, so
@@ -302,13 +325,15 @@ std::string ExtraireChamp(const std::string& texte, int n, char sep) {
     }
 }
 
-void RemplacerPremier(const std::string& recherche, const std::string& remplacement, std::string& texte) {
+void RemplacerPremier(const std::string& recherche, const std::string& remplacement, std::string& texte)
+{
     const int p = Rechercher(recherche, texte);
     if (p == 0) return;
     texte.replace(static_cast<std::size_t>(p) - 1, recherche.size(), remplacement);
 }
 
-void CorrigerAccents(std::string& texte) {
+void CorrigerAccents(std::string& texte)
+{
     for (std::size_t passe = 0; passe < texte.size(); ++passe) {
         if (std::none_of(texte.begin(), texte.end(), EstDeclencheurAccent)) return;
         if (passe == PASSES_DIRECTES && texte.size() >= LONGUEUR_TEXTE_LONG) {
@@ -319,18 +344,21 @@ void CorrigerAccents(std::string& texte) {
     }
 }
 
-int32_t StrToIntDefaut(const std::string& texte, int32_t defaut) {
+int32_t StrToIntDefaut(const std::string& texte, int32_t defaut)
+{
     return texte.empty() ? defaut : EntierDepuisTexte(texte);
 }
 
-std::string SansAccents(const std::string& texte) {
+std::string SansAccents(const std::string& texte)
+{
     const auto& table = TableSansAccents();
     std::string sortie = texte;
     for (char& c : sortie) c = table[Octet(c)];
     return sortie;
 }
 
-std::string CompleterADroite(const std::string& texte, int32_t largeur, char ch) {
+std::string CompleterADroite(const std::string& texte, int32_t largeur, char ch)
+{
     if (largeur < 0 || texte.size() > static_cast<std::size_t>(largeur)) return texte;
     return texte + std::string(static_cast<std::size_t>(largeur) - texte.size() + 1, ch);
 }

@@ -78,20 +78,20 @@ struct PaireAccent {
     char remplacement;
 };
 inline constexpr std::array<PaireAccent, 14> PAIRES_ACCENTS = {{
-    {"\xC3\xA9", '\xE9'},                   // "Ã©" for "é"
-    {"\xC3\x83\xC2\xA9", '\xE9'},           // "ÃƒÂ©" for "é" (decoded twice)
-    {"\xC2\xB0", '\xB0'},                   // "Â°" for "°"
-    {"\xC3\xB4", '\xF4'},                   // "Ã´" for "ô"
-    {"\xC3\xA8", '\xE8'},                   // "Ã¨" for "è"
-    {"\xC3\xA7", '\xE7'},                   // "Ã§" for "ç"
-    {"\xC3\xA0", '\xE0'},                   // "Ã" and a no-break space for "à"
-    {"\xC3\xA2", '\xE2'},                   // "Ã¢" for "â"
-    {"\xC3\xAA", '\xEA'},                   // "Ãª" for "ê"
-    {"\xC3\xAE", '\xEE'},                   // "Ã®" for "î"
-    {"\xC3\xB4", '\xF4'},                   // "Ã´" for "ô", again
-    {"\xC3\xBB", '\xFB'},                   // "Ã»" for "û"
-    {"\xC3\xB8", '\xB0'},                   // "Ã¸" for "°" (not the "ø" it encodes)
-    {"\xE2\x80\x9A", '\xE9'},               // "â€š" for "é"
+    {"\xC3\xA9", '\xE9'},           // "Ã©" for "é"
+    {"\xC3\x83\xC2\xA9", '\xE9'},   // "ÃƒÂ©" for "é" (decoded twice)
+    {"\xC2\xB0", '\xB0'},           // "Â°" for "°"
+    {"\xC3\xB4", '\xF4'},           // "Ã´" for "ô"
+    {"\xC3\xA8", '\xE8'},           // "Ã¨" for "è"
+    {"\xC3\xA7", '\xE7'},           // "Ã§" for "ç"
+    {"\xC3\xA0", '\xE0'},           // "Ã" and a no-break space for "à"
+    {"\xC3\xA2", '\xE2'},           // "Ã¢" for "â"
+    {"\xC3\xAA", '\xEA'},           // "Ãª" for "ê"
+    {"\xC3\xAE", '\xEE'},           // "Ã®" for "î"
+    {"\xC3\xB4", '\xF4'},           // "Ã´" for "ô", again
+    {"\xC3\xBB", '\xFB'},           // "Ã»" for "û"
+    {"\xC3\xB8", '\xB0'},           // "Ã¸" for "°" (not the "ø" it encodes)
+    {"\xE2\x80\x9A", '\xE9'},       // "â€š" for "é"
 }};
 
 // The bytes that keep the repair's passes going: every pair starts with one of them.

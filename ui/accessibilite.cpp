@@ -29,7 +29,7 @@ public:
     {
         if (panneau()->surClic) return QAccessible::Button;
         if (panneau()->focusPolicy() != Qt::NoFocus) return QAccessible::Grouping;   // the alphabet
-        return QAccessible::StaticText;                                                // the wait panel
+        return QAccessible::StaticText;                                              // the wait panel
     }
 
     QString text(QAccessible::Text t) const override
@@ -71,7 +71,8 @@ public:
         // inside the assistive technology's request.
         QPointer<Panneau> p = panneau();
         QMetaObject::invokeMethod(
-            p, [p] {
+            p,
+            [p] {
                 if (p && p->isEnabled() && p->surClic) p->surClic(p);
             },
             Qt::QueuedConnection);
@@ -92,7 +93,9 @@ private:
 };
 
 // A counter reads with the fixed caption before it.
-struct Compteur { std::string_view valeur, legende; };
+struct Compteur {
+    std::string_view valeur, legende;
+};
 constexpr Compteur COMPTEURS[] = {{"Label3", "Label10"}, {"Label6", "Label8"}, {"Label7", "Label9"}};
 
 class AccessibleEtiquette : public QAccessibleWidget {
@@ -134,7 +137,7 @@ QAccessibleInterface* Fabrique(const QString& classe, QObject* objet)
     return nullptr;
 }
 
-}  // namespace
+}   // namespace
 
 void InstallerAccessibilite()
 {

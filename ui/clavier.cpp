@@ -12,7 +12,6 @@
 #include "ui/disposition.h"
 #include "ui/texte_qt.h"
 
-
 std::optional<char> LettreDeLaTouche(const QString& texte, Qt::KeyboardModifiers modificateurs)
 {
     if (modificateurs & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
@@ -109,9 +108,7 @@ bool NavigationAlphabet::eventFilter(QObject* objet, QEvent* evenement)
         if (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason) Montrer();
         return false;
     }
-    case QEvent::FocusOut:
-        Cacher();
-        return false;
+    case QEvent::FocusOut: Cacher(); return false;
     case QEvent::KeyPress: {
         auto* touche = static_cast<QKeyEvent*>(evenement);
         if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;

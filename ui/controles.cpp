@@ -33,12 +33,9 @@ QString VersLignesQt(const std::string& cp1252)
 // made of one huge line) is shown cut there, so that measuring and drawing it stay instant.
 constexpr std::size_t CARACTERES_AFFICHES_MAX = 4096;
 
-}  // namespace
+}   // namespace
 
-int PixelsDepuisPoints(int points)
-{
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
-}
+int PixelsDepuisPoints(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 // ---- Etiquette ------------------------------------------------------------------------
 
@@ -246,10 +243,7 @@ int GroupeRadio::ItemIndex() const { return index_; }
 
 int GroupeRadio::NbItems() const { return static_cast<int>(boutons_->buttons().size()); }
 
-QRadioButton* GroupeRadio::Bouton(int index) const
-{
-    return qobject_cast<QRadioButton*>(boutons_->button(index));
-}
+QRadioButton* GroupeRadio::Bouton(int index) const { return qobject_cast<QRadioButton*>(boutons_->button(index)); }
 
 void GroupeRadio::DefinirItemIndex(int index)
 {
@@ -295,7 +289,7 @@ void AjusterTabulations(QPlainTextEdit* memo)
 {
     memo->setTabStopDistance(8 * QFontMetricsF(memo->font()).averageCharWidth());
 }
-}  // namespace
+}   // namespace
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -323,10 +317,7 @@ std::string Memo::Texte() const
     return DepuisQString(texte);
 }
 
-void Memo::DefinirTexte(const std::string& texte)
-{
-    setPlainText(VersLignesQt(texte));
-}
+void Memo::DefinirTexte(const std::string& texte) { setPlainText(VersLignesQt(texte)); }
 
 void Memo::AjouterLigne(const std::string& ligne)
 {
@@ -336,10 +327,8 @@ void Memo::AjouterLigne(const std::string& ligne)
     const QString l = VersLignesQt(ligne);
     QTextCursor curseur(document());
     curseur.movePosition(QTextCursor::End);
-    if (vide || fin_de_ligne)
-        curseur.insertText(l + QLatin1Char('\n'));
-    else
-        curseur.insertText(QLatin1Char('\n') + l);
+    if (vide || fin_de_ligne) curseur.insertText(l + QLatin1Char('\n'));
+    else curseur.insertText(QLatin1Char('\n') + l);
 }
 
 int Memo::NbLignes() const

@@ -122,8 +122,8 @@ public:
     void AjouterLigne(const std::string& ligne);
     // Logical lines, not counting an empty last line.
     int NbLignes() const;
-    std::string Ligne(int numero) const;        // from 0; "" outside the text
-    int LigneDuCurseur() const;                 // logical line of the caret, from 0
+    std::string Ligne(int numero) const;   // from 0; "" outside the text
+    int LigneDuCurseur() const;            // logical line of the caret, from 0
     // Runs after the double click has selected the word under the pointer.
     std::function<void()> surDoubleClic;
     // The context menu at that point of the pane: the platform's standard entries, then

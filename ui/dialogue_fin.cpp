@@ -14,22 +14,25 @@
 
 namespace {
 
-struct BoutonFin { const char* texte; ChoixFinPartie reponse; };
+struct BoutonFin {
+    const char* texte;
+    ChoixFinPartie reponse;
+};
 constexpr BoutonFin BOUTONS[] = {{"Continuer", ChoixFinPartie::Continuer},
                                  {"Recherche WEB du mot", ChoixFinPartie::RechercheWeb},
                                  {"Quitter", ChoixFinPartie::Quitter}};
 
 constexpr int LARGEUR_BOUTON = 140, HAUTEUR_BOUTON = 25;
 constexpr int MARGE_GAUCHE = 20, ECART = 10, MARGE_DROITE = 30;
-constexpr int RANG_BOUTONS = 50;        // the button row's top, above the laid-out client bottom
-constexpr int SUPPLEMENT_HAUTEUR = 20;  // outer height = laid-out client height + this
+constexpr int RANG_BOUTONS = 50;         // the button row's top, above the laid-out client bottom
+constexpr int SUPPLEMENT_HAUTEUR = 20;   // outer height = laid-out client height + this
 constexpr const char* TITRE = "Trivelle ";
 
 // The message's own layout, in the manner of the platform's message boxes.
 constexpr int MARGE = 12, TAILLE_ICONE = 32, ECART_ICONE = 12;
 constexpr int LARGEUR_DIALOGUE = MARGE_GAUCHE + 3 * LARGEUR_BOUTON + 2 * ECART + MARGE_DROITE;   // 490
 
-}  // namespace
+}   // namespace
 
 DialogueFin::DialogueFin(const QString& message, QWidget* parent) : QDialog(parent)
 {
@@ -86,7 +89,8 @@ int DialogueFin::CadreVertical(const QWidget* fenetre)
 void DialogueFin::AjusterHauteur(int cadre)
 {
     // The buttons always stay inside, whatever frame the platform reports.
-    const int client = std::max(hauteur_ + SUPPLEMENT_HAUTEUR - std::max(cadre, 0), hauteur_ - RANG_BOUTONS + HAUTEUR_BOUTON + 4);
+    const int client =
+        std::max(hauteur_ + SUPPLEMENT_HAUTEUR - std::max(cadre, 0), hauteur_ - RANG_BOUTONS + HAUTEUR_BOUTON + 4);
     setFixedSize(LARGEUR_DIALOGUE, client);
 }
 
@@ -97,10 +101,12 @@ void DialogueFin::Centrer()
     const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!ecran) return;
     const QRect zone = ecran->availableGeometry();
-    const QRect autour = parentWidget() && parentWidget()->window()->isVisible() ? parentWidget()->window()->frameGeometry()
-                                                                                 : ecran->geometry();
+    const QRect autour = parentWidget() && parentWidget()->window()->isVisible()
+                             ? parentWidget()->window()->frameGeometry()
+                             : ecran->geometry();
     const QSize exterieur = frameGeometry().size();
-    const QPoint voulue(autour.x() + (autour.width() - exterieur.width()) / 2, autour.y() + (autour.height() - exterieur.height()) / 2);
+    const QPoint voulue(autour.x() + (autour.width() - exterieur.width()) / 2,
+                        autour.y() + (autour.height() - exterieur.height()) / 2);
     move(PlacerDansZone(voulue, exterieur, zone));
 }
 
@@ -127,19 +133,12 @@ void DialogueFin::Repondre(ChoixFinPartie reponse)
 void DialogueFin::keyPressEvent(QKeyEvent* evenement)
 {
     switch (evenement->key()) {
-    case Qt::Key_Escape:
-        evenement->accept();
-        return;
+    case Qt::Key_Escape: evenement->accept(); return;
     case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return;
+    case Qt::Key_Up: focusNextPrevChild(false); return;
     case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        return;
-    default:
-        QDialog::keyPressEvent(evenement);
+    case Qt::Key_Down: focusNextPrevChild(true); return;
+    default: QDialog::keyPressEvent(evenement);
     }
 }
 

@@ -34,7 +34,7 @@ protected:
 private:
     void Repondre(ChoixFinPartie reponse);
     static int CadreVertical(const QWidget* fenetre);   // frame and title bar, 0 when unknown
-    void AjusterHauteur(int cadre);   // outer height := laid-out client height + 20
+    void AjusterHauteur(int cadre);                     // outer height := laid-out client height + 20
     void Centrer();
     void VerifierCadre();
     QLabel* message_;

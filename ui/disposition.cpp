@@ -14,20 +14,22 @@ const char* const TITRE_FENETRE = "Trivelle  v1.3";
 
 QColor CouleurQt(int32_t couleur)
 {
-    if (couleur >= 0)
-        return QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
-    struct Role { int index; QPalette::ColorRole role; };
+    if (couleur >= 0) return QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
+    struct Role {
+        int index;
+        QPalette::ColorRole role;
+    };
     static const Role roles[] = {
-        {4, QPalette::Window},        // menu
-        {5, QPalette::Base},          // window (text-entry background)
-        {7, QPalette::Text},          // menu text
-        {8, QPalette::Text},          // window text
+        {4, QPalette::Window},   // menu
+        {5, QPalette::Base},     // window (text-entry background)
+        {7, QPalette::Text},     // menu text
+        {8, QPalette::Text},     // window text
         {13, QPalette::Highlight},
         {14, QPalette::HighlightedText},
-        {15, QPalette::Button},       // button face
-        {16, QPalette::Dark},         // button shadow
+        {15, QPalette::Button},   // button face
+        {16, QPalette::Dark},     // button shadow
         {18, QPalette::ButtonText},
-        {20, QPalette::Light},        // button highlight
+        {20, QPalette::Light},   // button highlight
         {24, QPalette::ToolTipBase},
         {23, QPalette::ToolTipText},
     };
@@ -75,7 +77,7 @@ std::vector<std::string> LegendesEssais()
     return legendes;
 }
 
-}  // namespace
+}   // namespace
 
 const std::vector<DescriptionControle>& Disposition()
 {
@@ -137,15 +139,24 @@ const DescriptionControle& DescriptionDe(std::string_view nom)
 
 QRect GeometrieLettre(int i)
 {
-    return QRect((i % COLONNES_LETTRES) * PAS_LETTRES + MARGE_LETTRES, (i / COLONNES_LETTRES) * PAS_LETTRES + MARGE_LETTRES,
-                 TAILLE_LETTRE, TAILLE_LETTRE);
+    return QRect((i % COLONNES_LETTRES) * PAS_LETTRES + MARGE_LETTRES,
+                 (i / COLONNES_LETTRES) * PAS_LETTRES + MARGE_LETTRES,
+                 TAILLE_LETTRE,
+                 TAILLE_LETTRE);
 }
 
 const std::vector<std::string>& TextesCouleursPersonnalisees()
 {
     static const std::vector<std::string> textes = {
-        "ColorA=D0E8E8", "ColorB=D7FFD7", "ColorC=FF0000", "ColorD=00FF00", "ColorE=B0F6FF",
-        "ColorF=E8D0E8", "ColorG=E8E8D0", "ColorH=FFD7D7", "ColorI=D7D7FF",
+        "ColorA=D0E8E8",
+        "ColorB=D7FFD7",
+        "ColorC=FF0000",
+        "ColorD=00FF00",
+        "ColorE=B0F6FF",
+        "ColorF=E8D0E8",
+        "ColorG=E8E8D0",
+        "ColorH=FFD7D7",
+        "ColorI=D7D7FF",
     };
     return textes;
 }
@@ -157,7 +168,8 @@ QColor CouleurDepuisTexte(const std::string& texte)
     bool ok = false;
     const uint bgr = QString::fromLatin1(texte.substr(egal + 1)).toUInt(&ok, 16);
     if (!ok) return QColor();
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(
+        static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 const std::vector<Retrecissement>& LabelsRetrecis()
@@ -174,15 +186,17 @@ const std::vector<Retrecissement>& LabelsRetrecis()
 
 namespace {
 int Arrondi(double v) { return static_cast<int>(std::lround(v)); }
-}  // namespace
+}   // namespace
 
 Echelle Echelle::PourClient(QSize client)
 {
-    const double facteur = std::max(FACTEUR_MINIMUM, std::min(static_cast<double>(client.width()) / LARGEUR_CLIENT,
-                                                              static_cast<double>(client.height()) / HAUTEUR_CLIENT));
+    const double facteur = std::max(FACTEUR_MINIMUM,
+                                    std::min(static_cast<double>(client.width()) / LARGEUR_CLIENT,
+                                             static_cast<double>(client.height()) / HAUTEUR_CLIENT));
     const QSize dessin = TailleClientPour(facteur);
-    return Echelle(facteur, QPoint(std::max(0, (client.width() - dessin.width()) / 2),
-                                   std::max(0, (client.height() - dessin.height()) / 2)));
+    return Echelle(facteur,
+                   QPoint(std::max(0, (client.width() - dessin.width()) / 2),
+                          std::max(0, (client.height() - dessin.height()) / 2)));
 }
 
 int Echelle::Longueur(double conception) const { return Arrondi(conception * facteur_); }
@@ -253,16 +267,15 @@ QMargins CadreConception()
 
 // ---- Screens whose panels the program cannot see ----------------------------------------------
 
-bool PanneauxInvisibles(std::string_view plateforme)
-{
-    return plateforme.substr(0, 7) == "wayland";
-}
+bool PanneauxInvisibles(std::string_view plateforme) { return plateforme.substr(0, 7) == "wayland"; }
 
 QRect ZoneSansPanneaux(const QRect& ecran)
 {
     const int reserve_largeur = Arrondi(ecran.width() * RESERVE_PANNEAUX);
     const int reserve_hauteur = Arrondi(ecran.height() * RESERVE_PANNEAUX);
-    return QRect(ecran.x() + reserve_largeur / 2, ecran.y() + reserve_hauteur / 2, ecran.width() - reserve_largeur,
+    return QRect(ecran.x() + reserve_largeur / 2,
+                 ecran.y() + reserve_hauteur / 2,
+                 ecran.width() - reserve_largeur,
                  ecran.height() - reserve_hauteur);
 }
 

@@ -38,7 +38,7 @@ inline constexpr int32_t clBtnFace = CouleurSysteme(15);
 
 inline constexpr int32_t COULEUR_LETTRE_JOUEE = CouleurRGB(253, 137, 88);
 inline constexpr int32_t COULEUR_TEXTE_LETTRE = CouleurRGB(50, 50, 50);
-inline constexpr int32_t COULEUR_MOT = CouleurRGB(254, 0, 91);          // mask, letter count, banner
+inline constexpr int32_t COULEUR_MOT = CouleurRGB(254, 0, 91);   // mask, letter count, banner
 inline constexpr int32_t COULEUR_LETTRES_INCORRECTES = CouleurRGB(253, 102, 102);
 
 // A platform colour value as a QColor; a system colour takes the palette's nearest role,
@@ -58,28 +58,28 @@ QString FamillePolice(Police police);
 
 inline constexpr int LARGEUR_CLIENT = 1378, HAUTEUR_CLIENT = 726;
 inline constexpr int LARGEUR_EXTERIEURE = 1394, HAUTEUR_EXTERIEURE = 765;
-inline constexpr int TAILLE_POLICE_FENETRE = 11;   // pixels
-inline constexpr int DECALAGE_HAUT_FENETRE = 100;  // the window sits this far above the screen's centre
-extern const char* const TITRE_FENETRE;            // "Trivelle  v1.3"
+inline constexpr int TAILLE_POLICE_FENETRE = 11;    // pixels
+inline constexpr int DECALAGE_HAUT_FENETRE = 100;   // the window sits this far above the screen's centre
+extern const char* const TITRE_FENETRE;             // "Trivelle  v1.3"
 
 // ---- Controls --------------------------------------------------------------------------
 
 enum class GenreControle { Etiquette, BoutonRapide, Bouton, Panneau, Memo, GroupeRadio };
 
 struct DescriptionControle {
-    std::string nom;              // design name, also the widget's objectName
+    std::string nom;   // design name, also the widget's objectName
     GenreControle genre;
-    QRect geometrie;              // in the client area; a label's size is its design text's
-    std::string texte;            // Windows-1252; a radio group's frame caption
+    QRect geometrie;     // in the client area; a label's size is its design text's
+    std::string texte;   // Windows-1252; a radio group's frame caption
     Police police;
-    int pixels;                   // font height
+    int pixels;   // font height
     bool gras;
     int32_t couleur_texte;
     bool visible;
-    std::string infobulle;        // Windows-1252, empty for none
-    int tabulation;               // keyboard order, -1 when the control is outside it
+    std::string infobulle;            // Windows-1252, empty for none
+    int tabulation;                   // keyboard order, -1 when the control is outside it
     std::vector<std::string> items;   // radio groups only; item i is option index i (rules/options.h)
-    int item_index;               // radio groups only
+    int item_index;                   // radio groups only
 };
 
 // Every control, in creation order (a later control lies above an earlier one).
@@ -107,11 +107,15 @@ QColor CouleurDepuisTexte(const std::string& texte);
 
 // ---- Centring --------------------------------------------------------------------------
 
-struct Retrecissement { std::string nom; int points_depart; int pas; };
+struct Retrecissement {
+    std::string nom;
+    int points_depart;
+    int pas;
+};
 // The three labels that shrink to fit, with their start size and step in points.
 const std::vector<Retrecissement>& LabelsRetrecis();
-inline constexpr int POINTS_MINIMUM = 6;     // the shrinking never goes below this size
-inline constexpr int MARGE_CENTRAGE = 40;    // pixels left free on each side
+inline constexpr int POINTS_MINIMUM = 6;    // the shrinking never goes below this size
+inline constexpr int MARGE_CENTRAGE = 40;   // pixels left free on each side
 
 // ---- From the design to the window ---------------------------------------------------------
 // The whole design is drawn at one factor, centred in the client area: every place, size,
@@ -131,7 +135,7 @@ public:
     double Facteur() const { return facteur_; }
     QPoint Origine() const { return origine_; }   // where the design's corner lands
 
-    int Longueur(double conception) const;        // a distance, to the nearest pixel
+    int Longueur(double conception) const;   // a distance, to the nearest pixel
     QPoint Point(QPoint conception) const;
     // Both edges are mapped, so that controls that touch in the design still touch.
     QRect Rect(const QRect& conception) const;

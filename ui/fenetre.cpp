@@ -78,10 +78,8 @@ public:
         switch (metrique) {
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
-        case PM_RadioButtonLabelSpacing:
-            return std::max(1, echelle_.Longueur(valeur));
-        default:
-            return valeur;
+        case PM_RadioButtonLabelSpacing: return std::max(1, echelle_.Longueur(valeur));
+        default: return valeur;
         }
     }
 
@@ -89,7 +87,7 @@ private:
     const Echelle& echelle_;
 };
 
-}  // namespace
+}   // namespace
 
 TForm1::TForm1(Plateforme& plateforme, std::string chemin_programme, SystemeFichiers& fichiers, QWidget* parent)
     : QWidget(parent),
@@ -124,25 +122,53 @@ void TForm1::ConstruireControles()
     setAutoFillBackground(true);
 
     // Where each design name lands among the members.
-    struct { const char* nom; Etiquette* TForm1::*membre; } const etiquettes[] = {
-        {"Label1", &TForm1::Label1}, {"Label_masque", &TForm1::Label_masque},
-        {"Label_mot_a_deviner", &TForm1::Label_mot_a_deviner}, {"Label2", &TForm1::Label2},
-        {"Label3", &TForm1::Label3}, {"Label4", &TForm1::Label4}, {"Label5", &TForm1::Label5},
-        {"Label6", &TForm1::Label6}, {"Label7", &TForm1::Label7}, {"Label8", &TForm1::Label8},
-        {"Label9", &TForm1::Label9}, {"Label10", &TForm1::Label10}, {"Label13", &TForm1::Label13},
-        {"Label14", &TForm1::Label14}, {"Label11", &TForm1::Label11}, {"Label15", &TForm1::Label15},
-        {"Label_definition", &TForm1::Label_definition}, {"Label16", &TForm1::Label16},
-        {"Label17", &TForm1::Label17}, {"Label18", &TForm1::Label18},
+    struct {
+        const char* nom;
+        Etiquette* TForm1::*membre;
+    } const etiquettes[] = {
+        {"Label1", &TForm1::Label1},
+        {"Label_masque", &TForm1::Label_masque},
+        {"Label_mot_a_deviner", &TForm1::Label_mot_a_deviner},
+        {"Label2", &TForm1::Label2},
+        {"Label3", &TForm1::Label3},
+        {"Label4", &TForm1::Label4},
+        {"Label5", &TForm1::Label5},
+        {"Label6", &TForm1::Label6},
+        {"Label7", &TForm1::Label7},
+        {"Label8", &TForm1::Label8},
+        {"Label9", &TForm1::Label9},
+        {"Label10", &TForm1::Label10},
+        {"Label13", &TForm1::Label13},
+        {"Label14", &TForm1::Label14},
+        {"Label11", &TForm1::Label11},
+        {"Label15", &TForm1::Label15},
+        {"Label_definition", &TForm1::Label_definition},
+        {"Label16", &TForm1::Label16},
+        {"Label17", &TForm1::Label17},
+        {"Label18", &TForm1::Label18},
     };
-    struct { const char* nom; QPushButton* TForm1::*membre; } const boutons[] = {
-        {"SpeedButton1", &TForm1::SpeedButton1}, {"Button1", &TForm1::Button1}, {"Button2", &TForm1::Button2},
-        {"Button_quitter", &TForm1::Button_quitter}, {"Button_web_mot", &TForm1::Button_web_mot},
+    struct {
+        const char* nom;
+        QPushButton* TForm1::*membre;
+    } const boutons[] = {
+        {"SpeedButton1", &TForm1::SpeedButton1},
+        {"Button1", &TForm1::Button1},
+        {"Button2", &TForm1::Button2},
+        {"Button_quitter", &TForm1::Button_quitter},
+        {"Button_web_mot", &TForm1::Button_web_mot},
     };
-    struct { const char* nom; Panneau* TForm1::*membre; } const panneaux[] = {
-        {"Panel_tirage_new_mot", &TForm1::Panel_tirage_new_mot}, {"PanelAlphabet", &TForm1::PanelAlphabet},
+    struct {
+        const char* nom;
+        Panneau* TForm1::*membre;
+    } const panneaux[] = {
+        {"Panel_tirage_new_mot", &TForm1::Panel_tirage_new_mot},
+        {"PanelAlphabet", &TForm1::PanelAlphabet},
         {"Panel1", &TForm1::Panel1},
     };
-    struct { const char* nom; GroupeRadio* TForm1::*membre; } const groupes[] = {
+    struct {
+        const char* nom;
+        GroupeRadio* TForm1::*membre;
+    } const groupes[] = {
         {"RadioGroup_longueur_mot", &TForm1::RadioGroup_longueur_mot},
         {"RadioGroup_nb_essais", &TForm1::RadioGroup_nb_essais},
     };
@@ -167,7 +193,8 @@ void TForm1::ConstruireControles()
             auto* b = new QPushButton(VersQString(d.texte), this);
             b->setAutoDefault(false);
             // A speed button takes the focus only from the keyboard, when it is a stop at all.
-            if (d.genre == GenreControle::BoutonRapide) b->setFocusPolicy(d.tabulation >= 0 ? Qt::TabFocus : Qt::NoFocus);
+            if (d.genre == GenreControle::BoutonRapide)
+                b->setFocusPolicy(d.tabulation >= 0 ? Qt::TabFocus : Qt::NoFocus);
             for (const auto& m : boutons)
                 if (d.nom == m.nom) this->*m.membre = b;
             w = b;
@@ -205,7 +232,8 @@ void TForm1::ConstruireControles()
         const bool police_propre = d.genre == GenreControle::Etiquette || d.police != Police::Fenetre ||
                                    d.pixels != TAILLE_POLICE_FENETRE || d.gras;
         if (police_propre) w->setFont(PoliceDe(d));
-        if (d.genre != GenreControle::Etiquette && d.genre != GenreControle::Panneau) AppliquerCouleurTexte(w, d.couleur_texte);
+        if (d.genre != GenreControle::Etiquette && d.genre != GenreControle::Panneau)
+            AppliquerCouleurTexte(w, d.couleur_texte);
         places_.push_back({w, d.geometrie, d.pixels, police_propre});
         AppliquerPlace(places_.back(), EchelleCourante());
         if (!d.infobulle.empty()) w->setToolTip(VersQString(d.infobulle));
@@ -225,8 +253,8 @@ void TForm1::ConstruireControles()
     for (GroupeRadio* g : {RadioGroup_longueur_mot, RadioGroup_nb_essais})
         for (int i = 0; i < g->NbItems(); ++i) g->Bouton(i)->setStyle(style);
 
-    std::stable_sort(tabulations.begin(), tabulations.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(
+        tabulations.begin(), tabulations.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabulations.size(); ++i)
         QWidget::setTabOrder(DernierFocus(tabulations[i - 1].second), PremierFocus(tabulations[i].second));
 }
@@ -242,10 +270,8 @@ void TForm1::AppliquerPlace(const Place& place, const Echelle& echelle)
         place.controle->setFont(police);
     }
     // A label's size follows its text; only its corner is placed.
-    if (qobject_cast<Etiquette*>(place.controle))
-        place.controle->move(echelle.Point(place.conception.topLeft()));
-    else
-        place.controle->setGeometry(echelle.Rect(place.conception));
+    if (qobject_cast<Etiquette*>(place.controle)) place.controle->move(echelle.Point(place.conception.topLeft()));
+    else place.controle->setGeometry(echelle.Rect(place.conception));
 }
 
 QRect TForm1::ConceptionDe(const QWidget* controle) const
@@ -306,8 +332,10 @@ QMargins TForm1::Cadre() const
 {
     if (isVisible()) {
         const QRect exterieur = frameGeometry(), client = geometry();
-        const QMargins cadre(client.left() - exterieur.left(), client.top() - exterieur.top(),
-                             exterieur.right() - client.right(), exterieur.bottom() - client.bottom());
+        const QMargins cadre(client.left() - exterieur.left(),
+                             client.top() - exterieur.top(),
+                             exterieur.right() - client.right(),
+                             exterieur.bottom() - client.bottom());
         if (!cadre.isNull()) return cadre;
     }
     return CadreConception();
@@ -352,7 +380,8 @@ void TForm1::VerifierPlacement()
     placement_verifie_ = true;
     const QScreen* ecran = screen();
     if (!ecran || isMaximized() || isFullScreen()) return;
-    const QRect zone = ZoneFenetre(ecran->availableGeometry(), ecran->geometry(), QGuiApplication::platformName().toStdString());
+    const QRect zone =
+        ZoneFenetre(ecran->availableGeometry(), ecran->geometry(), QGuiApplication::platformName().toStdString());
     const QMargins cadre = Cadre();
     const double facteur = FacteurPourZone(zone.size(), cadre);
     const QSize voulue = TailleClientPour(facteur);
@@ -413,10 +442,7 @@ void TForm1::ReinitialiserPanels()
 
 // ---- Texts ------------------------------------------------------------------------------
 
-void TForm1::AfficherTitre()
-{
-    Label1->DefinirTexte(etat.liste_minuscule ? "trivelle" : "TRIVELLE");
-}
+void TForm1::AfficherTitre() { Label1->DefinirTexte(etat.liste_minuscule ? "trivelle" : "TRIVELLE"); }
 
 void TForm1::CentrerLabel(Etiquette* label)
 {
@@ -432,8 +458,9 @@ void TForm1::CentrerLabel(Etiquette* label)
         const int largeur_texte = QFontMetrics(label->font()).horizontalAdvance(t);
         return (width() - largeur_texte) / 2;
     };
-    const auto regle = std::find_if(LabelsRetrecis().begin(), LabelsRetrecis().end(),
-                                    [&](const Retrecissement& r) { return label->objectName().toStdString() == r.nom; });
+    const auto regle = std::find_if(LabelsRetrecis().begin(), LabelsRetrecis().end(), [&](const Retrecissement& r) {
+        return label->objectName().toStdString() == r.nom;
+    });
     int m = 0;
     if (regle != LabelsRetrecis().end()) {
         int points = regle->points_depart;

@@ -93,11 +93,11 @@ public:
     FenetreResultats* Resultats() const { return resultats_; }   // nullptr until opened
 
     // ---- Steps of the display, each as the handlers run it -------------------------------
-    void PremiersAspects();      // first group of start-up looks
-    void DeuxiemesAspects();     // second group of start-up looks
-    void CreerAlphabet();        // the 26 letter panels, made anew
-    void CasseAlphabet();        // the letters in the list's case
-    void ReinitialiserPanels();  // every letter playable again
+    void PremiersAspects();       // first group of start-up looks
+    void DeuxiemesAspects();      // second group of start-up looks
+    void CreerAlphabet();         // the 26 letter panels, made anew
+    void CasseAlphabet();         // the letters in the list's case
+    void ReinitialiserPanels();   // every letter playable again
     void AfficherTitre();
     void CentrerLabel(Etiquette* label);
     void af_resultat_tirage();   // the game's figures, mask and wrong letters
@@ -144,7 +144,10 @@ public:
     // A game's state or a list's place put in as they are, without a game played or a list
     // loaded: for the tests and the preview tool that show one directly.
     void DefinirEtat(EtatPartie etat_partie) { etat = std::move(etat_partie); }
-    void DefinirListe(std::string dossier, std::string nom) { session_.DefinirListe(std::move(dossier), std::move(nom)); }
+    void DefinirListe(std::string dossier, std::string nom)
+    {
+        session_.DefinirListe(std::move(dossier), std::move(nom));
+    }
 
     // ---- Keyboard ----------------------------------------------------------------------
     // Where play goes on: the alphabet takes the keyboard at start-up, after every box or
@@ -165,37 +168,37 @@ protected:
 
 private:
     // ---- Controls, under their design names ---------------------------------------
-    Etiquette* Label1;                // the title, "TRIVELLE" or "trivelle" after the list's case
-    Etiquette* Label_masque;          // the word to find, its letters not yet found as "_"
-    Etiquette* Label_mot_a_deviner;   // the word itself, shown while Ctrl+F12 is held
-    Etiquette* Label2;                // the word without accents, shown while Ctrl+F12 is held
-    Etiquette* Label3;                // attempts left in this game
-    Etiquette* Label4;                // "Lettres incorrectes : " and the wrong letters played
-    Etiquette* Label5;                // the banner: the game just won or lost, with its word
-    Etiquette* Label6;                // letters played that are in the word, this game
-    Etiquette* Label7;                // letters played that are not, this game
-    Etiquette* Label8;                // caption "réussis : " beside Label6
-    Etiquette* Label9;                // caption "ratés : " beside Label7
-    Etiquette* Label10;               // caption "essais restants : " beside Label3
-    QPushButton* SpeedButton1;        // "Sélectionner une liste de mots": the open dialog
-    Etiquette* Label13;               // the credit line at the bottom right, on the window's colour
-    Etiquette* Label14;               // how many words the list holds
-    Etiquette* Label11;               // how many letters the word has
-    Etiquette* Label15;               // the current list's file name
-    Etiquette* Label_definition;      // the word's definition, shown once the game has ended
-    Etiquette* Label16;               // caption "liste de mots =>" before Label15
-    Etiquette* Label17;               // hint under the history: a double click on a word looks it up on the web
-    Etiquette* Label18;               // hint: a double click on the window changes its colour
-    Panneau* Panel_tirage_new_mot;    // "changer de mot": a new game
-    Panneau* PanelAlphabet;           // holds the 26 letter panels
-    Memo* Memo1;                      // the history pane, one line per game ended
+    Etiquette* Label1;                      // the title, "TRIVELLE" or "trivelle" after the list's case
+    Etiquette* Label_masque;                // the word to find, its letters not yet found as "_"
+    Etiquette* Label_mot_a_deviner;         // the word itself, shown while Ctrl+F12 is held
+    Etiquette* Label2;                      // the word without accents, shown while Ctrl+F12 is held
+    Etiquette* Label3;                      // attempts left in this game
+    Etiquette* Label4;                      // "Lettres incorrectes : " and the wrong letters played
+    Etiquette* Label5;                      // the banner: the game just won or lost, with its word
+    Etiquette* Label6;                      // letters played that are in the word, this game
+    Etiquette* Label7;                      // letters played that are not, this game
+    Etiquette* Label8;                      // caption "réussis : " beside Label6
+    Etiquette* Label9;                      // caption "ratés : " beside Label7
+    Etiquette* Label10;                     // caption "essais restants : " beside Label3
+    QPushButton* SpeedButton1;              // "Sélectionner une liste de mots": the open dialog
+    Etiquette* Label13;                     // the credit line at the bottom right, on the window's colour
+    Etiquette* Label14;                     // how many words the list holds
+    Etiquette* Label11;                     // how many letters the word has
+    Etiquette* Label15;                     // the current list's file name
+    Etiquette* Label_definition;            // the word's definition, shown once the game has ended
+    Etiquette* Label16;                     // caption "liste de mots =>" before Label15
+    Etiquette* Label17;                     // hint under the history: a double click on a word looks it up on the web
+    Etiquette* Label18;                     // hint: a double click on the window changes its colour
+    Panneau* Panel_tirage_new_mot;          // "changer de mot": a new game
+    Panneau* PanelAlphabet;                 // holds the 26 letter panels
+    Memo* Memo1;                            // the history pane, one line per game ended
     GroupeRadio* RadioGroup_longueur_mot;   // the length of the words drawn
     GroupeRadio* RadioGroup_nb_essais;      // the number of attempts of a game
-    QPushButton* Button1;             // "effacer les résultats": clears the history
-    QPushButton* Button2;             // "Afficher les mots de la liste": the list in an editor
-    QPushButton* Button_quitter;      // "Quitter"
-    QPushButton* Button_web_mot;      // the web lookup of the last word's definition
-    Panneau* Panel1;                  // "patienter, lecture de la liste ..." while a list loads
+    QPushButton* Button1;                   // "effacer les résultats": clears the history
+    QPushButton* Button2;                   // "Afficher les mots de la liste": the list in an editor
+    QPushButton* Button_quitter;            // "Quitter"
+    QPushButton* Button_web_mot;            // the web lookup of the last word's definition
+    Panneau* Panel1;                        // "patienter, lecture de la liste ..." while a list loads
     std::array<Panneau*, NB_PANNEAUX_LETTRES> panneaux_lettres{};   // A to Z, from CreerAlphabet
 
     // The colour dialog's state for this run: custom colours and the last colour chosen.
@@ -235,24 +238,24 @@ private:
     // when the scale has not changed).
     void MettreAEchelle();
 
-    void ConstruireControles();     // the design of the window, before FormCreate
-    void RelierEvenements();        // controls' events -> handlers, through Proteger
+    void ConstruireControles();                            // the design of the window, before FormCreate
+    void RelierEvenements();                               // controls' events -> handlers, through Proteger
     void ChargerListeFenetre(const std::string& chemin);   // the window side of a load
-    void RelierPanneauxLettres();   // letter panels -> PanelClick, once CreerAlphabet made them
-    void AfficherNomListe();        // Label15 := the list's name
-    void VerifierPlacement();       // once the real frame is known: still whole on the screen
-    bool EtapesFermeture(bool peut_demander);   // false: the player keeps the window open
-    void ReprendreFichiersDuProgramme();   // the program folder's files into the player's, once
+    void RelierPanneauxLettres();                          // letter panels -> PanelClick, once CreerAlphabet made them
+    void AfficherNomListe();                               // Label15 := the list's name
+    void VerifierPlacement();                              // once the real frame is known: still whole on the screen
+    bool EtapesFermeture(bool peut_demander);              // false: the player keeps the window open
+    void ReprendreFichiersDuProgramme();                   // the program folder's files into the player's, once
     // A change of option, colour or list reaches the settings file at once, in the same
     // one atomic write as the close; nothing during the start-up.
     void EnregistrerParametresModifies();
-    void SauverTousParametres();   // the five settings as they stand, in one write
-    OptionsEnregistrees OptionsCourantes() const;   // the options as the window shows them
-    void EnregistrerHistorique();   // the pane to its file as a game ends
+    void SauverTousParametres();                       // the five settings as they stand, in one write
+    OptionsEnregistrees OptionsCourantes() const;      // the options as the window shows them
+    void EnregistrerHistorique();                      // the pane to its file as a game ends
     void SignalerErreur(const std::string& message);   // the error box, or stderr on a signal
-    void AucunePartie();            // no entry in the list: no game, the alphabet disabled
-    void MontrerMessageEnAttente();   // a message of the start-up, once the window shows
-    void PreparerClavier();         // keyboard stops, shortcuts, the alphabet's mark
+    void AucunePartie();                               // no entry in the list: no game, the alphabet disabled
+    void MontrerMessageEnAttente();                    // a message of the start-up, once the window shows
+    void PreparerClavier();                            // keyboard stops, shortcuts, the alphabet's mark
     // The keys the window takes before any control: a typed letter plays its panel unless
     // the history pane has the keyboard, and Esc there hands the keyboard back to the
     // alphabet. True when the key was taken (a letter already played included).
@@ -268,7 +271,12 @@ private:
     int profondeur_gestionnaire_ = 0;
     bool fermeture_faite_ = false;
     // Every control's place and font in the design, as PlacerControle and the table gave them.
-    struct Place { QWidget* controle; QRect conception; int pixels; bool police_propre; };
+    struct Place {
+        QWidget* controle;
+        QRect conception;
+        int pixels;
+        bool police_propre;
+    };
     std::vector<Place> places_;
     void AppliquerPlace(const Place& place, const Echelle& echelle);
     QRect ConceptionDe(const QWidget* controle) const;
@@ -276,9 +284,13 @@ private:
     std::vector<Etiquette*> labels_centres_;   // centred once: centred again at every scale
     bool placement_verifie_ = false;
     int essais_cadre_ = 0;
-    bool sans_boite_ = false;           // ending on a signal: errors to the standard error
-    std::string message_en_attente_;    // said once the window shows (Windows-1252)
+    bool sans_boite_ = false;          // ending on a signal: errors to the standard error
+    std::string message_en_attente_;   // said once the window shows (Windows-1252)
     // The key event being previewed, to tell its climb through the parents from a new key.
-    struct { const QEvent* evenement = nullptr; int type = 0; int touche = 0; const QWidget* parent_suivant = nullptr; }
-        cle_en_cours_;
+    struct {
+        const QEvent* evenement = nullptr;
+        int type = 0;
+        int touche = 0;
+        const QWidget* parent_suivant = nullptr;
+    } cle_en_cours_;
 };

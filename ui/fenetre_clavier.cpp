@@ -39,7 +39,8 @@ protected:
     {
         if (evenement->type() != QEvent::ToolTip) return false;
         auto* controle = static_cast<QWidget*>(objet);
-        QToolTip::showText(static_cast<QHelpEvent*>(evenement)->globalPos(), Texte(controle, raccourci_, commande_), controle);
+        QToolTip::showText(
+            static_cast<QHelpEvent*>(evenement)->globalPos(), Texte(controle, raccourci_, commande_), controle);
         return true;
     }
 private:
@@ -51,7 +52,10 @@ private:
 // or Enter for a click.
 class ClavierPanneau : public QObject {
 public:
-    explicit ClavierPanneau(Panneau* panneau) : QObject(panneau), panneau_(panneau) { panneau->installEventFilter(this); }
+    explicit ClavierPanneau(Panneau* panneau) : QObject(panneau), panneau_(panneau)
+    {
+        panneau->installEventFilter(this);
+    }
 protected:
     bool eventFilter(QObject*, QEvent* evenement) override
     {
@@ -61,13 +65,11 @@ protected:
             if (raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason) panneau_->DefinirMarque(true);
             return false;
         }
-        case QEvent::FocusOut:
-            panneau_->DefinirMarque(false);
-            return false;
+        case QEvent::FocusOut: panneau_->DefinirMarque(false); return false;
         case QEvent::KeyPress: {
             auto* touche = static_cast<QKeyEvent*>(evenement);
-            const bool activer = touche->key() == Qt::Key_Space || touche->key() == Qt::Key_Return ||
-                                 touche->key() == Qt::Key_Enter;
+            const bool activer =
+                touche->key() == Qt::Key_Space || touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
             if (!activer || (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
                 return false;
             if (panneau_->isEnabled() && panneau_->surClic) panneau_->surClic(panneau_);
@@ -87,7 +89,11 @@ class SuiviAlphabet : public QObject {
 public:
     // nouveau_mot: "changer de mot"; choix_liste: the choice of a list.
     SuiviAlphabet(TForm1& fenetre, QWidget* alphabet, const QWidget* nouveau_mot, const QWidget* choix_liste)
-        : QObject(alphabet), fenetre_(fenetre), alphabet_(alphabet), nouveau_mot_(nouveau_mot), choix_liste_(choix_liste)
+        : QObject(alphabet),
+          fenetre_(fenetre),
+          alphabet_(alphabet),
+          nouveau_mot_(nouveau_mot),
+          choix_liste_(choix_liste)
     {
         alphabet->installEventFilter(this);
     }
@@ -97,8 +103,7 @@ protected:
         if (evenement->type() != QEvent::EnabledChange) return false;
         const QWidget* focus = fenetre_.focusWidget();
         const bool actif = alphabet_->isEnabled();
-        if ((!actif && (!focus || focus == nouveau_mot_)) ||
-            (actif && (!focus || focus == choix_liste_)))
+        if ((!actif && (!focus || focus == nouveau_mot_)) || (actif && (!focus || focus == choix_liste_)))
             fenetre_.RendreFocusAlphabet();
         return false;
     }
@@ -109,7 +114,7 @@ private:
     const QWidget* choix_liste_;
 };
 
-}  // namespace
+}   // namespace
 
 void TForm1::PreparerClavier()
 {
@@ -129,9 +134,17 @@ void TForm1::PreparerClavier()
 
     // The control whose tooltip shows the shortcut; the command's name when it is not that
     // control's own.
-    struct Commande { QWidget* controle; QKeySequence touches; std::function<void()> gestionnaire; QString nom; };
+    struct Commande {
+        QWidget* controle;
+        QKeySequence touches;
+        std::function<void()> gestionnaire;
+        QString nom;
+    };
     const Commande commandes[] = {
-        {Panel_tirage_new_mot, QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); }, {}},
+        {Panel_tirage_new_mot,
+         QKeySequence(Qt::CTRL | Qt::Key_N),
+         [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); },
+         {}},
         {SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { SpeedButton1Click(SpeedButton1); }, {}},
         {Button_quitter, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Button_quitterClick(Button_quitter); }, {}},
         {Memo1, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AfficherResultats(Memo1); }, VersQString(TITRE_RESULTATS)},

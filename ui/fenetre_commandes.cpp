@@ -36,8 +36,8 @@ namespace {
 
 // Texts of the commands, in Windows-1252 like every text of the game.
 const std::string TITRE_OUVERTURE = "fichier source des mots";
-const std::string FILTRE_LISTES   = "Listes de mots (*liste*.*)";
-const std::string FILTRE_TOUS     = " tous (*.*)";
+const std::string FILTRE_LISTES = "Listes de mots (*liste*.*)";
+const std::string FILTRE_TOUS = " tous (*.*)";
 const std::string QUESTION_EFFACER = "  Effacer le contenu du mémo ?\n"_w;
 const std::string QUESTION_QUITTER = "  Quitter ?\n";
 const std::string QUESTION_SANS_HISTORIQUE = "Quitter sans enregistrer l'historique ?";
@@ -57,7 +57,7 @@ QString MessageAvecPoint(std::string message)
     return VersQString(message);
 }
 
-}  // namespace
+}   // namespace
 
 // ---- Wiring ------------------------------------------------------------------------------
 
@@ -75,14 +75,20 @@ void TForm1::RelierEvenements()
     Memo1->surDoubleClic = [this] { Proteger([this] { Memo1DblClick(Memo1); }); };
     Memo1->surMenuContextuel = [this](QMenu* menu) {
         menu->addSeparator();
-        menu->addAction(VersQString(ENTREE_RESULTATS), this, [this] { Proteger([this] { AfficherResultats(Memo1); }); });
+        menu->addAction(
+            VersQString(ENTREE_RESULTATS), this, [this] { Proteger([this] { AfficherResultats(Memo1); }); });
     };
 
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { Proteger([this] { SpeedButton1Click(SpeedButton1); }); });
+    connect(
+        SpeedButton1, &QPushButton::clicked, this, [this] { Proteger([this] { SpeedButton1Click(SpeedButton1); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Proteger([this] { Button1Click(Button1); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { Proteger([this] { Button2Click(Button2); }); });
-    connect(Button_quitter, &QPushButton::clicked, this, [this] { Proteger([this] { Button_quitterClick(Button_quitter); }); });
-    connect(Button_web_mot, &QPushButton::clicked, this, [this] { Proteger([this] { Button_web_motClick(Button_web_mot); }); });
+    connect(Button_quitter, &QPushButton::clicked, this, [this] {
+        Proteger([this] { Button_quitterClick(Button_quitter); });
+    });
+    connect(Button_web_mot, &QPushButton::clicked, this, [this] {
+        Proteger([this] { Button_web_motClick(Button_web_mot); });
+    });
 
     // The settings' one message box; the window may be gone by the time it is asked for.
     QPointer<TForm1> fenetre(this);
@@ -180,9 +186,10 @@ void TForm1::FormCreate(QObject* sender)
         if (!session_.ListeExiste()) {
             // The open dialog alone would not say why it opens before the window.
             const std::string& nom_liste = session_.NomListe();
-            plateforme().Information(nom_liste.empty() ? VersQString(AUCUNE_LISTE)
-                                                       : VersQString(LISTE_INTROUVABLE_DEBUT) + CheminVersQString(nom_liste) +
-                                                             VersQString(LISTE_INTROUVABLE_FIN));
+            plateforme().Information(nom_liste.empty()
+                                         ? VersQString(AUCUNE_LISTE)
+                                         : VersQString(LISTE_INTROUVABLE_DEBUT) + CheminVersQString(nom_liste) +
+                                               VersQString(LISTE_INTROUVABLE_FIN));
             SpeedButton1Click(sender);
         }
         AfficherNomListe();
@@ -217,10 +224,7 @@ void TForm1::ReprendreFichiersDuProgramme()
         plateforme().ErreurNonInterceptee(MessageAvecPoint(*erreur));
 }
 
-void TForm1::AfficherNomListe()
-{
-    Label15->DefinirTexte(CheminEnTexte(session_.NomListe()));
-}
+void TForm1::AfficherNomListe() { Label15->DefinirTexte(CheminEnTexte(session_.NomListe())); }
 
 void TForm1::ChargerListeFenetre(const std::string& chemin)
 {
@@ -230,8 +234,8 @@ void TForm1::ChargerListeFenetre(const std::string& chemin)
 
     bool trouvee = false;
     try {
-        trouvee = ChargerListe(liste, etat, chemin, LongueurMinimale(RadioGroup_longueur_mot->ItemIndex()),
-                               session_.Fichiers());
+        trouvee = ChargerListe(
+            liste, etat, chemin, LongueurMinimale(RadioGroup_longueur_mot->ItemIndex()), session_.Fichiers());
     } catch (...) {
         // The previous list is still whole: the player goes on with it, not under a wait
         // panel that covers the whole game.
@@ -257,10 +261,8 @@ void TForm1::ChargerListeFenetre(const std::string& chemin)
     const std::string message =
         MessageAucunMot(CheminEnTexte(session_.NomListe()), LongueurMinimale(RadioGroup_longueur_mot->ItemIndex()));
     // During the start-up the window is not there yet: the player is told once it shows.
-    if (isVisible())
-        plateforme().Information(VersQString(message));
-    else
-        message_en_attente_ = message;
+    if (isVisible()) plateforme().Information(VersQString(message));
+    else message_en_attente_ = message;
 }
 
 // No entry to draw a word from: no game at all, rather than the last game still playable
@@ -456,7 +458,8 @@ void TForm1::Button_quitterClick(QObject*)
 
 void TForm1::FormDblClick(QObject*)
 {
-    const std::optional<QColor> couleur = plateforme().ChoisirCouleur(derniere_couleur_choisie, couleurs_personnalisees);
+    const std::optional<QColor> couleur =
+        plateforme().ChoisirCouleur(derniere_couleur_choisie, couleurs_personnalisees);
     if (!couleur) return;
     derniere_couleur_choisie = *couleur;
     const int32_t choisie = CouleurPlateforme(*couleur);
@@ -588,8 +591,6 @@ void TForm1::closeEvent(QCloseEvent* evenement)
 {
     bool fermer = true;
     Proteger([&] { fermer = FormClose(this); });
-    if (fermer)
-        evenement->accept();
-    else
-        evenement->ignore();
+    if (fermer) evenement->accept();
+    else evenement->ignore();
 }

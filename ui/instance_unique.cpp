@@ -32,19 +32,13 @@ constexpr int PAUSE_ESSAIS_MS = 50;
 // is flagged instead.
 constexpr int DELAI_ACTIVATION_MS = 500;
 
-int Restant(const QDeadlineTimer& limite)
-{
-    return static_cast<int>(std::max<qint64>(1, limite.remainingTime()));
-}
+int Restant(const QDeadlineTimer& limite) { return static_cast<int>(std::max<qint64>(1, limite.remainingTime())); }
 
-}  // namespace
+}   // namespace
 
 InstanceUnique::InstanceUnique(QString dossier, QObject* parent) : QObject(parent), dossier_(std::move(dossier)) {}
 
-InstanceUnique::~InstanceUnique()
-{
-    Liberer();
-}
+InstanceUnique::~InstanceUnique() { Liberer(); }
 
 QString InstanceUnique::CheminVerrou(const QString& dossier)
 {
@@ -63,10 +57,7 @@ QString InstanceUnique::NomServeur(const QString& dossier)
     return QStringLiteral("trivelle-") + QString::fromLatin1(empreinte.result().toHex().left(32));
 }
 
-bool InstanceUnique::Tenue() const
-{
-    return verrou_ && verrou_->isLocked();
-}
+bool InstanceUnique::Tenue() const { return verrou_ && verrou_->isLocked(); }
 
 InstanceUnique::Issue InstanceUnique::Prendre(Plateforme& plateforme, std::chrono::milliseconds delai)
 {

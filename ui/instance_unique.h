@@ -24,10 +24,10 @@ public:
     static const QString DEJA_OUVERT;   // "Trivelle est déjà ouvert."
 
     enum class Issue {
-        Seule,          // the folder is this program's: it goes on and answers later starts
-        Amenee,         // the running program answered and comes forward: end, status 0
-        Injoignable,    // held by a program that did not answer (another player's, a hung
-                        // one): the box has been shown; end, status 0
+        Seule,         // the folder is this program's: it goes on and answers later starts
+        Amenee,        // the running program answered and comes forward: end, status 0
+        Injoignable,   // held by a program that did not answer (another player's, a hung
+                       // one): the box has been shown; end, status 0
     };
 
     // dossier: the data folder, which exists.
@@ -46,7 +46,7 @@ public:
     // Gives the folder up at once (the program is ending by a signal, its files written).
     void Liberer();
 
-    bool Tenue() const;                        // the lock is this program's
+    bool Tenue() const;   // the lock is this program's
     int DemandesRecues() const { return demandes_recues_; }
 
     // The lock file in the data folder, and the socket's name: a hash of the player and

@@ -20,14 +20,17 @@ enum class ReponseConfirmation { Oui, Non, Fermee };   // Fermee: the box's clos
 // answers that too), "Quitter" asks whether to quit.
 enum class ChoixFinPartie { Continuer, RechercheWeb, Quitter };
 
-struct DemandeOuverture {           // the open-file dialog as the window sets it up
-    QString     titre;
-    QString     dossier_initial;
-    QStringList filtres;            // "Listes de mots (*liste*.*)", " tous (*.*)"
-    int         filtre = 0;         // selected entry
-    QString     fichier_initial;    // empty at the first opening
+struct DemandeOuverture {   // the open-file dialog as the window sets it up
+    QString titre;
+    QString dossier_initial;
+    QStringList filtres;       // "Listes de mots (*liste*.*)", " tous (*.*)"
+    int filtre = 0;            // selected entry
+    QString fichier_initial;   // empty at the first opening
 };
-struct ChoixFichier { QString chemin; int filtre = 0; };
+struct ChoixFichier {
+    QString chemin;
+    int filtre = 0;
+};
 
 class Plateforme {
 public:

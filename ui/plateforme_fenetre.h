@@ -10,29 +10,54 @@
 class PlateformeFenetre : public Plateforme {
 public:
     PlateformeFenetre(Plateforme& exterieure, std::function<void()> apres_dialogue)
-        : exterieure_(exterieure), apres_dialogue_(std::move(apres_dialogue)) {}
+        : exterieure_(exterieure), apres_dialogue_(std::move(apres_dialogue))
+    {}
 
     void DefinirFenetre(QWidget* fenetre) override { exterieure_.DefinirFenetre(fenetre); }
 
-    void BoiteErreur(const QString& texte) override { Apres apres(*this); exterieure_.BoiteErreur(texte); }
-    ReponseConfirmation Confirmer(const QString& texte) override { Apres apres(*this); return exterieure_.Confirmer(texte); }
-    void Information(const QString& texte) override { Apres apres(*this); exterieure_.Information(texte); }
-    void ErreurNonInterceptee(const QString& message) override { Apres apres(*this); exterieure_.ErreurNonInterceptee(message); }
-    std::optional<ChoixFichier> ChoisirFichier(const DemandeOuverture& demande) override {
+    void BoiteErreur(const QString& texte) override
+    {
+        Apres apres(*this);
+        exterieure_.BoiteErreur(texte);
+    }
+    ReponseConfirmation Confirmer(const QString& texte) override
+    {
+        Apres apres(*this);
+        return exterieure_.Confirmer(texte);
+    }
+    void Information(const QString& texte) override
+    {
+        Apres apres(*this);
+        exterieure_.Information(texte);
+    }
+    void ErreurNonInterceptee(const QString& message) override
+    {
+        Apres apres(*this);
+        exterieure_.ErreurNonInterceptee(message);
+    }
+    std::optional<ChoixFichier> ChoisirFichier(const DemandeOuverture& demande) override
+    {
         Apres apres(*this);
         return exterieure_.ChoisirFichier(demande);
     }
-    std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>& personnalisees) override {
+    std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>& personnalisees) override
+    {
         Apres apres(*this);
         return exterieure_.ChoisirCouleur(initiale, personnalisees);
     }
-    ChoixFinPartie DialogueFinPartie(const QString& message) override { Apres apres(*this); return exterieure_.DialogueFinPartie(message); }
+    ChoixFinPartie DialogueFinPartie(const QString& message) override
+    {
+        Apres apres(*this);
+        return exterieure_.DialogueFinPartie(message);
+    }
 
     bool OuvrirAdresse(const QUrl& adresse) override { return exterieure_.OuvrirAdresse(adresse); }
-    bool LancerProgramme(const QString& programme, const QStringList& arguments) override {
+    bool LancerProgramme(const QString& programme, const QStringList& arguments) override
+    {
         return exterieure_.LancerProgramme(programme, arguments);
     }
-    void SignalerEchec(const QString& texte, const QString& a_copier) override {
+    void SignalerEchec(const QString& texte, const QString& a_copier) override
+    {
         Apres apres(*this);
         exterieure_.SignalerEchec(texte, a_copier);
     }
@@ -45,7 +70,10 @@ private:
     struct Apres {
         PlateformeFenetre& p;
         explicit Apres(PlateformeFenetre& plateforme) : p(plateforme) {}
-        ~Apres() { if (p.apres_dialogue_) p.apres_dialogue_(); }
+        ~Apres()
+        {
+            if (p.apres_dialogue_) p.apres_dialogue_();
+        }
     };
     Plateforme& exterieure_;
     std::function<void()> apres_dialogue_;

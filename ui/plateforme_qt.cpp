@@ -52,7 +52,10 @@ public:
         gras.setBold(true);
         const int largeur = QFontMetrics(gras).horizontalAdvance(titre) * 5 / 4 + BARRE_TITRE_HORS_LEGENDE;
         if (auto* grille = qobject_cast<QGridLayout*>(layout()))
-            grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grille->rowCount(), 0, 1,
+            grille->addItem(new QSpacerItem(largeur, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                            grille->rowCount(),
+                            0,
+                            1,
                             grille->columnCount());
     }
     bool Fermee() const { return fermee_; }
@@ -77,12 +80,9 @@ private:
     bool fermee_ = false;
 };
 
-QString TitreApplication()
-{
-    return QGuiApplication::applicationDisplayName();
-}
+QString TitreApplication() { return QGuiApplication::applicationDisplayName(); }
 
-}  // namespace
+}   // namespace
 
 void PlateformeQt::BoiteErreur(const QString& texte)
 {
@@ -143,8 +143,10 @@ std::optional<QColor> PlateformeQt::ChoisirCouleur(const QColor& initiale, std::
 {
     const int nb = QColorDialog::customCount();
     for (int i = 0; i < nb; ++i)
-        QColorDialog::setCustomColor(i, i < static_cast<int>(personnalisees.size()) ? personnalisees[static_cast<std::size_t>(i)]
-                                                                                 : QColor(Qt::white));
+        QColorDialog::setCustomColor(i,
+                                     i < static_cast<int>(personnalisees.size())
+                                         ? personnalisees[static_cast<std::size_t>(i)]
+                                         : QColor(Qt::white));
     QColorDialog dialogue(initiale, fenetre_);
     if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
     personnalisees.clear();
@@ -196,7 +198,8 @@ void PlateformeQt::SignalerEchec(const QString& texte, const QString& a_copier)
         message->setBuddy(champ);   // the text names the field for a screen reader
         champ->setCursorPosition(0);
         // Wide enough for a usual address, never wider than half the screen.
-        const int largeur = champ->fontMetrics().horizontalAdvance(a_copier) + 2 * champ->fontMetrics().averageCharWidth();
+        const int largeur =
+            champ->fontMetrics().horizontalAdvance(a_copier) + 2 * champ->fontMetrics().averageCharWidth();
         const QScreen* ecran = fenetre_ ? fenetre_->screen() : QGuiApplication::primaryScreen();
         const int plafond = ecran ? ecran->availableGeometry().width() / 2 : 600;
         champ->setMinimumWidth(qMin(largeur, plafond));
@@ -250,7 +253,9 @@ EditeurListe EditeurWindows(const QString& liste, const QStringList& dossiers_pr
 bool DansUnDesDossiers(const QString& dossier, const QStringList& dossiers)
 {
     // Windows' paths, whatever system reads them: both slashes separate.
-    const auto forme = [](QString c) { return QDir::cleanPath(c.replace(QLatin1Char('\\'), QLatin1Char('/'))) + QLatin1Char('/'); };
+    const auto forme = [](QString c) {
+        return QDir::cleanPath(c.replace(QLatin1Char('\\'), QLatin1Char('/'))) + QLatin1Char('/');
+    };
     const QString chemin = forme(dossier);
     for (const QString& d : dossiers) {
         if (d.isEmpty()) continue;
@@ -266,15 +271,15 @@ namespace {
 // Both Program Files folders: the 64-bit one and the 32-bit one.
 QStringList DossiersDesProgrammes()
 {
-    return {qEnvironmentVariable("ProgramW6432"), qEnvironmentVariable("ProgramFiles"),
+    return {qEnvironmentVariable("ProgramW6432"),
+            qEnvironmentVariable("ProgramFiles"),
             qEnvironmentVariable("ProgramFiles(x86)")};
 }
-}  // namespace
+}   // namespace
 
 EditeurListe EditeurDeListe(const QString& liste)
 {
-    return EditeurWindows(liste, DossiersDesProgrammes(),
-                          [](const QString& f) { return QFileInfo(f).isFile(); });
+    return EditeurWindows(liste, DossiersDesProgrammes(), [](const QString& f) { return QFileInfo(f).isFile(); });
 }
 
 bool DansDossierDesProgrammes(const QString& dossier) { return DansUnDesDossiers(dossier, DossiersDesProgrammes()); }

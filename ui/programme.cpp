@@ -14,7 +14,8 @@ int ExecuterFenetre(TForm1& fenetre)
     fenetre.ChoisirDossierDonnees();
     InstanceUnique instance(CheminVersQString(fenetre.DossierDonnees()));
     if (instance.Prendre(fenetre.plateforme()) != InstanceUnique::Issue::Seule) return 0;
-    QObject::connect(&instance, &InstanceUnique::PremierPlanDemande, &fenetre, [&fenetre] { fenetre.VenirAuPremierPlan(); });
+    QObject::connect(
+        &instance, &InstanceUnique::PremierPlanDemande, &fenetre, [&fenetre] { fenetre.VenirAuPremierPlan(); });
     // Once the window has closed, a new start waits for the folder rather than for this
     // window: the folder is given up when the program ends, its files written.
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &instance, &InstanceUnique::CesserDEcouter);

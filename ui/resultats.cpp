@@ -79,7 +79,8 @@ class ModeleTableau : public QAbstractTableModel {
 public:
     // Columns from `premiere_a_droite` on hold numbers, aligned on the right.
     ModeleTableau(QStringList entetes, int premiere_a_droite, QObject* parent)
-        : QAbstractTableModel(parent), entetes_(std::move(entetes)), premiere_a_droite_(premiere_a_droite) {}
+        : QAbstractTableModel(parent), entetes_(std::move(entetes)), premiere_a_droite_(premiere_a_droite)
+    {}
 
     void Definir(std::vector<QStringList> lignes)
     {
@@ -106,16 +107,16 @@ public:
         case Qt::ToolTipRole:   // a long definition is cut in its cell
             return texte;
         case Qt::TextAlignmentRole:
-            return QVariant::fromValue(Qt::AlignVCenter |
-                                       (premiere_a_droite_ >= 0 && index.column() >= premiere_a_droite_ ? Qt::AlignRight
-                                                                                                        : Qt::AlignLeft));
-        default:
-            return {};
+            return QVariant::fromValue(
+                Qt::AlignVCenter |
+                (premiere_a_droite_ >= 0 && index.column() >= premiere_a_droite_ ? Qt::AlignRight : Qt::AlignLeft));
+        default: return {};
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < entetes_.size()) return entetes_.at(section);
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < entetes_.size())
+            return entetes_.at(section);
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -193,7 +194,8 @@ std::vector<QStringList> LignesProgres(const std::vector<int>& glissante)
     std::vector<QStringList> lignes;
     const std::size_t n = glissante.size() + PARTIES_GLISSANTES - 1;   // games
     const auto ligne = [&](std::size_t fin) {
-        lignes.push_back({Q(Nombre(static_cast<long long>(fin) - PARTIES_GLISSANTES + 1) + " à "_w + Nombre(static_cast<long long>(fin))),
+        lignes.push_back({Q(Nombre(static_cast<long long>(fin) - PARTIES_GLISSANTES + 1) + " à "_w +
+                            Nombre(static_cast<long long>(fin))),
                           Q(TextePourcentage(glissante[fin - PARTIES_GLISSANTES]))});
     };
     if (glissante.empty()) return lignes;
@@ -202,7 +204,7 @@ std::vector<QStringList> LignesProgres(const std::vector<int>& glissante)
     return lignes;
 }
 
-}  // namespace
+}   // namespace
 
 // ---- Charts -------------------------------------------------------------------------------------
 
@@ -235,7 +237,9 @@ QRectF Graphique::DessinerGrillePourcentages(QPainter& p, const QRectF& zone, qr
     const QFontMetricsF mesure(font());
     const qreal h = mesure.height();
     const qreal etiquettes = mesure.horizontalAdvance(Q(TextePourcentage(100))) + h * 0.4;
-    QRectF trace(zone.left() + etiquettes, zone.top() + h * 1.2, zone.width() - etiquettes - h * 0.3,
+    QRectF trace(zone.left() + etiquettes,
+                 zone.top() + h * 1.2,
+                 zone.width() - etiquettes - h * 0.3,
                  zone.height() - h * 1.2 - bas_reserve);
     if (trace.height() < 1) trace.setHeight(1);
     QColor grille = palette().color(QPalette::Mid);
@@ -246,7 +250,8 @@ QRectF Graphique::DessinerGrillePourcentages(QPainter& p, const QRectF& zone, qr
         p.drawLine(QPointF(trace.left(), y), QPointF(trace.right(), y));
         if (pourcentage % 50 != 0) continue;
         p.setPen(palette().color(QPalette::Text));
-        p.drawText(QRectF(zone.left(), y - h / 2, etiquettes - h * 0.3, h), Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(QRectF(zone.left(), y - h / 2, etiquettes - h * 0.3, h),
+                   Qt::AlignRight | Qt::AlignVCenter,
                    Q(TextePourcentage(pourcentage)));
     }
     return trace;
@@ -274,8 +279,8 @@ void GraphiqueLongueurs::Definir(const std::array<CompteParties, NB_TRANCHES_LON
         if (i) description += " ; ";
         description += LIBELLES_LONGUEUR[i] + " : ";
         description += c.parties == 0 ? std::string("aucune partie")
-                                      : Parties(c.parties) + ", " + TextePourcentage(Pourcentage(c.gagnees, c.parties)) +
-                                            " de réussite"_w;
+                                      : Parties(c.parties) + ", " +
+                                            TextePourcentage(Pourcentage(c.gagnees, c.parties)) + " de réussite"_w;
     }
     setAccessibleDescription(Q(description + "."));
     update();
@@ -308,7 +313,8 @@ void GraphiqueLongueurs::Dessiner(QPainter& p, const QRectF& zone) const
         QColor discret = texte;
         discret.setAlphaF(0.7f);
         p.setPen(discret);
-        p.drawText(colonne.translated(0, trace.bottom() + h * 1.15), Qt::AlignCenter,
+        p.drawText(colonne.translated(0, trace.bottom() + h * 1.15),
+                   Qt::AlignCenter,
                    Q(c.parties == 0 ? std::string("aucune") : Parties(c.parties)));
     }
 }
@@ -390,7 +396,8 @@ void GraphiqueProgression::Dessiner(QPainter& p, const QRectF& zone) const
     const QRectF sous_axe(trace.left(), trace.bottom() + h * 0.2, trace.width(), h);
     p.drawText(sous_axe, Qt::AlignLeft | Qt::AlignVCenter, Q("partie 20"));
     if (n > 1)
-        p.drawText(sous_axe, Qt::AlignRight | Qt::AlignVCenter,
+        p.drawText(sous_axe,
+                   Qt::AlignRight | Qt::AlignVCenter,
                    Q("partie " + Nombre(static_cast<long long>(n) + PARTIES_GLISSANTES - 1)));
 
     p.setPen(generale);
@@ -405,7 +412,9 @@ void GraphiqueProgression::Dessiner(QPainter& p, const QRectF& zone) const
     // A point a game; a long history keeps, in each pixel column, its lowest and highest.
     QPolygonF points;
     const auto colonnes = static_cast<std::size_t>(std::max(1.0, trace.width()));
-    const auto x_de = [&](std::size_t i) { return trace.left() + trace.width() * static_cast<double>(i) / static_cast<double>(n - 1); };
+    const auto x_de = [&](std::size_t i) {
+        return trace.left() + trace.width() * static_cast<double>(i) / static_cast<double>(n - 1);
+    };
     if (n <= 2 * colonnes) {
         points.reserve(static_cast<qsizetype>(n));
         for (std::size_t i = 0; i < n; ++i) points << QPointF(x_de(i), y(glissante_[i]));
@@ -431,7 +440,8 @@ FenetreResultats::FenetreResultats(TForm1& fenetre)
     // A dialog window for the window manager, so that it stays over the main window (a
     // plain window with a parent is a window of its own on X11); not modal.
     : QWidget(&fenetre, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      fenetre_(fenetre), minuterie_(new QTimer(this))
+      fenetre_(fenetre),
+      minuterie_(new QTimer(this))
 {
     InstallerAccessibiliteResultats();
     setObjectName(QStringLiteral("resultats"));
@@ -439,7 +449,8 @@ FenetreResultats::FenetreResultats(TForm1& fenetre)
     setWindowIcon(fenetre.windowIcon());
 
     modele_bilan_ = new ModeleTableau({Q("Mesure"), Q("Valeur")}, 1, this);
-    modele_longueur_ = new ModeleTableau({Q("Longueur du mot"), Q("Parties"), Q("Gagnées"_w), Q("Réussite"_w)}, 1, this);
+    modele_longueur_ =
+        new ModeleTableau({Q("Longueur du mot"), Q("Parties"), Q("Gagnées"_w), Q("Réussite"_w)}, 1, this);
     modele_progres_ = new ModeleTableau({Q("Parties"), Q("Réussite"_w)}, 1, this);
     modele_mots_ = new ModeleTableau({Q("Mot"), Q("Définition"_w)}, -1, this);
 
@@ -476,11 +487,13 @@ FenetreResultats::FenetreResultats(TForm1& fenetre)
     TableauMots->horizontalHeader()->setStretchLastSection(true);
     TableauMots->setTextElideMode(Qt::ElideRight);
     TableauMots->installEventFilter(this);
-    connect(TableauMots, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { Rechercher(i.row()); });
+    connect(
+        TableauMots, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { Rechercher(i.row()); });
 
     BoutonCopier = new QPushButton(Q("&Copier"), this);
     BoutonCopier->setObjectName(QStringLiteral("copier"));
-    BoutonCopier->setAccessibleDescription(Q("Met les mots à revoir dans le presse-papiers, une ligne « mot ; définition » par mot"_w));
+    BoutonCopier->setAccessibleDescription(
+        Q("Met les mots à revoir dans le presse-papiers, une ligne « mot ; définition » par mot"_w));
     connect(BoutonCopier, &QPushButton::clicked, this, [this] { Copier(); });
     EtatCopie = new QLabel(this);
     EtatCopie->setObjectName(QStringLiteral("etat_copie"));
@@ -529,8 +542,14 @@ FenetreResultats::FenetreResultats(TForm1& fenetre)
     racine->addLayout(bas);
 
     // The keyboard goes from part to part in reading order.
-    QWidget* ordre[] = {Bilan, GraphiqueLongueur, TableauLongueur, GraphiqueProgres, TableauProgres,
-                        TableauMots, BoutonCopier, BoutonFermer};
+    QWidget* ordre[] = {Bilan,
+                        GraphiqueLongueur,
+                        TableauLongueur,
+                        GraphiqueProgres,
+                        TableauProgres,
+                        TableauMots,
+                        BoutonCopier,
+                        BoutonFermer};
     for (std::size_t i = 1; i < std::size(ordre); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -594,10 +613,8 @@ void FenetreResultats::showEvent(QShowEvent* evenement)
 bool FenetreResultats::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (objet == &fenetre_ && evenement->type() == QEvent::Resize) {
-        if (isVisible())
-            AppliquerEchelle();
-        else
-            facteur_ = 0;   // applied again at the next showing
+        if (isVisible()) AppliquerEchelle();
+        else facteur_ = 0;   // applied again at the next showing
     } else if (objet == TableauMots && evenement->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
         if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) &&
@@ -639,7 +656,8 @@ void FenetreResultats::AppliquerEchelle()
     // would make the columns height-for-width, whose layout lets the charts overlap.)
     for (QLabel* phrase : {PhraseProgres, PhraseMots}) phrase->setMinimumHeight(2 * mesure.lineSpacing());
     TableauMots->setColumnWidth(0, mesure.averageCharWidth() * CARACTERES_COLONNE_MOT);
-    GraphiqueLongueur->setMinimumSize(echelle.Longueur(LARGEUR_GRAPHIQUE), echelle.Longueur(HAUTEUR_GRAPHIQUE_LONGUEURS));
+    GraphiqueLongueur->setMinimumSize(echelle.Longueur(LARGEUR_GRAPHIQUE),
+                                      echelle.Longueur(HAUTEUR_GRAPHIQUE_LONGUEURS));
     GraphiqueProgres->setMinimumSize(echelle.Longueur(LARGEUR_GRAPHIQUE), echelle.Longueur(HAUTEUR_GRAPHIQUE_PROGRES));
     for (QTableView* t : {Bilan, TableauLongueur}) t->updateGeometry();
 }
@@ -669,19 +687,21 @@ void FenetreResultats::MettreAJour()
          Q(s.serie_en_cours == 0 ? TIRET
                                  : Parties(s.serie_en_cours, s.serie_gagnante ? "gagnée"_w : "perdue") +
                                        (s.serie_en_cours > 1 ? " de suite" : ""))},
-        {Q("Meilleure série gagnante"_w), Q(s.meilleure_serie == 0 ? std::string("aucune") : Parties(s.meilleure_serie))},
+        {Q("Meilleure série gagnante"_w),
+         Q(s.meilleure_serie == 0 ? std::string("aucune") : Parties(s.meilleure_serie))},
         {Q("Lettres fausses par partie gagnée, en moyenne"_w), Q(moyenne(s.fautes_gagnees, s.gagnees))},
         {Q("Lettres fausses par partie perdue, en moyenne"), Q(moyenne(s.fautes_perdues, s.perdues))},
     };
-    if (s.lignes_ignorees > 0)
-        bilan.push_back({Q(LIGNES_IGNOREES), Q(Nombre(s.lignes_ignorees))});
+    if (s.lignes_ignorees > 0) bilan.push_back({Q(LIGNES_IGNOREES), Q(Nombre(s.lignes_ignorees))});
     Modele(modele_bilan_)->Definir(std::move(bilan));
 
     // By word length.
     std::vector<QStringList> longueurs;
     for (int i = 0; i < NB_TRANCHES_LONGUEUR; ++i) {
         const CompteParties& c = s.par_longueur[static_cast<std::size_t>(i)];
-        longueurs.push_back({Q(LIBELLES_LONGUEUR[i]), Q(Nombre(c.parties)), Q(Nombre(c.gagnees)),
+        longueurs.push_back({Q(LIBELLES_LONGUEUR[i]),
+                             Q(Nombre(c.parties)),
+                             Q(Nombre(c.gagnees)),
                              Q(c.parties == 0 ? TIRET : TextePourcentage(Pourcentage(c.gagnees, c.parties)))});
     }
     Modele(modele_longueur_)->Definir(std::move(longueurs));
@@ -695,19 +715,22 @@ void FenetreResultats::MettreAJour()
     TableauProgres->setVisible(courbe);
     if (!courbe) {
         const int reste = PARTIES_GLISSANTES - s.parties;
-        PhraseProgres->setText(Q("La courbe du progrès paraît à 20 parties :\nencore "_w + Nombre(reste) + " à jouer."_w));
+        PhraseProgres->setText(
+            Q("La courbe du progrès paraît à 20 parties :\nencore "_w + Nombre(reste) + " à jouer."_w));
     } else if (s.parties == PARTIES_GLISSANTES) {
         PhraseProgres->setText(Q("Sur vos 20 parties : " + TextePourcentage(reussite) + " de réussite."_w));
     } else {
         PhraseProgres->setText(Q("Sur les 20 dernières parties : "_w + TextePourcentage(s.reussite_glissante.back()) +
                                  " de réussite.\nSur toutes : "_w + TextePourcentage(reussite) +
-                                 " ; sur les 20 premières : "_w + TextePourcentage(s.reussite_glissante.front()) + "."));
+                                 " ; sur les 20 premières : "_w + TextePourcentage(s.reussite_glissante.front()) +
+                                 "."));
     }
     if (courbe) TableauProgres->scrollToBottom();
 
     // Words to review; the word that had the keyboard keeps it.
     const QModelIndex courant = TableauMots->currentIndex();
-    const std::string mot_courant = courant.isValid() ? DepuisQString(courant.siblingAtColumn(0).data().toString()) : std::string();
+    const std::string mot_courant =
+        courant.isValid() ? DepuisQString(courant.siblingAtColumn(0).data().toString()) : std::string();
     std::vector<QStringList> lignes_mots;
     lignes_mots.reserve(mots_.size());
     int ligne_courante = -1;
@@ -719,9 +742,10 @@ void FenetreResultats::MettreAJour()
     Modele(modele_mots_)->Definir(std::move(lignes_mots));
     if (ligne_courante >= 0) TableauMots->setCurrentIndex(modele_mots_->index(ligne_courante, 0));
     const std::size_t n = mots_.size();
-    PhraseMots->setText(Q(n == 0 ? std::string("Aucun mot perdu : rien à revoir."_w)
-                                 : Nombre(static_cast<long long>(n)) + (n > 1 ? " mots perdus" : " mot perdu") +
-                                       ", du plus récent au plus ancien.\nEntrée ou double clic : recherche Web du mot."_w));
+    PhraseMots->setText(
+        Q(n == 0 ? std::string("Aucun mot perdu : rien à revoir."_w)
+                 : Nombre(static_cast<long long>(n)) + (n > 1 ? " mots perdus" : " mot perdu") +
+                       ", du plus récent au plus ancien.\nEntrée ou double clic : recherche Web du mot."_w));
     BoutonCopier->setEnabled(n > 0);
     EtatCopie->clear();
 }

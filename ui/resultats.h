@@ -86,15 +86,15 @@ public:
     const std::vector<MotARevoir>& Mots() const { return mots_; }
 
     // The parts, in keyboard order.
-    QLabel* Titre;                       // the headline: the rate over all games
-    QTableView* Bilan;                   // summary: one figure a row
+    QLabel* Titre;       // the headline: the rate over all games
+    QTableView* Bilan;   // summary: one figure a row
     GraphiqueLongueurs* GraphiqueLongueur;
-    QTableView* TableauLongueur;         // a row per length group
+    QTableView* TableauLongueur;   // a row per length group
     GraphiqueProgression* GraphiqueProgres;
-    QLabel* PhraseProgres;               // the rates in words, or why there is no chart yet
-    QTableView* TableauProgres;          // the rate of each 20 games in turn
-    QLabel* PhraseMots;                  // how many words, and what Enter does
-    QTableView* TableauMots;             // word, definition
+    QLabel* PhraseProgres;        // the rates in words, or why there is no chart yet
+    QTableView* TableauProgres;   // the rate of each 20 games in turn
+    QLabel* PhraseMots;           // how many words, and what Enter does
+    QTableView* TableauMots;      // word, definition
     QPushButton* BoutonCopier;
     QLabel* EtatCopie;
     QPushButton* BoutonFermer;

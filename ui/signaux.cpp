@@ -31,13 +31,13 @@ BOOL WINAPI SurEvenementConsole(DWORD evenement)
     const int signal = evenement == CTRL_C_EVENT || evenement == CTRL_BREAK_EVENT ? SIGINT : SIGTERM;
     static LONG deja = 0;
     if (::InterlockedExchange(&deja, 1) != 0) return FALSE;   // a second Ctrl+C: the default end
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [signal] { (*arret_console)(signal); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [signal] { (*arret_console)(signal); }, Qt::QueuedConnection);
     ::Sleep(10000);
     return TRUE;
 }
 
-}  // namespace
+}   // namespace
 
 // A console that the program was started from: Ctrl+C, Ctrl+Break and its closing. The
 // end of the Windows session itself reaches the window through Qt's session signals.
@@ -77,7 +77,7 @@ void RetablirActionsParDefaut()
     for (int s : SIGNAUX_ARRET) std::signal(s, SIG_DFL);
 }
 
-}  // namespace
+}   // namespace
 
 bool InstallerArretParSignaux(std::function<void(int)> arret)
 {

@@ -5,8 +5,8 @@
 #include <QString>
 #include <string>
 
-QString     VersQString(const std::string& cp1252);
-std::string DepuisQString(const QString& texte);          // '?' for what Windows-1252 lacks
+QString VersQString(const std::string& cp1252);
+std::string DepuisQString(const QString& texte);   // '?' for what Windows-1252 lacks
 
-QString     CheminVersQString(const std::string& chemin);  // UTF-8 path -> QString
-std::string CheminDepuisQString(const QString& chemin);    // QString -> UTF-8 path, native separators
+QString CheminVersQString(const std::string& chemin);     // UTF-8 path -> QString
+std::string CheminDepuisQString(const QString& chemin);   // QString -> UTF-8 path, native separators

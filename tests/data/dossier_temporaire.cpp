@@ -17,8 +17,8 @@ DossierTemporaire::DossierTemporaire()
     static std::atomic<unsigned> compteur{0};
     const auto horloge = std::chrono::steady_clock::now().time_since_epoch().count();
     for (int essai = 0; essai < 100; ++essai) {
-        const fs::path p = fs::temp_directory_path() /
-            ("trivelle_test_" + std::to_string(horloge) + "_" + std::to_string(compteur++));
+        const fs::path p =
+            fs::temp_directory_path() / ("trivelle_test_" + std::to_string(horloge) + "_" + std::to_string(compteur++));
         if (fs::create_directory(p)) {
             dossier_ = p.string();
             return;
@@ -33,10 +33,7 @@ DossierTemporaire::~DossierTemporaire()
     fs::remove_all(dossier_, ec);
 }
 
-std::string DossierTemporaire::Chemin(const std::string& nom) const
-{
-    return dossier_ + SEPARATEUR + nom;
-}
+std::string DossierTemporaire::Chemin(const std::string& nom) const { return dossier_ + SEPARATEUR + nom; }
 
 std::string DossierTemporaire::Ecrire(const std::string& nom, const std::string& octets) const
 {

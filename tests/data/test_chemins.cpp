@@ -26,12 +26,25 @@ constexpr bool WINDOWS = false;
 
 TEST(CheminEnLigneTest, EveryPathIsReadBackExactlyAndWindowsKeepsWindows1252)
 {
-    const struct { const char* nom; std::string chemin; std::string ligne_windows; } cas[] = {
+    const struct {
+        const char* nom;
+        std::string chemin;
+        std::string ligne_windows;
+    } cas[] = {
         {"ascii", "C:\\Jeux\\Trivelle\\\\dictionnaires", "C:\\Jeux\\Trivelle\\\\dictionnaires"},
         {"accents", "C:\\Jeux d'été\\Trivelle\\\\dictionnaires", "C:\\Jeux d'\xE9t\xE9\\Trivelle\\\\dictionnaires"},
-        {"oe et euro", "C:\\Sœur €\\", "C:\\S\x9C" "ur \x80\\"},
-        {"polonais", "C:\\Users\\Łukasz\\", "\xEF\xBB\xBF" "C:\\Users\\Łukasz\\"},
-        {"japonais", "D:\\日本語\\liste.txt", "\xEF\xBB\xBF" "D:\\日本語\\liste.txt"},
+        {"oe et euro",
+         "C:\\Sœur €\\",
+         "C:\\S\x9C"
+         "ur \x80\\"},
+        {"polonais",
+         "C:\\Users\\Łukasz\\",
+         "\xEF\xBB\xBF"
+         "C:\\Users\\Łukasz\\"},
+        {"japonais",
+         "D:\\日本語\\liste.txt",
+         "\xEF\xBB\xBF"
+         "D:\\日本語\\liste.txt"},
         {"vide", "", ""},
     };
     for (const auto& c : cas) {
@@ -100,8 +113,7 @@ TEST_P(CheminsTest, SettingsHistoryAndListLiveInTheFolder)
     EXPECT_EQ(LireHistorique(p.fichier_historique), "<chat>=4\r\n<chien>=5\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Noms, CheminsTest,
-                         ::testing::Values("été", "Jeux d'été", "Łódź 日本", "日本語", "Ελληνικά"),
+INSTANTIATE_TEST_SUITE_P(Noms, CheminsTest, ::testing::Values("été", "Jeux d'été", "Łódź 日本", "日本語", "Ελληνικά"),
                          [](const auto& info) { return "Nom" + std::to_string(info.index); });
 
 // ---- Windows' reserved names ------------------------------------------------------------
@@ -124,4 +136,4 @@ TEST(NomsReservesTest, ADeviceNameIsNoFileAndGivesTheUsualErrors)
     EXPECT_TRUE(d.Noms().empty());
 }
 
-}  // namespace
+}   // namespace

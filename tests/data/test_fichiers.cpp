@@ -41,7 +41,10 @@ TEST_F(FichiersTest, OnlyARegularFileExists)
     d.Ecrire("vide.txt", "");
     fs::create_directory(d.Chemin("dossier.txt"));
 
-    struct Cas { std::string chemin; bool existe; };
+    struct Cas {
+        std::string chemin;
+        bool existe;
+    };
     std::vector<Cas> cas = {
         {d.Chemin("liste.txt"), true},
         {d.Chemin("vide.txt"), true},
@@ -66,7 +69,9 @@ TEST_F(FichiersTest, ReadsEveryByteOfSmallAndLargeFiles)
     const std::string petit = TousLesOctets();
     std::string grand;
     for (int i = 0; i < 1000; ++i) grand += petit;   // beyond any single read buffer
-    const struct { std::string nom, contenu; } cas[] = {{"vide", ""}, {"petit", petit}, {"grand", grand}};
+    const struct {
+        std::string nom, contenu;
+    } cas[] = {{"vide", ""}, {"petit", petit}, {"grand", grand}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(LireFichierEntier(d.Ecrire(c.nom, c.contenu)), c.contenu) << c.nom;
@@ -110,7 +115,7 @@ TEST_F(FichiersTest, AtomicWriteCreatesAndReplacesWholly)
 {
     EcrireFichierAtomique(d.Chemin("f.txt"), TousLesOctets());
     EXPECT_EQ(d.Lire("f.txt"), TousLesOctets());
-    EcrireFichierAtomique(d.Chemin("f.txt"), "ab");     // shorter: nothing of the old tail stays
+    EcrireFichierAtomique(d.Chemin("f.txt"), "ab");   // shorter: nothing of the old tail stays
     EXPECT_EQ(d.Lire("f.txt"), "ab");
     EcrireFichierAtomique(d.Chemin("f.txt"), "");
     EXPECT_EQ(d.Lire("f.txt"), "");
@@ -141,7 +146,9 @@ TEST_F(FichiersTest, WriteThatCannotBeDoneThrowsAndChangesNothing)
 {
     fs::create_directory(d.Chemin("dossier"));
     d.Ecrire("dossier/dedans.txt", "x");
-    const struct { std::string chemin; } cas[] = {
+    const struct {
+        std::string chemin;
+    } cas[] = {
         {d.Chemin("absent") + SEPARATEUR + "f.txt"},   // no such folder
         {d.Chemin("dossier")},                         // a folder is in the way
     };
@@ -193,4 +200,4 @@ TEST_F(FichiersTest, WriteKeepsALinkAndThePermissions)
     EXPECT_EQ(d.Noms(), (std::vector<std::string>{"cible.ini", "lien.ini"}));
 }
 
-}  // namespace
+}   // namespace

@@ -40,9 +40,10 @@ void VerifierInvariants(const ListeMots& liste, const EtatPartie& etat, int long
 {
     EXPECT_EQ(liste.mots.size(), liste.definitions.size());
     // Counted rather than checked word by word: a fault would otherwise report millions.
-    const auto trop_courts = std::count_if(liste.mots.begin(), liste.mots.end(), [longueur_min](const std::string& mot) {
-        return mot.empty() || static_cast<int>(mot.size()) < longueur_min;
-    });
+    const auto trop_courts =
+        std::count_if(liste.mots.begin(), liste.mots.end(), [longueur_min](const std::string& mot) {
+            return mot.empty() || static_cast<int>(mot.size()) < longueur_min;
+        });
     EXPECT_EQ(trop_courts, 0) << "words empty or shorter than " << longueur_min;
     EXPECT_EQ(etat.mot.empty(), liste.mots.empty());
     // No raw line is held: a ListeMots has no place for one (see test_liste_mots.cpp).
@@ -75,12 +76,21 @@ protected:
 TEST_F(FichiersHostiles, ABinaryFileGivesTheWordsBeforeItsFirstNul)
 {
     using namespace std::string_literals;
-    const struct { std::string nom, octets; int longueur_min; Lignes mots; } cas[] = {
+    const struct {
+        std::string nom, octets;
+        int longueur_min;
+        Lignes mots;
+    } cas[] = {
         // The head of a PNG picture: "\x89PNG", CR LF, Ctrl-Z, LF, then NUL.
         {"image.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0"s, 1, {"\x89PNG"}},
         {"image.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0"s, 5, {}},
         // The head of an ELF program: the control bytes before the NUL end the line.
-        {"programme", "\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"s, 1, {"\x7f" "ELF"}},
+        {"programme",
+         "\x7f"
+         "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"s,
+         1,
+         {"\x7f"
+          "ELF"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -100,7 +110,9 @@ TEST_F(FichiersHostiles, RandomBytesAndARealProgramKeepTheListsSound)
 {
     std::string programme;
     if (FichierExiste("/proc/self/exe")) programme = LireFichierEntier("/proc/self/exe");
-    const struct { std::string nom, octets; } cas[] = {
+    const struct {
+        std::string nom, octets;
+    } cas[] = {
         {"programme", programme},
         {"aleatoire", OctetsAleatoires(8u << 20, 1, std::string_view("\0", 1))},
         {"hauts", OctetsAleatoires(4u << 20, 2, std::string_view("\0\r\n", 3))},   // one line of junk
@@ -151,7 +163,10 @@ TEST_F(FichiersHostiles, AListOf200MegabytesLoadsWhole)
 TEST_F(FichiersHostiles, AListOfOne50MegabyteLineGivesOneWholeEntry)
 {
     constexpr std::size_t TAILLE = (50u << 20) / ECHELLE_SANITIZERS;
-    struct Cas { std::string nom, debut, motif; std::size_t mot, definition; };
+    struct Cas {
+        std::string nom, debut, motif;
+        std::size_t mot, definition;
+    };
     const Cas cas[] = {
         {"mot seul", "", "abcdefghij", TAILLE, 0},
         {"definition utf-8", "chat;", "caf\xC3\xA9 ", 4, TAILLE - 5},
@@ -240,7 +255,9 @@ TEST_F(FichiersHostiles, JunkSettingsKeepTenLinesThroughAWrite)
     using namespace std::string_literals;
     std::string cent_mille;
     for (int i = 1; i <= 100000; ++i) cent_mille += "ligne " + std::to_string(i) + "\r\n";
-    const struct { std::string nom, octets; } cas[] = {
+    const struct {
+        std::string nom, octets;
+    } cas[] = {
         {"aleatoire", OctetsAleatoires(64u << 10, 3, "\x1a")},
         {"aleatoire avec ctrl-z", OctetsAleatoires(64u << 10, 4)},
         {"100 000 lignes", cent_mille},
@@ -297,8 +314,12 @@ TEST_F(FichiersHostiles, AHistoryOfInvalidBytesKeepsThemAll)
 {
     using namespace std::string_literals;
     const std::string brut = OctetsAleatoires(1u << 20, 5, std::string_view("\0\r\n", 3));
-    const struct { std::string nom, octets, texte; } cas[] = {
-        {"hauts", "\x80\x81\xFF\xC3(\xE2\x82\r\xF0\x9F\n\x1a\x7f"s, "\x80\x81\xFF\xC3(\xE2\x82\r\n\xF0\x9F\r\n\x1a\x7f"s},
+    const struct {
+        std::string nom, octets, texte;
+    } cas[] = {
+        {"hauts",
+         "\x80\x81\xFF\xC3(\xE2\x82\r\xF0\x9F\n\x1a\x7f"s,
+         "\x80\x81\xFF\xC3(\xE2\x82\r\n\xF0\x9F\r\n\x1a\x7f"s},
         {"nul", "avant\r\n\0apres\xFF"s, "avant\r\n"},
         {"aleatoire", brut, brut},
     };
@@ -379,4 +400,4 @@ TEST_F(FichiersHostiles, ARealDiskThatFillsKeepsThePreviousFiles)
 #endif
 }
 
-}  // namespace
+}   // namespace

@@ -26,7 +26,9 @@ TEST_F(HistoriqueTest, NoFileGivesNothing)
 TEST_F(HistoriqueTest, EveryLineBreakBecomesCrLfAndNulEndsTheText)
 {
     using namespace std::string_literals;
-    const struct { std::string fichier, texte; } cas[] = {
+    const struct {
+        std::string fichier, texte;
+    } cas[] = {
         {"", ""},
         {"a", "a"},
         {"a\r\nb\r\n", "a\r\nb\r\n"},
@@ -58,7 +60,7 @@ TEST_F(HistoriqueTest, RoundTripIsByteForByte)
     const std::string cas[] = {
         "",
         "<chat>=4      gagné\r\n<pomme de terre>=14  perdu\r\n"_w,
-        "ligne finie\r\nligne en cours",                  // an unfinished last line stays so
+        "ligne finie\r\nligne en cours",   // an unfinished last line stays so
         tous + "\r\n" + tous,
     };
     const std::string f = d.Chemin("mem_1.txt");
@@ -74,16 +76,18 @@ TEST_F(HistoriqueTest, RoundTripIsByteForByte)
 // The word of a history line, as the web lookup of a double-clicked line reads it.
 TEST(MotDeLigneHistorique, LeTexteDuDeuxiemeCaractereAuPremierChevron)
 {
-    const struct { std::string ligne, mot; } cas[] = {
+    const struct {
+        std::string ligne, mot;
+    } cas[] = {
         {"<chat>=4        \tgagné\t4 ok\t0 faux"_w, "chat"},
         {"<pomme de terre>=14\tperdu\t3 ok\t6 faux", "pomme de terre"},
         {"<aujourd'hui>=11 \tperdu\t3 ok\t6 faux", "aujourd'hui"},
-        {"< chat >=4", "chat"},                    // without the spaces at its ends
+        {"< chat >=4", "chat"},   // without the spaces at its ends
         {"", ""},
         {"<", ""},
         {"x", ""},
-        {"mes notes", "es notes"},                 // any line: from its 2nd character
-        {"<sans chevron", "sans chevron"},         // to the end when there is no ">"
+        {"mes notes", "es notes"},                                        // any line: from its 2nd character
+        {"<sans chevron", "sans chevron"},                                // to the end when there is no ">"
         {"<" + std::string(300, 'a') + ">=300", std::string(255, 'a')},   // at most 255 characters
     };
     for (const auto& c : cas) EXPECT_EQ(MotDeLigneHistorique(c.ligne), c.mot) << c.ligne;
@@ -119,4 +123,4 @@ TEST_F(HistoriqueTest, AWriteThatFailsIsReportedAndKeepsTheOldFile)
     EXPECT_THROW(EcrireHistorique(dans_absent, "x"), ErreurFichier);
 }
 
-}  // namespace
+}   // namespace

@@ -22,23 +22,32 @@ using Lignes = std::vector<std::string>;
 TEST(DecouperLignesTest, EveryKindOfBreakEndsOneLine)
 {
     using namespace std::string_literals;
-    const struct { std::string contenu; Lignes lignes; } cas[] = {
+    const struct {
+        std::string contenu;
+        Lignes lignes;
+    } cas[] = {
         {"", {}},
         {"a", {"a"}},
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\rb\r", {"a", "b"}},
         {"a\nb\n", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},                     // no final break
+        {"a\r\nb", {"a", "b"}},   // no final break
         {"\r\n", {""}},
         {"a\n\nb", {"a", "", "b"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},                 // LF then CR: two breaks
+        {"a\n\rb", {"a", "", "b"}},   // LF then CR: two breaks
         {"a\r\r\nb", {"a", "", "b"}},
-        {"a\0b\nc"s, {"a"}},                        // NUL ends the text
+        {"a\0b\nc"s, {"a"}},   // NUL ends the text
         {"a\nb\r\0\nc"s, {"a", "b"}},
         {"\0abc"s, {}},
-        {"a\x1a" "b\n", {"a\x1a" "b"}},             // Ctrl-Z is an ordinary byte here
-        {"\xEF\xBB\xBF" "chat\r\n", {"\xEF\xBB\xBF" "chat"}},
+        {"a\x1a"
+         "b\n",
+         {"a\x1a"
+          "b"}},   // Ctrl-Z is an ordinary byte here
+        {"\xEF\xBB\xBF"
+         "chat\r\n",
+         {"\xEF\xBB\xBF"
+          "chat"}},
         {" \tchat ; félin \t\r\n"_w, {" \tchat ; félin \t"_w}},   // raw, nothing trimmed
     };
     for (const auto& c : cas) {
@@ -47,7 +56,8 @@ TEST(DecouperLignesTest, EveryKindOfBreakEndsOneLine)
         // The same lines one by one, as views into the text.
         Lignes parcourues;
         ParcourirLignes(c.contenu, [&](std::string_view ligne) {
-            EXPECT_TRUE(ligne.empty() || (ligne.data() >= c.contenu.data() && ligne.data() + ligne.size() <= c.contenu.data() + c.contenu.size()));
+            EXPECT_TRUE(ligne.empty() || (ligne.data() >= c.contenu.data() &&
+                                          ligne.data() + ligne.size() <= c.contenu.data() + c.contenu.size()));
             parcourues.emplace_back(ligne);
         });
         EXPECT_EQ(parcourues, c.lignes) << '"' << c.contenu << '"';
@@ -95,7 +105,7 @@ TEST(AnalyserLigneTest, SeparatorsAndSpaces)
         {"chat\t;félin"_w, 1, true, "chat\t", "félin"_w},       // only spaces around the fields
         {"chat;\tfélin"_w, 1, true, "chat", "\tfélin"_w},
         {"pomme de terre;légume"_w, 1, true, "pomme de terre", "légume"_w},
-        {"chat\xA0;x", 1, true, "chat\xA0", "x"},                // the no-break space is no space
+        {"chat\xA0;x", 1, true, "chat\xA0", "x"},   // the no-break space is no space
     });
 }
 
@@ -130,7 +140,7 @@ TEST(AnalyserLigneTest, MinimumLengthCountsEveryCharacterOfTheRepairedWord)
         {"  chat  ;une définition très longue"_w, 5, false, "", ""},   // the definition does not count
         {"l'été"_w, 5, true, "l'été"_w, ""},
         {"arc-en-ciel", 11, true, "arc-en-ciel", ""},
-        {"été", 3, true, "été"_w, ""},              // UTF-8 été: three characters once repaired
+        {"été", 3, true, "été"_w, ""},   // UTF-8 été: three characters once repaired
         {"été", 4, false, "", ""},
     });
 }
@@ -162,10 +172,16 @@ TEST(AnalyserLigneTest, Utf8IsReadWholeAndWindows1252StaysUntouched)
         // Windows-1252 bytes are left as they are, lead-byte look-alikes included.
         {"élève;être à l'école"_w, 1, true, "élève"_w, "être à l'école"_w},
         {"âge;ère"_w, 1, true, "âge"_w, "ère"_w},
-        {"cafÃ© crème"_w, 1, true, "café crème"_w, ""},          // mixed in one line
+        {"cafÃ© crème"_w, 1, true, "café crème"_w, ""},   // mixed in one line
         // What Windows-1252 cannot hold stays as bytes: a CJK character, a C1 control.
         {"日本", 1, true, "日本", ""},
-        {"a\xC2\x85" "b", 1, true, "a\xC2\x85" "b", ""},
+        {"a\xC2\x85"
+         "b",
+         1,
+         true,
+         "a\xC2\x85"
+         "b",
+         ""},
     });
 }
 
@@ -174,7 +190,7 @@ TEST(AnalyserLigneTest, Utf8IsReadWholeAndWindows1252StaysUntouched)
 // then longer random ones.
 TEST(ReparerChampTest, SameResultAsTheTableThenTheDecoding)
 {
-    const unsigned char alphabet[] = {'a', ' ', 0xC2, 0xC3, 0xE2, 0xC5, 0xE9, 0xA9, 0xA2, 0xA0, 0xB0,
+    const unsigned char alphabet[] = {'a',  ' ',  0xC2, 0xC3, 0xE2, 0xC5, 0xE9, 0xA9, 0xA2, 0xA0, 0xB0,
                                       0x80, 0x9A, 0x99, 0x83, 0xB8, 0x92, 0x84, 0xAC, 0x82, 0xF4, 0xBF};
     constexpr std::size_t taille = sizeof alphabet;
     // Every text is checked; only the first few disagreements are shown, since a
@@ -188,7 +204,8 @@ TEST(ReparerChampTest, SameResultAsTheTableThenTheDecoding)
         ReparerChamp(obtenu);
         if (obtenu != attendu) {
             std::string hex;
-            for (unsigned char c : texte) hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 15], hex += ' ';
+            for (unsigned char c : texte)
+                hex += "0123456789ABCDEF"[c >> 4], hex += "0123456789ABCDEF"[c & 15], hex += ' ';
             if (++desaccords <= 10) ADD_FAILURE() << "for bytes " << hex;
             return false;
         }
@@ -199,19 +216,28 @@ TEST(ReparerChampTest, SameResultAsTheTableThenTheDecoding)
         for (std::size_t k = 0; k < longueur; ++k) total *= taille;
         for (std::size_t code = 0; code < total; ++code) {
             std::string texte;
-            for (std::size_t k = 0, r = code; k < longueur; ++k, r /= taille) texte += static_cast<char>(alphabet[r % taille]);
+            for (std::size_t k = 0, r = code; k < longueur; ++k, r /= taille)
+                texte += static_cast<char>(alphabet[r % taille]);
             verifier(texte);
         }
     }
     // Sequences that a repaired byte completes: "â" then 80 9A, then 80 and a repaired "°".
-    for (const std::string texte : {"\xC3\xA2\x80\x9A", "\xC3\xA2\x80\xC2\xB0", "\xC3\xA2\x80\xC2\xB0x",
-                                     "\xC3\xA2\xC2\xB0\xC2\xB0", "\xC3\x83\xC2\xA9"}) {
+    for (const std::string texte : {"\xC3\xA2\x80\x9A",
+                                    "\xC3\xA2\x80\xC2\xB0",
+                                    "\xC3\xA2\x80\xC2\xB0x",
+                                    "\xC3\xA2\xC2\xB0\xC2\xB0",
+                                    "\xC3\x83\xC2\xA9"}) {
         verifier(texte);
     }
     // Longer texts from the bytes that chain most often.
     const unsigned char serre[] = {'a', 0xC2, 0xC3, 0xE2, 0xA2, 0xA9, 0xB0, 0x80, 0x9A, 0x83};
     std::uint32_t x = 12345;
-    auto suivant = [&x] { x ^= x << 13; x ^= x >> 17; x ^= x << 5; return x; };
+    auto suivant = [&x] {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return x;
+    };
     for (int essai = 0; essai < 200000; ++essai) {
         std::string texte;
         const auto longueur = 5 + suivant() % 12;
@@ -233,8 +259,8 @@ protected:
 
 TEST_F(ChargerListeTest, LoadsEntriesInFileOrderAndKeepsNoRawLine)
 {
-    const std::string chemin = d.Ecrire("liste.txt",
-        "  chat ; petit félin\r\n\r\n;rien\r\npomme de terre\r\nchat;autre\r\n"_w);
+    const std::string chemin =
+        d.Ecrire("liste.txt", "  chat ; petit félin\r\n\r\n;rien\r\npomme de terre\r\nchat;autre\r\n"_w);
     etat.definition = "ancienne";
     ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1));
     EXPECT_EQ(liste.mots, (Lignes{"chat", "pomme de terre", "chat"}));
@@ -248,7 +274,10 @@ TEST_F(ChargerListeTest, LoadsEntriesInFileOrderAndKeepsNoRawLine)
 TEST_F(ChargerListeTest, EveryLineBreakGivesTheSameList)
 {
     const Lignes attendus{"chat", "chien", "souris"};
-    const struct { const char* nom; std::string saut; } cas[] = {{"CR LF", "\r\n"}, {"CR", "\r"}, {"LF", "\n"}};
+    const struct {
+        const char* nom;
+        std::string saut;
+    } cas[] = {{"CR LF", "\r\n"}, {"CR", "\r"}, {"LF", "\n"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         const std::string chemin = d.Ecrire("l.txt", "chat" + c.saut + "chien" + c.saut + "souris");
@@ -265,14 +294,22 @@ TEST_F(ChargerListeTest, NulEndsTheTextAndAByteOrderMarkStaysInTheFirstWord)
     using namespace std::string_literals;
     ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("zero.txt", "chat\r\nchien\0souris\r\n"s), 1));
     EXPECT_EQ(liste.mots, (Lignes{"chat", "chien"}));
-    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("bom.txt", "\xEF\xBB\xBF" "été\r\nchat\r\n"), 1));
+    ASSERT_TRUE(ChargerListe(liste,
+                             etat,
+                             d.Ecrire("bom.txt",
+                                      "\xEF\xBB\xBF"
+                                      "été\r\nchat\r\n"),
+                             1));
     EXPECT_EQ(liste.mots, (Lignes{"\xEF\xBB\xBF" + "été"_w, "chat"}));
 }
 
 TEST_F(ChargerListeTest, WordLengthOptionsFilterTheSameFile)
 {
     const std::string chemin = d.Ecrire("l.txt", "a\nchat\npomme\nabricot\nchocolat\nchâteaux\nanticonstitutionnel\n");
-    const struct { int indice; std::size_t nombre; } cas[] = {{-1, 7}, {0, 7}, {1, 5}, {2, 4}, {3, 1}};
+    const struct {
+        int indice;
+        std::size_t nombre;
+    } cas[] = {{-1, 7}, {0, 7}, {1, 5}, {2, 4}, {3, 1}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         if (!ChargerListe(liste, etat, chemin, LongueurMinimale(c.indice))) {
@@ -286,7 +323,8 @@ TEST_F(ChargerListeTest, WordLengthOptionsFilterTheSameFile)
 
 TEST_F(ChargerListeTest, AnUppercaseUtf8ListReadsWholeAndIsAnUppercaseList)
 {
-    const std::string chemin = d.Ecrire("majuscules.txt", "ÉLÈVE;ÉCOLIER\r\nÊTRE;VERBE\r\nÇA;PRONOM\r\nŒUVRE;TRAVAIL\r\n");
+    const std::string chemin =
+        d.Ecrire("majuscules.txt", "ÉLÈVE;ÉCOLIER\r\nÊTRE;VERBE\r\nÇA;PRONOM\r\nŒUVRE;TRAVAIL\r\n");
     ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1));
     EXPECT_EQ(liste.mots, (Lignes{"ÉLÈVE"_w, "ÊTRE"_w, "ÇA"_w, "ŒUVRE"_w}));
     EXPECT_EQ(liste.definitions, (Lignes{"ÉCOLIER"_w, "VERBE", "PRONOM", "TRAVAIL"}));
@@ -304,7 +342,7 @@ TEST_F(ChargerListeTest, AMissingFileOrAFolderKeepsThePreviousList)
         EXPECT_FALSE(ChargerListe(liste, etat, chemin, 9));
         EXPECT_EQ(liste.mots, avant.mots);
         EXPECT_EQ(liste.definitions, avant.definitions);
-        EXPECT_EQ(etat.mot, "chat");                  // the case is decided again from what is held
+        EXPECT_EQ(etat.mot, "chat");   // the case is decided again from what is held
         EXPECT_EQ(etat.definition, "félin"_w);
         EXPECT_TRUE(etat.liste_minuscule);
     }
@@ -332,7 +370,10 @@ TEST_F(ChargerListeTest, AFileWithoutUsableLinesGivesAnEmptyUppercaseList)
 {
     ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1));
     etat.definition = "ancienne";
-    const struct { const char* nom; std::string contenu; } cas[] = {
+    const struct {
+        const char* nom;
+        std::string contenu;
+    } cas[] = {
         {"empty file", ""},
         {"no usable line", "\r\n  \r\n;rien\r\n,rien\r\nchat\r\n"},
     };
@@ -364,7 +405,9 @@ TEST_F(ChargerListeTest, ALongLineWithACorrectAccentLoadsWhole)
 
 TEST(LongueurMinimaleTest, ByOptionIndex)
 {
-    const struct { int indice, longueur; } cas[] = {{-1, 1}, {0, 1}, {1, 5}, {2, 7}, {3, 9}, {4, 1}, {99, 1}};
+    const struct {
+        int indice, longueur;
+    } cas[] = {{-1, 1}, {0, 1}, {1, 5}, {2, 7}, {3, 9}, {4, 1}, {99, 1}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EXPECT_EQ(LongueurMinimale(c.indice), c.longueur) << c.indice;
@@ -373,9 +416,19 @@ TEST(LongueurMinimaleTest, ByOptionIndex)
 
 TEST(TexteNbMotsTest, OneLiteralSpaceAndOneGroupOnly)
 {
-    const struct { int n; std::string texte; } cas[] = {
-        {0, " 0"}, {7, " 7"}, {999, " 999"}, {1000, "1 000"}, {1001, "1 001"}, {1461, "1 461"},
-        {12345, "12 345"}, {1234567, "1234 567"}, {1000000, "1000 000"},
+    const struct {
+        int n;
+        std::string texte;
+    } cas[] = {
+        {0, " 0"},
+        {7, " 7"},
+        {999, " 999"},
+        {1000, "1 000"},
+        {1001, "1 001"},
+        {1461, "1 461"},
+        {12345, "12 345"},
+        {1234567, "1234 567"},
+        {1000000, "1000 000"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
@@ -385,7 +438,11 @@ TEST(TexteNbMotsTest, OneLiteralSpaceAndOneGroupOnly)
 
 TEST(MessageAucunMotTest, TheMinimumLengthIsNamedOnlyAboveOne)
 {
-    const struct { std::string nom; int longueur; std::string message; } cas[] = {
+    const struct {
+        std::string nom;
+        int longueur;
+        std::string message;
+    } cas[] = {
         {"courts.txt", 5, "La liste « courts.txt » ne contient aucun mot de 5 lettres ou plus."},
         {"courts.txt", 9, "La liste « courts.txt » ne contient aucun mot de 9 lettres ou plus."},
         {"vide.txt", 1, "La liste « vide.txt » ne contient aucun mot."},
@@ -401,9 +458,17 @@ TEST(MessageAucunMotTest, TheMinimumLengthIsNamedOnlyAboveOne)
 
 TEST(DetecterCasseTest, AListIsLowercaseWhenTheDrawnWordHoldsAnAsciiLowercaseLetter)
 {
-    const struct { std::string mot; bool minuscule; } cas[] = {
-        {"été"_w, true}, {"Chat", true}, {"ÉTÉ"_w, false}, {"éé"_w, false},
-        {"CHAT", false}, {"123 - '", false}, {"ÀB"_w, false},
+    const struct {
+        std::string mot;
+        bool minuscule;
+    } cas[] = {
+        {"été"_w, true},
+        {"Chat", true},
+        {"ÉTÉ"_w, false},
+        {"éé"_w, false},
+        {"CHAT", false},
+        {"123 - '", false},
+        {"ÀB"_w, false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
@@ -455,8 +520,15 @@ TEST(TirerMotAuHasardTest, SameMillisecondAndSizeGiveTheSameIndex)
 // generator gives far more, a plain modulo none).
 TEST(TirerMotAuHasardTest, NeighbouringMillisecondsSpreadUniformly)
 {
-    const struct { std::uint32_t debut; std::size_t nombre; } cas[] = {
-        {0, 2}, {0, 10}, {43200000, 10}, {86399000 - 1000, 7}, {12345678, 1461},
+    const struct {
+        std::uint32_t debut;
+        std::size_t nombre;
+    } cas[] = {
+        {0, 2},
+        {0, 10},
+        {43200000, 10},
+        {86399000 - 1000, 7},
+        {12345678, 1461},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
@@ -484,10 +556,7 @@ TEST(TirerMotAuHasardTest, NeighbouringMillisecondsSpreadUniformly)
     }
 }
 
-TEST(TirerMotAuHasardTest, SeedIsTheMillisecondOfTheDay)
-{
-    EXPECT_LT(MillisecondesDepuisMinuit(), 86400000u);
-}
+TEST(TirerMotAuHasardTest, SeedIsTheMillisecondOfTheDay) { EXPECT_LT(MillisecondesDepuisMinuit(), 86400000u); }
 
 // ---- The default list --------------------------------------------------------------
 
@@ -556,4 +625,4 @@ TEST(ListeParDefautTest, EveryWordCanBePlayedAndWon)
     }
 }
 
-}  // namespace
+}   // namespace

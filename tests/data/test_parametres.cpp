@@ -39,7 +39,9 @@ std::string DixLignes(std::vector<std::string> premieres)
 
 TEST(CheminsDuProgrammeTest, FolderSettingsAndHistoryFromTheProgramPath)
 {
-    const struct { std::string programme, dossier, parametres, historique; } cas[] = {
+    const struct {
+        std::string programme, dossier, parametres, historique;
+    } cas[] = {
         {"/opt/mon jeu/trivelle", "/opt/mon jeu/", "/opt/mon jeu/trivelle.ini", "/opt/mon jeu//mem_1.txt"},
         {"/opt/mon jeu/Trivelle.exe", "/opt/mon jeu/", "/opt/mon jeu/Trivelle.ini", "/opt/mon jeu//mem_1.txt"},
         {"/home/a.b/trivelle", "/home/a.b/", "/home/a.b/trivelle.ini", "/home/a.b//mem_1.txt"},
@@ -61,15 +63,24 @@ TEST(CheminsDuProgrammeTest, DefaultListLocationHoldsTheDoubledSeparators)
     const CheminsProgramme p = CheminsDuProgramme(S("/opt/mon jeu/trivelle"));
     const std::string dossier = DossierListeParDefaut(p);
     EXPECT_EQ(dossier, S("/opt/mon jeu//dictionnaires"));
-    EXPECT_EQ(ComposerCheminListe(dossier, NOM_LISTE_PAR_DEFAUT), S("/opt/mon jeu//dictionnaires/mini liste 1461 mots.txt"));
-    EXPECT_EQ(ComposerCheminListe(S("/media/"), "liste.txt"), S("/media//liste.txt"));   // a root folder from the dialog
+    EXPECT_EQ(ComposerCheminListe(dossier, NOM_LISTE_PAR_DEFAUT),
+              S("/opt/mon jeu//dictionnaires/mini liste 1461 mots.txt"));
+    EXPECT_EQ(ComposerCheminListe(S("/media/"), "liste.txt"),
+              S("/media//liste.txt"));   // a root folder from the dialog
 }
 
 TEST(TitreApplicationTest, NameUpToTheFirstDotLowercasedAfterItsFirstCharacter)
 {
-    const struct { std::string programme, titre; } cas[] = {
-        {"/x/TRIVELLE.EXE", "Trivelle"}, {"/x/trivelle", "trivelle"}, {"/x/TriVelle.tar.gz", "Trivelle"},
-        {"/x.y/JEU", "Jeu"}, {"/x/a", "a"}, {"/x/.cache", ""}, {"JEU.exe", "Jeu"},
+    const struct {
+        std::string programme, titre;
+    } cas[] = {
+        {"/x/TRIVELLE.EXE", "Trivelle"},
+        {"/x/trivelle", "trivelle"},
+        {"/x/TriVelle.tar.gz", "Trivelle"},
+        {"/x.y/JEU", "Jeu"},
+        {"/x/a", "a"},
+        {"/x/.cache", ""},
+        {"JEU.exe", "Jeu"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
@@ -89,19 +100,26 @@ protected:
 TEST_F(ParametresTest, LinesEndAtCrOrCrLfAndCtrlZEndsTheText)
 {
     using namespace std::string_literals;
-    const struct { std::string contenu; std::vector<std::string> lignes; } cas[] = {
+    const struct {
+        std::string contenu;
+        std::vector<std::string> lignes;
+    } cas[] = {
         {"", {}},
         {"a\r\nb\r\n", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},                      // no final break
-        {"a\r\nb\r\n7\r\n", {"a", "b", "7"}},        // three lines: 4 and 5 read empty
+        {"a\r\nb", {"a", "b"}},                 // no final break
+        {"a\r\nb\r\n7\r\n", {"a", "b", "7"}},   // three lines: 4 and 5 read empty
         {"a\rb\r", {"a", "b"}},
         {"\r\n\r\nc", {"", "", "c"}},
-        {"a\nb\nc\n", {"a\nb\nc\n"}},                // a lone LF is part of the line
+        {"a\nb\nc\n", {"a\nb\nc\n"}},   // a lone LF is part of the line
         {"a\n\r\nb", {"a\n", "b"}},
-        {"a\x1a" "b\r\nc\r\n", {"a"}},
+        {"a\x1a"
+         "b\r\nc\r\n",
+         {"a"}},
         {"a\r\n\x1a\r\nc\r\n", {"a"}},
-        {"\x1a" "abc", {}},
-        {"a\0b\r\nc"s, {"a\0b"s, "c"}},             // NUL is an ordinary byte here
+        {"\x1a"
+         "abc",
+         {}},
+        {"a\0b\r\nc"s, {"a\0b"s, "c"}},   // NUL is an ordinary byte here
         {DixLignes({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}) + "11\r\n12\r\n",
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
     };
@@ -164,13 +182,21 @@ TEST_F(ParametresTest, AFirstSaveWritesExactlyTenCrLfLines)
 
 TEST_F(ParametresTest, OneLineIsSetAndTheOthersKept)
 {
-    const struct { std::string avant; int numero; std::string apres; } cas[] = {
+    const struct {
+        std::string avant;
+        int numero;
+        std::string apres;
+    } cas[] = {
         {"", 5, DixLignes({"", "", "", "", "x"})},
         {"a\r\nb", 1, DixLignes({"x", "b"})},
         {"a\rb\r", 2, DixLignes({"a", "x"})},
         {"a\nb\r\n", 3, DixLignes({"a\nb", "", "x"})},
-        {"a\r\n\x1a" "b\r\nc\r\n", 2, DixLignes({"a", "x"})},
-        {DixLignes({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}) + "11\r\n12\r\n", 10,
+        {"a\r\n\x1a"
+         "b\r\nc\r\n",
+         2,
+         DixLignes({"a", "x"})},
+        {DixLignes({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}) + "11\r\n12\r\n",
+         10,
          DixLignes({"1", "2", "3", "4", "5", "6", "7", "8", "9", "x"})},
     };
     for (const auto& c : cas) {
@@ -199,14 +225,14 @@ TEST_F(ParametresTest, NumberAboveTenShowsTheMessageAndStoresNothing)
     std::vector<std::string> messages;
     DefinirAvertissementParametre([&](const std::string& m) { messages.push_back(m); });
     EcrireParametre("x", f, 11);
-    EcrireParametre("x", f, 0);      // below 1: no slot, nothing stored, nothing said
+    EcrireParametre("x", f, 0);   // below 1: no slot, nothing stored, nothing said
     EcrireParametre("x", d.Chemin("autre.ini"), 12);
     EXPECT_EQ(messages, (std::vector<std::string>(2, " max_parametre = 10\n augmenter ce nombre dans le source...")));
     EXPECT_EQ(d.Lire("t.ini"), avant);
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
 
     DefinirAvertissementParametre(nullptr);
-    EcrireParametre("x", f, 11);     // no handler: still nothing stored
+    EcrireParametre("x", f, 11);   // no handler: still nothing stored
     EXPECT_EQ(d.Lire("t.ini"), avant);
 }
 
@@ -215,11 +241,11 @@ TEST_F(ParametresTest, AWriteThatFailsKeepsTheFileWholeAndSaysNothing)
     const std::string avant = DixLignes({"a", "b", "1", "2", "3", "six"});
     const std::string f = d.Ecrire("t.ini", avant);
 
-    en_panne.EchouerEcriture(7);             // a full disk in the middle of the file
+    en_panne.EchouerEcriture(7);   // a full disk in the middle of the file
     EXPECT_NO_THROW(EcrireParametre("x", f, 1, en_panne));
     EXPECT_EQ(d.Lire("t.ini"), avant);
 
-    en_panne.EchouerLecture();               // held by another program: its lines would be lost
+    en_panne.EchouerLecture();   // held by another program: its lines would be lost
     EXPECT_NO_THROW(EcrireParametre("x", f, 1, en_panne));
     EXPECT_EQ(d.Lire("t.ini"), avant);
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
@@ -250,8 +276,12 @@ TEST_F(ParametresTest, SavingReplacesTheFileOnceOrNotAtAll)
 
 TEST(CheminsDansDossierTest, SameNamesInThePlayersFolderAndTheListStaysInTheProgramFolder)
 {
-    const struct { std::string programme, dossier, parametres, historique; } cas[] = {
-        {"/usr/lib/trivelle/trivelle", "/home/eve/.local/share/Trivelle", "/home/eve/.local/share/Trivelle/trivelle.ini",
+    const struct {
+        std::string programme, dossier, parametres, historique;
+    } cas[] = {
+        {"/usr/lib/trivelle/trivelle",
+         "/home/eve/.local/share/Trivelle",
+         "/home/eve/.local/share/Trivelle/trivelle.ini",
          "/home/eve/.local/share/Trivelle/mem_1.txt"},
         {"/opt/jeu.v2/Jeu.bin", "/h/d", "/h/d/Jeu.ini", "/h/d/mem_1.txt"},
     };
@@ -278,7 +308,7 @@ TEST_F(ParametresTest, TheOldFileIsCopiedOnlyWhenThePlayersOneIsMissing)
     ReprendreFichier(ancien, nouveau, en_panne);
     EXPECT_EQ(d.Lire("moi/mem_1.txt"), "<chat>=4\r\n\0\xE9"s);
 
-    d.Ecrire("moi/mem_1.txt", "<mien>=2\r\n");          // a later start: the player's file wins
+    d.Ecrire("moi/mem_1.txt", "<mien>=2\r\n");   // a later start: the player's file wins
     ReprendreFichier(ancien, nouveau);
     EXPECT_EQ(d.Lire("moi/mem_1.txt"), "<mien>=2\r\n");
     EXPECT_EQ(d.Lire("prog/mem_1.txt"), "<chat>=4\r\n\0\xE9"s);
@@ -292,4 +322,4 @@ TEST_F(ParametresTest, TheOldFileIsCopiedOnlyWhenThePlayersOneIsMissing)
     EXPECT_FALSE(std::filesystem::exists(nouveau));
 }
 
-}  // namespace
+}   // namespace

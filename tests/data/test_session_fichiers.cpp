@@ -53,9 +53,9 @@ TEST_F(SessionFichiersTest, TheFilesGoBesideTheProgramOnlyWhereThePlayerMayWrite
 {
     const struct {
         const char* nom;
-        bool protege;             // the program folder cannot be written
-        bool dossier_programmes;  // it is a system folder of programs
-        std::string joueur;       // the player's folder offered
+        bool protege;              // the program folder cannot be written
+        bool dossier_programmes;   // it is a system folder of programs
+        std::string joueur;        // the player's folder offered
         bool chez_le_joueur;
     } cas[] = {
         {"writable program folder", false, false, Joueur(), false},
@@ -266,4 +266,4 @@ TEST_F(SessionFichiersTest, AFirstRunStoresTheDefaultListAtOnce)
     EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({dossier, "mini liste 1461 mots.txt", "0", "3", "11597567"}));
 }
 
-}  // namespace
+}   // namespace

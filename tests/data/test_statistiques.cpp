@@ -89,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"MotCorrigeALaMain", "<chien>=4\tgagné\t4 ok\t0 faux"_w, true, "chien", 4, true, 0},   // N as written
         CasLigne{"EspacesAutourDuMot", "< chat >=4\tgagné\t4 ok\t0 faux"_w, true, "chat", 4, true, 0},
         // Not game lines.
-        CasLigne{"Vide", "", false, "", 0, false, 0},
-        CasLigne{"Texte", "mes notes du jour", false, "", 0, false, 0},
+        CasLigne{"Vide", "", false, "", 0, false, 0}, CasLigne{"Texte", "mes notes du jour", false, "", 0, false, 0},
         CasLigne{"SansResultat", "<chat>=4", false, "", 0, false, 0},
         CasLigne{"ResultatInconnu", "<chat>=4\tgagne\t4 ok\t0 faux", false, "", 0, false, 0},
         CasLigne{"ResultatEnMajuscules", "<chat>=4\tPERDU\t4 ok\t0 faux", false, "", 0, false, 0},
@@ -158,17 +157,17 @@ TEST_P(TexteCompte, DonneLesChiffres)
 INSTANTIATE_TEST_SUITE_P(
     Statistiques, TexteCompte,
     ::testing::Values(
-        CasTexte{"VoletEfface", "", {}},
-        CasTexte{"LignesBlanches", "\r\n\r\n  \r\n\t\r\n", {}},
-        CasTexte{"UneGagnee", G("chat", 2),
-                 {1, 1, 0, 0, 1, true, 1, 2, 0, {{{1, 1}, {}, {}, {}, {}}}, {}}},
-        CasTexte{"UnePerdue", P("chat", 5),
-                 {1, 0, 1, 0, 1, false, 0, 0, 5, {{{1, 0}, {}, {}, {}, {}}}, {"chat"}}},
-        CasTexte{"MotsVaries",
-                 Texte({G("pomme de terre", 1), P("aujourd'hui", 7), G("anticonstitutionnellement", 3),
-                        P("éléphant"_w, 6), G("chat")}),
-                 {5, 3, 2, 0, 1, true, 1, 4, 13, {{{1, 1}, {}, {1, 0}, {1, 0}, {2, 2}}},
-                  {"éléphant"_w, "aujourd'hui"}}},
+        CasTexte{"VoletEfface", "", {}}, CasTexte{"LignesBlanches", "\r\n\r\n  \r\n\t\r\n", {}},
+        CasTexte{"UneGagnee", G("chat", 2), {1, 1, 0, 0, 1, true, 1, 2, 0, {{{1, 1}, {}, {}, {}, {}}}, {}}},
+        CasTexte{"UnePerdue", P("chat", 5), {1, 0, 1, 0, 1, false, 0, 0, 5, {{{1, 0}, {}, {}, {}, {}}}, {"chat"}}},
+        CasTexte{
+            "MotsVaries",
+            Texte({G("pomme de terre", 1),
+                   P("aujourd'hui", 7),
+                   G("anticonstitutionnellement", 3),
+                   P("éléphant"_w, 6),
+                   G("chat")}),
+            {5, 3, 2, 0, 1, true, 1, 4, 13, {{{1, 1}, {}, {1, 0}, {1, 0}, {2, 2}}}, {"éléphant"_w, "aujourd'hui"}}},
         // Windows line ends, lone LF and lone CR, blank lines and a final break.
         CasTexte{"FinsDeLigneEtLignesBlanches",
                  G("chat") + "\r\n\r\n" + P("chien") + "\n" + P("loup") + "\r" + "   \r\n" + G("rat") + "\r\n",
@@ -176,31 +175,57 @@ INSTANTIATE_TEST_SUITE_P(
         // Lines edited by hand: notes, a broken line, a corrected word; each non-game line
         // with text is counted once.
         CasTexte{"LignesEditeesALaMain",
-                 Texte({"mes parties de mardi", G("chat"), "<chat>=4 perdu 0 ok 6 faux", "<loupe>=4\tperdu\t0 ok\t6 faux"_w,
-                        "    ", "= = =", P("loupe")}),
+                 Texte({"mes parties de mardi",
+                        G("chat"),
+                        "<chat>=4 perdu 0 ok 6 faux",
+                        "<loupe>=4\tperdu\t0 ok\t6 faux"_w,
+                        "    ",
+                        "= = =",
+                        P("loupe")}),
                  {3, 1, 2, 3, 2, false, 1, 0, 12, {{{2, 1}, {1, 0}, {}, {}, {}}}, {"loupe"}}},
         // Newest first, each word once.
         CasTexte{"MotsPerdusSansRepetition",
                  Texte({P("chat"), P("chien"), G("chat"), P("chat"), P("loup"), P("chien")}),
                  {6, 1, 5, 0, 3, false, 1, 0, 30, {{{4, 1}, {2, 0}, {}, {}, {}}}, {"chien", "loup", "chat"}}},
         // The same word in another case or with another accent is another word.
-        CasTexte{"MotsPerdusOctetPourOctet", Texte({P("été"_w), P("ete"), P("Été"_w), P("été"_w)}),
+        CasTexte{"MotsPerdusOctetPourOctet",
+                 Texte({P("été"_w), P("ete"), P("Été"_w), P("été"_w)}),
                  {4, 0, 4, 0, 4, false, 0, 0, 24, {{{4, 0}, {}, {}, {}, {}}}, {"été"_w, "Été"_w, "ete"}}},
         // Streaks: one that runs to the end, one broken at the start, the best in the middle.
-        CasTexte{"SerieJusquALaFin", Texte({P("a1"), G("b2"), G("c3"), G("d4")}),
+        CasTexte{"SerieJusquALaFin",
+                 Texte({P("a1"), G("b2"), G("c3"), G("d4")}),
                  {4, 3, 1, 0, 3, true, 3, 0, 6, {{{4, 3}, {}, {}, {}, {}}}, {"a1"}}},
-        CasTexte{"SerieCasseeAuDebut", Texte({G("a1"), G("b2"), P("c3"), G("d4"), P("e5"), P("f6")}),
+        CasTexte{"SerieCasseeAuDebut",
+                 Texte({G("a1"), G("b2"), P("c3"), G("d4"), P("e5"), P("f6")}),
                  {6, 3, 3, 0, 2, false, 2, 0, 18, {{{6, 3}, {}, {}, {}, {}}}, {"f6", "e5", "c3"}}},
         CasTexte{"MeilleureSerieAuMilieu",
                  Texte({P("a1"), G("b2"), G("c3"), G("d4"), G("e5"), P("f6"), G("g7"), G("h8")}),
                  {8, 6, 2, 0, 2, true, 4, 0, 12, {{{8, 6}, {}, {}, {}, {}}}, {"f6", "a1"}}},
-        CasTexte{"ToutPerdu", Texte({P("a1"), P("b2"), P("c3")}),
+        CasTexte{"ToutPerdu",
+                 Texte({P("a1"), P("b2"), P("c3")}),
                  {3, 0, 3, 0, 3, false, 0, 0, 18, {{{3, 0}, {}, {}, {}, {}}}, {"c3", "b2", "a1"}}},
         // Every length group at its edges.
         CasTexte{"ChaqueTrancheDeLongueur",
-                 Texte({G("a"), P("abcd"), G("abcde"), G("abcdef"), P("abcdefg"), G("abcdefgh"), G("abcdefghi"),
-                        P("abcdefghijk"), G("abcdefghijkl"), P(std::string(40, 'x'))}),
-                 {10, 6, 4, 0, 1, false, 2, 0, 24, {{{2, 1}, {2, 2}, {2, 1}, {2, 1}, {2, 1}}},
+                 Texte({G("a"),
+                        P("abcd"),
+                        G("abcde"),
+                        G("abcdef"),
+                        P("abcdefg"),
+                        G("abcdefgh"),
+                        G("abcdefghi"),
+                        P("abcdefghijk"),
+                        G("abcdefghijkl"),
+                        P(std::string(40, 'x'))}),
+                 {10,
+                  6,
+                  4,
+                  0,
+                  1,
+                  false,
+                  2,
+                  0,
+                  24,
+                  {{{2, 1}, {2, 2}, {2, 1}, {2, 1}, {2, 1}}},
                   {std::string(40, 'x'), "abcdefghijk", "abcdefg", "abcd"}}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
@@ -242,9 +267,9 @@ TEST(Statistiques, TauxGlissantAPartirDeVingtParties)
     const Statistiques longue = CompterResultats(Parties(std::string(25, 'g') + std::string(25, 'p')));
     ASSERT_EQ(longue.reussite_glissante.size(), 31u);
     EXPECT_EQ(longue.reussite_glissante.front(), 100);
-    EXPECT_EQ(longue.reussite_glissante[5], 100);    // games 6 to 25
-    EXPECT_EQ(longue.reussite_glissante[6], 95);     // games 7 to 26
-    EXPECT_EQ(longue.reussite_glissante[25], 0);     // games 26 to 45
+    EXPECT_EQ(longue.reussite_glissante[5], 100);   // games 6 to 25
+    EXPECT_EQ(longue.reussite_glissante[6], 95);    // games 7 to 26
+    EXPECT_EQ(longue.reussite_glissante[25], 0);    // games 26 to 45
     EXPECT_EQ(longue.reussite_glissante.back(), 0);
 }
 
@@ -269,13 +294,16 @@ TEST(Statistiques, PourcentagesEtMoyennesArrondis)
 TEST(Statistiques, LesChiffresSAccordentSurDesVoletsAuHasard)
 {
     std::mt19937 alea(2024);
-    const std::string mots[] = {"chat", "pomme de terre", "aujourd'hui", "été"_w, "anticonstitutionnellement", "a", "x>y"};
-    const std::string debris[] = {"", " ", "\t", "<", ">=", "gagné"_w, "\tperdu\t", " ok", " faux", "\r", "\n", "\r\n", "9", "<>"};
+    const std::string mots[] = {
+        "chat", "pomme de terre", "aujourd'hui", "été"_w, "anticonstitutionnellement", "a", "x>y"};
+    const std::string debris[] = {
+        "", " ", "\t", "<", ">=", "gagné"_w, "\tperdu\t", " ok", " faux", "\r", "\n", "\r\n", "9", "<>"};
     for (int essai = 0; essai < 3000; ++essai) {
         std::string texte;
         const int n = static_cast<int>(alea() % 40);
         for (int i = 0; i < n; ++i) {
-            std::string ligne = Ligne(mots[alea() % 7], alea() % 2 == 0, static_cast<int>(alea() % 30), static_cast<int>(alea() % 12));
+            std::string ligne =
+                Ligne(mots[alea() % 7], alea() % 2 == 0, static_cast<int>(alea() % 30), static_cast<int>(alea() % 12));
             for (unsigned k = alea() % 3; k > 0; --k) {   // a few edits
                 const std::size_t ou = alea() % (ligne.size() + 1);
                 if (alea() % 2) ligne.insert(ou, debris[alea() % 14]);
@@ -332,20 +360,21 @@ TEST(Statistiques, MotsARevoirAvecLaDefinitionDeLaListe)
     ASSERT_EQ(mots.size(), 6u);
     const std::pair<std::string, std::string> attendus[] = {
         {"pomme de terre", "tubercule"},
-        {"chien", ""},                      // the list spells it "Chien"
-        {"chat", "petit félin"_w},          // the first entry
+        {"chien", ""},               // the list spells it "Chien"
+        {"chat", "petit félin"_w},   // the first entry
         {"loup", "canidé sauvage"_w},
-        {"zèbre"_w, ""},                    // not in the list
-        {"Chien", ""},                      // in the list, without a definition
+        {"zèbre"_w, ""},   // not in the list
+        {"Chien", ""},     // in the list, without a definition
     };
     for (std::size_t i = 0; i < mots.size(); ++i) {
         EXPECT_EQ(mots[i].mot, attendus[i].first);
         EXPECT_EQ(mots[i].definition, attendus[i].second) << mots[i].mot;
     }
-    EXPECT_EQ(TexteMotsARevoir(mots), "pomme de terre ; tubercule\nchien\nchat ; petit félin\nloup ; canidé sauvage\nzèbre\nChien\n"_w);
+    EXPECT_EQ(TexteMotsARevoir(mots),
+              "pomme de terre ; tubercule\nchien\nchat ; petit félin\nloup ; canidé sauvage\nzèbre\nChien\n"_w);
     EXPECT_EQ(TexteMotsARevoir({}), "");
     EXPECT_TRUE(MotsARevoir({}, liste).empty());
     EXPECT_EQ(MotsARevoir({"chat"}, ListeMots{}).front().definition, "");
 }
 
-}  // namespace
+}   // namespace

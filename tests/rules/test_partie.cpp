@@ -7,7 +7,8 @@
 
 namespace {
 
-EtatPartie Partie(const std::string& mot, int indice_essais, bool liste_minuscule, const std::string& definition = "") {
+EtatPartie Partie(const std::string& mot, int indice_essais, bool liste_minuscule, const std::string& definition = "")
+{
     EtatPartie etat;
     etat.liste_minuscule = liste_minuscule;
     NouvellePartie(etat, mot, definition, indice_essais);
@@ -15,32 +16,54 @@ EtatPartie Partie(const std::string& mot, int indice_essais, bool liste_minuscul
 }
 
 // One character per play: C ErreurCasse, E EnCours, G Gagnee, P Perdue.
-char Code(ResultatCoup r) {
+char Code(ResultatCoup r)
+{
     switch (r) {
-        case ResultatCoup::ErreurCasse: return 'C';
-        case ResultatCoup::EnCours: return 'E';
-        case ResultatCoup::Gagnee: return 'G';
-        case ResultatCoup::Perdue: return 'P';
+    case ResultatCoup::ErreurCasse: return 'C';
+    case ResultatCoup::EnCours: return 'E';
+    case ResultatCoup::Gagnee: return 'G';
+    case ResultatCoup::Perdue: return 'P';
     }
     return '?';
 }
 
-std::string Jouer(EtatPartie& etat, const std::string& lettres, int indice_essais) {
+std::string Jouer(EtatPartie& etat, const std::string& lettres, int indice_essais)
+{
     std::string codes;
     for (char l : lettres) codes += Code(JouerLettre(etat, l, indice_essais));
     return codes;
 }
 
-TEST(NouvellePartie, GivesTheTriesOfTheOptionWithinTheLimits) {
-    struct Cas { std::string mot; int indice; int32_t attendu; };
+TEST(NouvellePartie, GivesTheTriesOfTheOptionWithinTheLimits)
+{
+    struct Cas {
+        std::string mot;
+        int indice;
+        int32_t attendu;
+    };
     const Cas cas[] = {
-        {"chat", 0, 5}, {"chat", 1, 7}, {"chat", 2, 4}, {"chat", 3, 6}, {"chat", 4, ESSAIS_SANS_LIMITE},
-        {"a", 2, 3}, {"a", 3, 3}, {"ab", 2, 2}, {"ab", 3, 3}, {"", 2, 3}, {"", 3, 3}, {"", 0, 5},
-        {"pomme de terre", 2, 14}, {"pomme de terre", 3, 21},       // spaces count here
+        {"chat", 0, 5},
+        {"chat", 1, 7},
+        {"chat", 2, 4},
+        {"chat", 3, 6},
+        {"chat", 4, ESSAIS_SANS_LIMITE},
+        {"a", 2, 3},
+        {"a", 3, 3},
+        {"ab", 2, 2},
+        {"ab", 3, 3},
+        {"", 2, 3},
+        {"", 3, 3},
+        {"", 0, 5},
+        {"pomme de terre", 2, 14},
+        {"pomme de terre", 3, 21},   // spaces count here
         {"l'été"_w, 2, 5},
-        {std::string(16, 'a'), 3, 24}, {std::string(17, 'a'), 3, 25}, {std::string(40, 'a'), 3, 25},
-        {std::string(24, 'a'), 2, 24}, {std::string(25, 'a'), 2, 25}, {std::string(26, 'a'), 2, 25},
-        {std::string(9999, 'a'), 2, ESSAIS_SANS_LIMITE},            // 9999 is never lowered
+        {std::string(16, 'a'), 3, 24},
+        {std::string(17, 'a'), 3, 25},
+        {std::string(40, 'a'), 3, 25},
+        {std::string(24, 'a'), 2, 24},
+        {std::string(25, 'a'), 2, 25},
+        {std::string(26, 'a'), 2, 25},
+        {std::string(9999, 'a'), 2, ESSAIS_SANS_LIMITE},   // 9999 is never lowered
         {std::string(6666, 'a'), 3, ESSAIS_SANS_LIMITE},
         {std::string(10000, 'a'), 2, 25},
     };
@@ -52,8 +75,9 @@ TEST(NouvellePartie, GivesTheTriesOfTheOptionWithinTheLimits) {
     }
 }
 
-TEST(NouvellePartie, AnOptionOutOfRangeKeepsThePreviousTries) {
-    EXPECT_EQ(Partie("chat", -1, false).nb_essais_max, 3);    // fresh: 0, raised to 3
+TEST(NouvellePartie, AnOptionOutOfRangeKeepsThePreviousTries)
+{
+    EXPECT_EQ(Partie("chat", -1, false).nb_essais_max, 3);   // fresh: 0, raised to 3
     EXPECT_EQ(Partie("chat", 5, false).nb_essais_max, 3);
 
     EtatPartie etat = Partie("chat", 1, true);
@@ -68,7 +92,8 @@ TEST(NouvellePartie, AnOptionOutOfRangeKeepsThePreviousTries) {
     EXPECT_EQ(TexteEssaisRestants(etat), "---");
 }
 
-TEST(NouvellePartie, ResetsTheGameButNotTheResultNorTheCaseMode) {
+TEST(NouvellePartie, ResetsTheGameButNotTheResultNorTheCaseMode)
+{
     EtatPartie etat = Partie("zz", 0, true);
     Jouer(etat, "abz", 0);
     ASSERT_EQ(etat.resultat_partie, "gagné"_w);
@@ -89,19 +114,24 @@ TEST(NouvellePartie, ResetsTheGameButNotTheResultNorTheCaseMode) {
     EXPECT_TRUE(etat.liste_minuscule);
 }
 
-TEST(ConstruireMasque, ShowsFoundLettersInTheListsWay) {
-    struct Cas { std::string mot; bool minuscule; std::string lettres, masque; };
+TEST(ConstruireMasque, ShowsFoundLettersInTheListsWay)
+{
+    struct Cas {
+        std::string mot;
+        bool minuscule;
+        std::string lettres, masque;
+    };
     const Cas cas[] = {
         {"l'été"_w, true, "et", " _ ' é t é"_w},
         {"L'ÉTÉ"_w, false, "E", " _ ' E _ E"},
         {"L'ÉTÉ"_w, false, "EL", " L ' E _ E"},
         {"Noël"_w, true, "o", " _ o _ _"},
-        {"Noël"_w, true, "NE", " N _ ë _"_w},              // wrong letters fall back on the list's case
+        {"Noël"_w, true, "NE", " N _ ë _"_w},   // wrong letters fall back on the list's case
         {"Noël"_w, false, "en", " N _ E _"},
         {"pomme de terre", true, "", " _ _ _ _ _   _ _   _ _ _ _ _"},
         {"pomme de terre", true, "e", " _ _ _ _ e   _ e   _ e _ _ e"},
         {"porte-clé"_w, true, "", " _ _ _ _ _ - _ _ _"},
-        {"a_1œáß"_w, true, "", " _ _ 1 œ á ß"_w},           // non-letters show from the start
+        {"a_1œáß"_w, true, "", " _ _ 1 œ á ß"_w},   // non-letters show from the start
         {"a", true, "", " _"},
         {"", false, "", ""},
     };
@@ -115,9 +145,16 @@ TEST(ConstruireMasque, ShowsFoundLettersInTheListsWay) {
     }
 }
 
-struct Deroulement { std::string mot; bool minuscule; int indice; std::string lettres, resultats; int32_t essais; };
+struct Deroulement {
+    std::string mot;
+    bool minuscule;
+    int indice;
+    std::string lettres, resultats;
+    int32_t essais;
+};
 
-TEST(JouerLettre, PlaysWholeGamesUnderEachTriesOption) {
+TEST(JouerLettre, PlaysWholeGamesUnderEachTriesOption)
+{
     const Deroulement cas[] = {
         // won, one miss on the way
         {"chat", true, 0, "zchat", "EEEEG", 4},
@@ -150,14 +187,15 @@ TEST(JouerLettre, PlaysWholeGamesUnderEachTriesOption) {
     }
 }
 
-TEST(JouerLettre, CompletingTheWordWinsWheneverTriesRemain) {
+TEST(JouerLettre, CompletingTheWordWinsWheneverTriesRemain)
+{
     std::string alphabet;
     for (char c = 'a'; c <= 'z'; ++c) alphabet += c;
     const Deroulement cas[] = {
         // the 26th panel completes the word
         {"z", true, 4, alphabet, std::string(25, 'E') + "G", ESSAIS_SANS_LIMITE},
         {alphabet, true, 4, alphabet, std::string(25, 'E') + "G", ESSAIS_SANS_LIMITE},
-        {"zy", true, 3, "abzy", "EEEG", 1},          // with the last try
+        {"zy", true, 3, "abzy", "EEEG", 1},   // with the last try
         // a "_" of the word is no letter to find
         {"a_b", true, 0, "ab", "EG", 5},
         {"nom_de_code", true, 0, "nomdec", "EEEEEG", 5},
@@ -173,13 +211,14 @@ TEST(JouerLettre, CompletingTheWordWinsWheneverTriesRemain) {
     }
 }
 
-TEST(JouerLettre, UpdatesTheCountersAndLetterTexts) {
+TEST(JouerLettre, UpdatesTheCountersAndLetterTexts)
+{
     EtatPartie etat = Partie("chat", 1, true);
-    etat.resultat_partie = "perdu"_w;                     // left from the game before
-    EXPECT_EQ(Jouer(etat, "K", 1), "E");                  // a caption out of the list's case
+    etat.resultat_partie = "perdu"_w;      // left from the game before
+    EXPECT_EQ(Jouer(etat, "K", 1), "E");   // a caption out of the list's case
     EXPECT_EQ(etat.resultat_partie, "");
     EXPECT_EQ(Jouer(etat, "wa", 1), "EE");
-    EXPECT_EQ(etat.lettres_incorrectes, "K ,w");          // as played, not as converted
+    EXPECT_EQ(etat.lettres_incorrectes, "K ,w");   // as played, not as converted
     EXPECT_EQ(etat.lettres_trouvees, "a");
     EXPECT_EQ(etat.nb_rates, 2);
     EXPECT_EQ(etat.nb_reussis, 1);
@@ -189,17 +228,29 @@ TEST(JouerLettre, UpdatesTheCountersAndLetterTexts) {
     EXPECT_EQ(TexteLettresIncorrectes(etat), " lettres incorrectes : K ,w");
 
     EtatPartie maj = Partie("CHAT", 0, false);
-    EXPECT_EQ(Jouer(maj, "c", 0), "E");                  // matched without regard to case
+    EXPECT_EQ(Jouer(maj, "c", 0), "E");   // matched without regard to case
     EXPECT_EQ(maj.lettres_trouvees, "c");
     EXPECT_EQ(maj.masque, " C _ _ _");
 }
 
-TEST(JouerLettre, RefusesAWordOutOfTheListsCase) {
-    struct Cas { std::string mot; bool minuscule; bool refuse; };
+TEST(JouerLettre, RefusesAWordOutOfTheListsCase)
+{
+    struct Cas {
+        std::string mot;
+        bool minuscule;
+        bool refuse;
+    };
     const Cas cas[] = {
-        {"CHAT", true, true}, {"ÉTÉ"_w, true, true}, {"chat", false, true}, {"été"_w, false, true},
-        {"123", true, true}, {"123", false, true}, {"l'", true, false}, {"L'", false, false},
-        {"Paris", true, false}, {"Paris", false, false},
+        {"CHAT", true, true},
+        {"ÉTÉ"_w, true, true},
+        {"chat", false, true},
+        {"été"_w, false, true},
+        {"123", true, true},
+        {"123", false, true},
+        {"l'", true, false},
+        {"L'", false, false},
+        {"Paris", true, false},
+        {"Paris", false, false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
@@ -219,17 +270,20 @@ TEST(JouerLettre, RefusesAWordOutOfTheListsCase) {
     }
 }
 
-TEST(JouerLettre, AFreshStateRefusesEveryPlay) {
+TEST(JouerLettre, AFreshStateRefusesEveryPlay)
+{
     EtatPartie etat;
     for (int i = 0; i < 30; ++i) ASSERT_EQ(JouerLettre(etat, 'A', 0), ResultatCoup::ErreurCasse);
     EXPECT_EQ(etat.lettres_restantes, -30);
     EXPECT_EQ(etat.masque, "");
     EXPECT_EQ(TexteNbLettres(etat), "0 lettre");
-    EXPECT_EQ(MessageErreurCasse(etat, "liste.txt"),
-              "  Il semble que le dictionnaire liste.txt\n\n  soit en MINUSCULE \n\n   Veuillez passer en minuscule ...\n");
+    EXPECT_EQ(
+        MessageErreurCasse(etat, "liste.txt"),
+        "  Il semble que le dictionnaire liste.txt\n\n  soit en MINUSCULE \n\n   Veuillez passer en minuscule ...\n");
 }
 
-TEST(JouerLettre, PlaysOnAgainstTheLastWordAfterAnEmptyList) {
+TEST(JouerLettre, PlaysOnAgainstTheLastWordAfterAnEmptyList)
+{
     EtatPartie etat = Partie("Chat", 0, false);
     etat.mot.clear();
     etat.definition.clear();
@@ -238,13 +292,17 @@ TEST(JouerLettre, PlaysOnAgainstTheLastWordAfterAnEmptyList) {
     EXPECT_EQ(LigneHistorique(etat), "<>=0" + std::string(12, ' ') + "\tgagné\t4 ok\t0 faux"_w);
 
     EtatPartie minuscule = Partie("chat", 0, true);
-    minuscule.mot = "ch";                                 // shorter than the folded word
+    minuscule.mot = "ch";   // shorter than the folded word
     EXPECT_EQ(Jouer(minuscule, "cat", 0), "EEE");
     EXPECT_EQ(minuscule.masque, " c _ a t");
 }
 
-TEST(Textes, TriesLeft) {
-    struct Cas { int32_t essais; std::string attendu; };
+TEST(Textes, TriesLeft)
+{
+    struct Cas {
+        int32_t essais;
+        std::string attendu;
+    };
     const Cas cas[] = {{0, "0"}, {7, "7"}, {1000, "1000"}, {1001, "---"}, {ESSAIS_SANS_LIMITE, "---"}, {-1, "-1"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
@@ -254,8 +312,11 @@ TEST(Textes, TriesLeft) {
     }
 }
 
-TEST(Textes, WrongLetters) {
-    struct Cas { std::string lettres, attendu; };
+TEST(Textes, WrongLetters)
+{
+    struct Cas {
+        std::string lettres, attendu;
+    };
     const Cas cas[] = {
         {"", " lettre incorrecte : "},
         {"K", " lettre incorrecte : K"},
@@ -269,12 +330,15 @@ TEST(Textes, WrongLetters) {
     }
 }
 
-TEST(Textes, LetterCount) {
-    struct Cas { std::string mot, attendu; };
+TEST(Textes, LetterCount)
+{
+    struct Cas {
+        std::string mot, attendu;
+    };
     const Cas cas[] = {
         {"pomme de terre", "12 lettres"},
         {"a", "1 lettre"},
-        {"l'", "1 lettres"},                                // the plural follows the whole length
+        {"l'", "1 lettres"},   // the plural follows the whole length
         {"", "0 lettre"},
         {"porte-clé"_w, "8 lettres"},
         {"a_1œ"_w, "4 lettres"},
@@ -287,14 +351,18 @@ TEST(Textes, LetterCount) {
     }
 }
 
-TEST(Textes, EndOfGame) {
+TEST(Textes, EndOfGame)
+{
     EtatPartie etat = Partie("chat", 0, true, "petit f\xE9lin");
     EXPECT_EQ(TexteBandeau(etat), "");
     EXPECT_EQ(Jouer(etat, "zchat", 0), "EEEEG");
-    EXPECT_EQ(TexteBandeau(etat), " Partie gagn\xE9" "e avec <chat> ");
+    EXPECT_EQ(TexteBandeau(etat),
+              " Partie gagn\xE9"
+              "e avec <chat> ");
     EXPECT_EQ(LigneHistorique(etat), "<chat>=4" + std::string(8, ' ') + "\tgagn\xE9\t4 ok\t1 faux");
     EXPECT_EQ(MessageFinPartie(etat),
-              "\n  Partie gagn\xE9" "e __________________\n\navec : <chat>\n\npetit f\xE9lin\n");
+              "\n  Partie gagn\xE9"
+              "e __________________\n\navec : <chat>\n\npetit f\xE9lin\n");
 
     EtatPartie perdue = Partie("l'été"_w, 0, true);
     EXPECT_EQ(Jouer(perdue, "abcdf", 0), "EEEEP");
@@ -303,8 +371,11 @@ TEST(Textes, EndOfGame) {
     EXPECT_EQ(MessageFinPartie(perdue), "\n  Partie perdue __________________\n\navec : <l'été>\n\n\n"_w);
 }
 
-TEST(Textes, HistoryLineHead) {
-    struct Cas { std::string mot, tete; };
+TEST(Textes, HistoryLineHead)
+{
+    struct Cas {
+        std::string mot, tete;
+    };
     const Cas cas[] = {
         {"abcdefghij", "<abcdefghij>=10 "},
         {"abcdefghijk", "<abcdefghijk>=11"},
@@ -319,7 +390,8 @@ TEST(Textes, HistoryLineHead) {
     }
 }
 
-TEST(Textes, CaseErrorMessages) {
+TEST(Textes, CaseErrorMessages)
+{
     EtatPartie etat;
     etat.liste_minuscule = true;
     EXPECT_EQ(MessageErreurCasse(etat, "mini liste 1461 mots.txt"),
@@ -333,4 +405,4 @@ TEST(Textes, CaseErrorMessages) {
               "   Veuillez passer en minuscule ...\n"_w);
 }
 
-}  // namespace
+}   // namespace

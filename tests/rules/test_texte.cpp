@@ -11,8 +11,12 @@ namespace {
 
 // ---- Basic operations -------------------------------------------------------------
 
-TEST(Rechercher, GivesTheLeftmostPositionFromOne) {
-    struct Cas { std::string motif, texte; int attendu; };
+TEST(Rechercher, GivesTheLeftmostPositionFromOne)
+{
+    struct Cas {
+        std::string motif, texte;
+        int attendu;
+    };
     const Cas cas[] = {
         {"bc", "abcbc", 2},
         {"a", "abc", 1},
@@ -22,7 +26,7 @@ TEST(Rechercher, GivesTheLeftmostPositionFromOne) {
         {"", "abc", 0},
         {"a", "", 0},
         {"", "", 0},
-        {"A", "abc", 0},                      // case counts
+        {"A", "abc", 0},   // case counts
         {"\xE9", "caf\xE9", 4},
         {std::string("\0", 1), std::string("a\0", 2), 2},
     };
@@ -32,10 +36,15 @@ TEST(Rechercher, GivesTheLeftmostPositionFromOne) {
     }
 }
 
-TEST(SousTexte, CutsToWhatTheTextHolds) {
-    struct Cas { std::string texte; int index, nombre; std::string attendu; };
+TEST(SousTexte, CutsToWhatTheTextHolds)
+{
+    struct Cas {
+        std::string texte;
+        int index, nombre;
+        std::string attendu;
+    };
     const Cas cas[] = {
-        {"abc", -5, 2, "ab"},                 // the count is not reduced for a low index
+        {"abc", -5, 2, "ab"},   // the count is not reduced for a low index
         {"abc", 0, 2, "ab"},
         {"abc", 1, 3, "abc"},
         {"abc", 4, 1, ""},
@@ -53,8 +62,13 @@ TEST(SousTexte, CutsToWhatTheTextHolds) {
     }
 }
 
-TEST(Supprimer, RemovesOnlyWithinTheText) {
-    struct Cas { std::string texte; int index, nombre; std::string attendu; };
+TEST(Supprimer, RemovesOnlyWithinTheText)
+{
+    struct Cas {
+        std::string texte;
+        int index, nombre;
+        std::string attendu;
+    };
     const Cas cas[] = {
         {"abcdef", 2, 3, "aef"},
         {"abcdef", 1, 1, "bcdef"},
@@ -76,7 +90,8 @@ TEST(Supprimer, RemovesOnlyWithinTheText) {
     }
 }
 
-TEST(Casse, ChangesAsciiLettersOnly) {
+TEST(Casse, ChangesAsciiLettersOnly)
+{
     EXPECT_EQ(Majuscules("àéz{"_w), "àéZ{"_w);
     EXPECT_EQ(Minuscules("ÀÉZ["_w), "ÀÉz["_w);
     EXPECT_EQ(Majuscules("l'été, Œuf-9 ÿ"_w), "L'éTé, ŒUF-9 ÿ"_w);
@@ -90,16 +105,22 @@ TEST(Casse, ChangesAsciiLettersOnly) {
     }
 }
 
-TEST(Rogner, RemovesControlBytesAndSpacesAtBothEnds) {
-    struct Cas { std::string texte, attendu; };
+TEST(Rogner, RemovesControlBytesAndSpacesAtBothEnds)
+{
+    struct Cas {
+        std::string texte, attendu;
+    };
     const Cas cas[] = {
         {"\t chat\r\n", "chat"},
         {"  a b  ", "a b"},
         {std::string("\0\x01\x1F x\x7F\0", 7), "x\x7F"},
         {"\t\r\n  \x01", ""},
         {"", ""},
-        {"\xA0" "chat\xA0", "\xA0" "chat\xA0"},   // the no-break space stays
-        {"\x81!\x81", "\x81!\x81"},               // bytes above 127 are not control bytes here
+        {"\xA0"
+         "chat\xA0",
+         "\xA0"
+         "chat\xA0"},                 // the no-break space stays
+        {"\x81!\x81", "\x81!\x81"},   // bytes above 127 are not control bytes here
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
@@ -107,25 +128,50 @@ TEST(Rogner, RemovesControlBytesAndSpacesAtBothEnds) {
     }
 }
 
-TEST(TexteDecimal, WritesPlainDecimal) {
-    struct Cas { int32_t valeur; std::string attendu; };
-    const Cas cas[] = {{0, "0"}, {7, "7"}, {-7, "-7"}, {1000, "1000"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
+TEST(TexteDecimal, WritesPlainDecimal)
+{
+    struct Cas {
+        int32_t valeur;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {0, "0"}, {7, "7"}, {-7, "-7"}, {1000, "1000"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         EXPECT_EQ(TexteDecimal(c.valeur), c.attendu);
     }
 }
 
-TEST(EntierDepuisTexte, ReadsBothForms) {
-    struct Cas { std::string texte; int32_t attendu; };
+TEST(EntierDepuisTexte, ReadsBothForms)
+{
+    struct Cas {
+        std::string texte;
+        int32_t attendu;
+    };
     const Cas cas[] = {
-        {"12", 12}, {"+12", 12}, {"  12", 12}, {"-12", -12}, {"0", 0}, {"007", 7}, {"-0", 0},
-        {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"+2147483647", INT32_MAX},
+        {"12", 12},
+        {"+12", 12},
+        {"  12", 12},
+        {"-12", -12},
+        {"0", 0},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"+2147483647", INT32_MAX},
         {"00000000000000000000012", 12},
-        {"$1F", 31}, {"x1f", 31}, {"X1F", 31}, {"0x1F", 31}, {"0X1f", 31}, {"  $10", 16},
-        {"$FFFFFFFF", -1}, {"$80000000", INT32_MIN}, {"$7FFFFFFF", INT32_MAX},
-        {"$0FFFFFFFF", -1},                   // leading zeros are not significant
-        {"$000000000000", 0}, {"$0", 0},
+        {"$1F", 31},
+        {"x1f", 31},
+        {"X1F", 31},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"  $10", 16},
+        {"$FFFFFFFF", -1},
+        {"$80000000", INT32_MIN},
+        {"$7FFFFFFF", INT32_MAX},
+        {"$0FFFFFFFF", -1},   // leading zeros are not significant
+        {"$000000000000", 0},
+        {"$0", 0},
         {"$B0F6FF", 0xB0F6FF},
     };
     for (const auto& c : cas) {
@@ -134,12 +180,47 @@ TEST(EntierDepuisTexte, ReadsBothForms) {
     }
 }
 
-TEST(EntierDepuisTexte, RejectsEveryOtherFormWithTheTextAsPassed) {
+TEST(EntierDepuisTexte, RejectsEveryOtherFormWithTheTextAsPassed)
+{
     const std::string refuses[] = {
-        "", " ", "   ", "12 ", "1 2", "- 12", "+", "-", "+-1", "--1", "$", "x", "0x", "0X",
-        "-0x10", "+$10", "-$1", "$-1", "$ 1", "$1G", "0x1g", "12a", "a12", "1.5", "1,5", "\t12", "12\t",
-        "\xA0" "12", "2147483648", "-2147483649", "99999999999999999999", "$100000000", "$FFFFFFFFF",
-        "0x123456789", "00x1", "x0x1", "\xB2",
+        "",
+        " ",
+        "   ",
+        "12 ",
+        "1 2",
+        "- 12",
+        "+",
+        "-",
+        "+-1",
+        "--1",
+        "$",
+        "x",
+        "0x",
+        "0X",
+        "-0x10",
+        "+$10",
+        "-$1",
+        "$-1",
+        "$ 1",
+        "$1G",
+        "0x1g",
+        "12a",
+        "a12",
+        "1.5",
+        "1,5",
+        "\t12",
+        "12\t",
+        "\xA0"
+        "12",
+        "2147483648",
+        "-2147483649",
+        "99999999999999999999",
+        "$100000000",
+        "$FFFFFFFFF",
+        "0x123456789",
+        "00x1",
+        "x0x1",
+        "\xB2",
     };
     for (const auto& texte : refuses) {
         SCOPED_TRACE(testing::PrintToString(texte));
@@ -153,7 +234,8 @@ TEST(EntierDepuisTexte, RejectsEveryOtherFormWithTheTextAsPassed) {
     }
 }
 
-TEST(EntierDepuisTexte, MessageIsWindows1252) {
+TEST(EntierDepuisTexte, MessageIsWindows1252)
+{
     try {
         StrToIntDefaut(" ", 0);
         FAIL() << "a single space converted";
@@ -162,7 +244,8 @@ TEST(EntierDepuisTexte, MessageIsWindows1252) {
     }
 }
 
-TEST(EntierDepuisTexte, MessageKeepsATextHoldingNul) {
+TEST(EntierDepuisTexte, MessageKeepsATextHoldingNul)
+{
     const std::string texte("1\0", 2);   // what() stops at the NUL; message() does not
     try {
         EntierDepuisTexte(texte);
@@ -172,7 +255,8 @@ TEST(EntierDepuisTexte, MessageKeepsATextHoldingNul) {
     }
 }
 
-TEST(StrToIntDefaut, GivesTheDefaultForTheEmptyTextOnly) {
+TEST(StrToIntDefaut, GivesTheDefaultForTheEmptyTextOnly)
+{
     EXPECT_EQ(StrToIntDefaut("", 0xB0F6FF), 0xB0F6FF);
     EXPECT_EQ(StrToIntDefaut("", -5), -5);
     EXPECT_EQ(StrToIntDefaut("3", 0xB0F6FF), 3);
@@ -183,15 +267,20 @@ TEST(StrToIntDefaut, GivesTheDefaultForTheEmptyTextOnly) {
 
 // ---- The system's own routines ----------------------------------------------------
 
-TEST(NbOccurrences, CountsEveryOccurrence) {
-    struct Cas { char ch; std::string texte; int attendu; };
+TEST(NbOccurrences, CountsEveryOccurrence)
+{
+    struct Cas {
+        char ch;
+        std::string texte;
+        int attendu;
+    };
     const Cas cas[] = {
         {' ', "pomme de terre", 2},
         {'-', "pomme de terre", 0},
         {'a', "", 0},
         {'\'', "aujourd'hui l'été"_w, 2},
         {'\xE9', "été"_w, 2},
-        {'x', std::string(256, 'x'), 256},                 // past any 8-bit counter
+        {'x', std::string(256, 'x'), 256},   // past any 8-bit counter
         {'x', std::string(300, 'x') + "y", 300},
         {'y', std::string(300, 'x') + "y", 1},
         {'x', std::string(100000, 'x'), 100000},
@@ -202,8 +291,11 @@ TEST(NbOccurrences, CountsEveryOccurrence) {
     }
 }
 
-TEST(SupprimerEspaces, RemovesSpacesOnlyAtOneEnd) {
-    struct Cas { std::string texte, fin, debut; };
+TEST(SupprimerEspaces, RemovesSpacesOnlyAtOneEnd)
+{
+    struct Cas {
+        std::string texte, fin, debut;
+    };
     const Cas cas[] = {
         {"  a b  ", "  a b", "a b  "},
         {"", "", ""},
@@ -219,8 +311,14 @@ TEST(SupprimerEspaces, RemovesSpacesOnlyAtOneEnd) {
     }
 }
 
-TEST(ExtraireChamp, TakesTheFieldBetweenSeparators) {
-    struct Cas { std::string texte; int n; char sep; std::string attendu; };
+TEST(ExtraireChamp, TakesTheFieldBetweenSeparators)
+{
+    struct Cas {
+        std::string texte;
+        int n;
+        char sep;
+        std::string attendu;
+    };
     const Cas cas[] = {
         {"chat;animal", 1, ';', "chat"},
         {"chat;animal", 2, ';', "animal"},
@@ -244,7 +342,7 @@ TEST(ExtraireChamp, TakesTheFieldBetweenSeparators) {
         {"  chat  ;  animal  ", 1, ';', "chat"},
         {"  chat  ;  animal  ", 2, ';', "animal"},
         {"pomme de terre;tubercule", 1, ';', "pomme de terre"},
-        {"chat\t;animal", 1, ';', "chat\t"},              // a tab is not a space
+        {"chat\t;animal", 1, ';', "chat\t"},   // a tab is not a space
         {"chat;\t animal \t", 2, ';', "\t animal \t"},
         {"chat>=4      \tgagn\xE9\t4 ok", 1, '>', "chat"},
         {"<chat>=4      \tgagn\xE9\t4 ok", 1, '>', "<chat"},
@@ -257,7 +355,7 @@ TEST(ExtraireChamp, TakesTheFieldBetweenSeparators) {
         {"un deux   ", 3, ' ', ""},
         {"     ", 1, ' ', ""},
         {"un\tdeux trois", 1, ' ', "un\tdeux"},
-        {"a;b\"c;d", 2, ';', "b\"c"},                     // the double quote is an ordinary byte
+        {"a;b\"c;d", 2, ';', "b\"c"},   // the double quote is an ordinary byte
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
@@ -267,7 +365,8 @@ TEST(ExtraireChamp, TakesTheFieldBetweenSeparators) {
 }
 
 // The field extraction done step by step as described: collapse, bracket, overwrite.
-std::string ExtraireChampPasAPas(std::string w, int n, char sep) {
+std::string ExtraireChampPasAPas(std::string w, int n, char sep)
+{
     if (sep == ' ')
         for (std::size_t p; (p = w.find("  ")) != std::string::npos;) w.erase(p, 1);
     if (w.empty()) return "";
@@ -291,40 +390,47 @@ std::string ExtraireChampPasAPas(std::string w, int n, char sep) {
 
 // Calls f with every text of 0 to longueur_max characters taken from alphabet.
 template <class F>
-void PourChaqueTexteCourt(const std::string& alphabet, std::size_t longueur_max, F&& f) {
+void PourChaqueTexteCourt(const std::string& alphabet, std::size_t longueur_max, F&& f)
+{
     for (std::size_t longueur = 0; longueur <= longueur_max; ++longueur) {
         std::size_t total = 1;
         for (std::size_t i = 0; i < longueur; ++i) total *= alphabet.size();
         for (std::size_t code = 0; code < total; ++code) {
             std::string texte;
-            for (std::size_t i = 0, c = code; i < longueur; ++i, c /= alphabet.size()) texte += alphabet[c % alphabet.size()];
+            for (std::size_t i = 0, c = code; i < longueur; ++i, c /= alphabet.size())
+                texte += alphabet[c % alphabet.size()];
             f(texte);
         }
     }
 }
 
-TEST(ExtraireChamp, AgreesWithTheStepByStepExtractionOnEveryShortText) {
+TEST(ExtraireChamp, AgreesWithTheStepByStepExtractionOnEveryShortText)
+{
     int desaccords = 0;   // only the first few are shown: a systematic fault would report thousands
     PourChaqueTexteCourt("; a\t\"", 6, [&desaccords](const std::string& texte) {
         for (char sep : {';', ' '})
             for (int n = 0; n <= 5; ++n)
                 if (ExtraireChamp(texte, n, sep) != ExtraireChampPasAPas(texte, n, sep) && ++desaccords <= 10)
-                    ADD_FAILURE() << testing::PrintToString(texte) << " field " << n << " sep '" << sep << "': "
-                                  << testing::PrintToString(ExtraireChamp(texte, n, sep)) << " instead of "
+                    ADD_FAILURE() << testing::PrintToString(texte) << " field " << n << " sep '" << sep
+                                  << "': " << testing::PrintToString(ExtraireChamp(texte, n, sep)) << " instead of "
                                   << testing::PrintToString(ExtraireChampPasAPas(texte, n, sep));
     });
     EXPECT_EQ(desaccords, 0);
 }
 
-TEST(ExtraireChamp, HandlesAMegabyteOfSpaces) {
+TEST(ExtraireChamp, HandlesAMegabyteOfSpaces)
+{
     const std::string texte = "a" + std::string(1 << 20, ' ') + "b" + std::string(1 << 20, ' ');
     EXPECT_EQ(ExtraireChamp(texte, 2, ' '), "b");
     EXPECT_EQ(ExtraireChamp(texte, 3, ' '), "");
     EXPECT_EQ(ExtraireChamp(texte, 1, ';'), texte.substr(0, (1 << 20) + 2));
 }
 
-TEST(RemplacerPremier, ReplacesTheFirstOccurrenceAndKeepsTheRest) {
-    struct Cas { std::string recherche, remplacement, texte, attendu; };
+TEST(RemplacerPremier, ReplacesTheFirstOccurrenceAndKeepsTheRest)
+{
+    struct Cas {
+        std::string recherche, remplacement, texte, attendu;
+    };
     const Cas cas[] = {
         {",", ";", "a,b,c", "a;b,c"},
         {"x", ";", "a,b,c", "a,b,c"},
@@ -347,7 +453,8 @@ TEST(RemplacerPremier, ReplacesTheFirstOccurrenceAndKeepsTheRest) {
 // ---- CorrigerAccents ----------------------------------------------------------------
 
 // The pass loop as described, every pass run to the end: the reference for the repair.
-std::string CorrigerAccentsReference(std::string texte) {
+std::string CorrigerAccentsReference(std::string texte)
+{
     for (std::size_t i = 0; std::any_of(texte.begin(), texte.end(), EstDeclencheurAccent) && i < texte.size();) {
         ++i;
         for (const PaireAccent& paire : PAIRES_ACCENTS) {
@@ -358,12 +465,14 @@ std::string CorrigerAccentsReference(std::string texte) {
     return texte;
 }
 
-std::string Corrige(std::string texte) {
+std::string Corrige(std::string texte)
+{
     CorrigerAccents(texte);
     return texte;
 }
 
-TEST(CorrigerAccents, RepairsEveryPairOfTheTable) {
+TEST(CorrigerAccents, RepairsEveryPairOfTheTable)
+{
     for (std::size_t rang = 0; rang < PAIRES_ACCENTS.size(); ++rang) {
         const std::string recherche(PAIRES_ACCENTS[rang].recherche);
         const std::string remplacement(1, PAIRES_ACCENTS[rang].remplacement);
@@ -373,8 +482,12 @@ TEST(CorrigerAccents, RepairsEveryPairOfTheTable) {
     }
 }
 
-TEST(CorrigerAccents, RepairsMisDecodedWords) {
-    struct Cas { const char* nom; std::string texte, attendu; };
+TEST(CorrigerAccents, RepairsMisDecodedWords)
+{
+    struct Cas {
+        const char* nom;
+        std::string texte, attendu;
+    };
     const Cas cas[] = {
         {"two passes", "Ã©tÃ©"_w, "été"_w},
         {"decoded twice", "ÃƒÂ©"_w, "é"_w},
@@ -385,9 +498,12 @@ TEST(CorrigerAccents, RepairsMisDecodedWords) {
         {"no-break space", "Ã\u00A0la"_w, "àla"_w},
         {"correct circumflex", "château"_w, "château"_w},   // a correct â goes through unchanged
         {"lead bytes alone", "ÃÃ"_w, "ÃÃ"_w},
-        {"five in a row", "Ã©Ã©Ã©Ã©Ã©"_w, "ééééé"_w},     // one occurrence per pair and pass
-        {"made then read", "Ã¢€š"_w, "é"_w},                 // â made by one pair, then read by a later one
-        {"late pair first", "Â" "Ã¸"_w, "°"_w},               // ° made by a late pair, Â° read next pass
+        {"five in a row", "Ã©Ã©Ã©Ã©Ã©"_w, "ééééé"_w},   // one occurrence per pair and pass
+        {"made then read", "Ã¢€š"_w, "é"_w},            // â made by one pair, then read by a later one
+        {"late pair first",
+         "Â"
+         "Ã¸"_w,
+         "°"_w},   // ° made by a late pair, Â° read next pass
         {"empty", "", ""},
         {"ascii", "abc", "abc"},
     };
@@ -401,7 +517,8 @@ TEST(CorrigerAccents, RepairsMisDecodedWords) {
 // a systematic fault would otherwise report thousands of texts.
 class DesaccordsAvecLaReference {
 public:
-    void Verifier(const std::string& texte) {
+    void Verifier(const std::string& texte)
+    {
         if (Corrige(texte) == CorrigerAccentsReference(texte)) return;
         if (++nombre_ <= 10) exemples_ += testing::PrintToString(texte) + "\n";
     }
@@ -415,7 +532,8 @@ private:
 // Every text of up to 4 bytes from the bytes of the table, then longer random ones on
 // both sides of the length at which the repair changes method: short texts mixing every
 // pair, long ones that need many passes.
-TEST(CorrigerAccents, AgreesWithThePassLoopOnGeneratedTexts) {
+TEST(CorrigerAccents, AgreesWithThePassLoopOnGeneratedTexts)
+{
     // Every byte that takes part in a pair, and two letters.
     std::string octets;
     for (const PaireAccent& paire : PAIRES_ACCENTS)
@@ -452,7 +570,8 @@ TEST(CorrigerAccents, AgreesWithThePassLoopOnGeneratedTexts) {
     }
 }
 
-TEST(CorrigerAccents, RepairsAMegabyteLine) {
+TEST(CorrigerAccents, RepairsAMegabyteLine)
+{
     const std::string correct = std::string(1 << 20, 'a') + "ch\xE2teau";
     EXPECT_EQ(Corrige(correct), correct);
 
@@ -471,7 +590,8 @@ TEST(CorrigerAccents, RepairsAMegabyteLine) {
 
 // ---- SansAccents, CompleterADroite --------------------------------------------------
 
-TEST(SansAccents, FoldsTheAccentRowOnly) {
+TEST(SansAccents, FoldsTheAccentRowOnly)
+{
     EXPECT_EQ(SansAccents("ÀÂÄÇÈÉÊËÎÏÔÖÙÛÜàâäçèéêëîïôöùûüÿñÑ"_w), "AAACEEEEIIOOUUUaaaceeeeiioouuuynN");
     EXPECT_EQ(SansAccents("l'été à Noël"_w), "l'ete a Noel");
     const std::string non_plies = "ÁÃÅÌÍÒÓÕØÚÝáãåìíòóõøúýÆæŒœŸŠšŽžß"_w;
@@ -486,8 +606,14 @@ TEST(SansAccents, FoldsTheAccentRowOnly) {
     for (int b = 0; b < 128; ++b) EXPECT_EQ(plie[b], tous[b]) << b;
 }
 
-TEST(CompleterADroite, FillsToOneMoreThanTheWidth) {
-    struct Cas { std::string texte; int32_t largeur; char ch; std::string attendu; };
+TEST(CompleterADroite, FillsToOneMoreThanTheWidth)
+{
+    struct Cas {
+        std::string texte;
+        int32_t largeur;
+        char ch;
+        std::string attendu;
+    };
     const Cas cas[] = {
         {"<chat>=4", 15, ' ', "<chat>=4" + std::string(8, ' ')},
         {"<abcdefghij>=10", 15, ' ', "<abcdefghij>=10 "},
@@ -504,4 +630,4 @@ TEST(CompleterADroite, FillsToOneMoreThanTheWidth) {
     }
 }
 
-}  // namespace
+}   // namespace

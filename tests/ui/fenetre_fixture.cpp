@@ -15,21 +15,18 @@
 #include "rules/texte.h"
 #include "ui/texte_qt.h"
 
-void FenetreFixture::SetUp()
-{
-    ASSERT_TRUE(dossier_.isValid());
-}
+void FenetreFixture::SetUp() { ASSERT_TRUE(dossier_.isValid()); }
 
-void FenetreFixture::TearDown()
-{
-    fenetre_.reset();
-}
+void FenetreFixture::TearDown() { fenetre_.reset(); }
 
 std::string FenetreFixture::Dossier() const { return CheminDepuisQString(dossier_.path()); }
 std::string FenetreFixture::CheminProgramme() const { return Dossier() + SEPARATEUR + "trivelle"; }
 std::string FenetreFixture::FichierParametres() const { return CheminProgramme() + ".ini"; }
 std::string FenetreFixture::FichierHistorique() const { return Dossier() + SEPARATEUR + SEPARATEUR + "mem_1.txt"; }
-std::string FenetreFixture::DossierListesDefaut() const { return Dossier() + SEPARATEUR + SEPARATEUR + "dictionnaires"; }
+std::string FenetreFixture::DossierListesDefaut() const
+{
+    return Dossier() + SEPARATEUR + SEPARATEUR + "dictionnaires";
+}
 std::string FenetreFixture::CheminListeDefaut() const
 {
     return DossierListesDefaut() + SEPARATEUR + NOM_LISTE_PAR_DEFAUT;

@@ -22,12 +22,12 @@ protected:
     void TearDown() override;
 
     // Paths of the program folder, as the window composes them.
-    std::string Dossier() const;                  // "<tmp>" without a final separator
-    std::string CheminProgramme() const;          // "<tmp>/trivelle"
-    std::string FichierParametres() const;        // "<tmp>/trivelle.ini"
-    std::string FichierHistorique() const;        // "<tmp>//mem_1.txt"
-    std::string DossierListesDefaut() const;      // "<tmp>//dictionnaires"
-    std::string CheminListeDefaut() const;        // the default list inside it
+    std::string Dossier() const;               // "<tmp>" without a final separator
+    std::string CheminProgramme() const;       // "<tmp>/trivelle"
+    std::string FichierParametres() const;     // "<tmp>/trivelle.ini"
+    std::string FichierHistorique() const;     // "<tmp>//mem_1.txt"
+    std::string DossierListesDefaut() const;   // "<tmp>//dictionnaires"
+    std::string CheminListeDefaut() const;     // the default list inside it
     // The player's own folder, used when the program folder cannot be written: "<tmp>/joueur",
     // so that no test ever touches the real one.
     std::string DossierUtilisateur() const;
@@ -50,7 +50,7 @@ protected:
     TForm1& Fenetre() { return *fenetre_; }
 
     // Player's actions.
-    void Cliquer(char lettre);                    // the letter panel with this caption
+    void Cliquer(char lettre);                   // the letter panel with this caption
     void JouerMot(const std::string& lettres);   // each letter of the text, in order
     // Plays letters absent from the current word until the game ends lost.
     void PerdrePartie();

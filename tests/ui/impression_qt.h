@@ -25,5 +25,7 @@ inline void PrintTo(const QRect& r, std::ostream* os)
 }
 inline void PrintTo(ChoixFinPartie choix, std::ostream* os)
 {
-    *os << (choix == ChoixFinPartie::Continuer ? "Continuer" : choix == ChoixFinPartie::RechercheWeb ? "RechercheWeb" : "Quitter");
+    *os << (choix == ChoixFinPartie::Continuer      ? "Continuer"
+            : choix == ChoixFinPartie::RechercheWeb ? "RechercheWeb"
+                                                    : "Quitter");
 }

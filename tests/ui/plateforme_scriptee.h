@@ -18,26 +18,30 @@
 class PlateformeScriptee : public Plateforme {
 public:
     // Answers, taken in order; when a queue is empty the default applies.
-    std::deque<ReponseConfirmation> confirmations;          // default: Non
-    std::deque<std::optional<ChoixFichier>> fichiers;        // default: Cancel
-    std::deque<std::optional<QColor>> couleurs;              // default: Cancel
-    std::deque<ChoixFinPartie> fins_de_partie;               // default: Continuer
-    std::deque<bool> demarrages;                             // outside programs; default: started
+    std::deque<ReponseConfirmation> confirmations;      // default: Non
+    std::deque<std::optional<ChoixFichier>> fichiers;   // default: Cancel
+    std::deque<std::optional<QColor>> couleurs;         // default: Cancel
+    std::deque<ChoixFinPartie> fins_de_partie;          // default: Continuer
+    std::deque<bool> demarrages;                        // outside programs; default: started
     // Runs while the end-of-game dialog is "open", to look at the window behind it.
     std::function<void(const QString&)> pendant_fin_de_partie;
 
     // What the window asked for, in order.
-    struct Appel { std::string genre; QString texte; };
+    struct Appel {
+        std::string genre;
+        QString texte;
+    };
     std::vector<Appel> appels;
     std::vector<DemandeOuverture> demandes_ouverture;
     std::vector<QColor> couleurs_initiales;
     std::vector<QUrl> adresses;
     std::vector<std::pair<QString, QStringList>> programmes;
-    std::vector<std::pair<QString, QString>> echecs;         // text, what can be copied
+    std::vector<std::pair<QString, QString>> echecs;   // text, what can be copied
     std::vector<int> pauses;
-    std::vector<std::string> curseurs;                       // "sablier" / "fleche"
+    std::vector<std::string> curseurs;   // "sablier" / "fleche"
 
-    std::vector<QString> textes(const std::string& genre) const {
+    std::vector<QString> textes(const std::string& genre) const
+    {
         std::vector<QString> r;
         for (const auto& a : appels)
             if (a.genre == genre) r.push_back(a.texte);
@@ -45,38 +49,45 @@ public:
     }
 
     void BoiteErreur(const QString& texte) override { appels.push_back({"erreur", texte}); }
-    ReponseConfirmation Confirmer(const QString& texte) override {
+    ReponseConfirmation Confirmer(const QString& texte) override
+    {
         appels.push_back({"confirmation", texte});
         return prendre(confirmations, ReponseConfirmation::Non);
     }
     void Information(const QString& texte) override { appels.push_back({"information", texte}); }
     void ErreurNonInterceptee(const QString& message) override { appels.push_back({"exception", message}); }
-    std::optional<ChoixFichier> ChoisirFichier(const DemandeOuverture& demande) override {
+    std::optional<ChoixFichier> ChoisirFichier(const DemandeOuverture& demande) override
+    {
         appels.push_back({"ouverture", demande.titre});
         demandes_ouverture.push_back(demande);
         return prendre(fichiers, std::optional<ChoixFichier>{});
     }
-    std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>&) override {
+    std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>&) override
+    {
         appels.push_back({"couleur", initiale.name()});
         couleurs_initiales.push_back(initiale);
         return prendre(couleurs, std::optional<QColor>{});
     }
-    ChoixFinPartie DialogueFinPartie(const QString& message) override {
+    ChoixFinPartie DialogueFinPartie(const QString& message) override
+    {
         appels.push_back({"fin", message});
         if (pendant_fin_de_partie) pendant_fin_de_partie(message);
         return prendre(fins_de_partie, ChoixFinPartie::Continuer);
     }
-    bool OuvrirAdresse(const QUrl& adresse) override {
+    bool OuvrirAdresse(const QUrl& adresse) override
+    {
         appels.push_back({"adresse", adresse.toString()});
         adresses.push_back(adresse);
         return prendre(demarrages, true);
     }
-    bool LancerProgramme(const QString& programme, const QStringList& arguments) override {
+    bool LancerProgramme(const QString& programme, const QStringList& arguments) override
+    {
         appels.push_back({"programme", programme});
         programmes.emplace_back(programme, arguments);
         return prendre(demarrages, true);
     }
-    void SignalerEchec(const QString& texte, const QString& a_copier) override {
+    void SignalerEchec(const QString& texte, const QString& a_copier) override
+    {
         appels.push_back({"echec", texte});
         echecs.emplace_back(texte, a_copier);
     }
@@ -86,7 +97,8 @@ public:
 
 private:
     template <class T>
-    static T prendre(std::deque<T>& file, T defaut) {
+    static T prendre(std::deque<T>& file, T defaut)
+    {
         if (!file.empty()) {
             defaut = std::move(file.front());
             file.pop_front();

@@ -43,7 +43,10 @@ protected:
     }
 };
 
-struct CasMasque { const char* masque; const char* lu; };
+struct CasMasque {
+    const char* masque;
+    const char* lu;
+};
 
 TEST(MasqueAEcouter, LettresTrouveesEtBlancs)
 {
@@ -57,7 +60,8 @@ TEST(MasqueAEcouter, LettresTrouveesEtBlancs)
         {"--------mot à deviner------------", "--------mot à deviner------------"},   // not a mask
         {" a_b", " a_b"},
     };
-    for (const CasMasque& c : cas) EXPECT_EQ(MasqueAEcouter(QString::fromUtf8(c.masque)), QString::fromUtf8(c.lu)) << c.masque;
+    for (const CasMasque& c : cas)
+        EXPECT_EQ(MasqueAEcouter(QString::fromUtf8(c.masque)), QString::fromUtf8(c.lu)) << c.masque;
 }
 
 TEST_F(Accessibilite, LettresSontDesBoutonsNommesParLeurLettre)
@@ -138,7 +142,8 @@ TEST_F(Accessibilite, MasqueCompteursEtBandeauSeLisent)
 TEST_F(Accessibilite, MotSecretMuetTantQuIlEstCache)
 {
     TForm1& w = DemarrerAvecChat();
-    for (QWidget* cache : {static_cast<QWidget*>(Label_mot_a_deviner(w)), static_cast<QWidget*>(Label2(w)),
+    for (QWidget* cache : {static_cast<QWidget*>(Label_mot_a_deviner(w)),
+                           static_cast<QWidget*>(Label2(w)),
                            static_cast<QWidget*>(Label_definition(w))}) {
         SCOPED_TRACE(qPrintable(cache->objectName()));
         QAccessibleInterface* i = Interface(cache);
@@ -177,4 +182,4 @@ TEST_F(Accessibilite, PartieEntiereParLesActions)
     EXPECT_EQ(Nom(Label_masque(w)), QStringLiteral("blanc, blanc, blanc, blanc")) << "the next game";
 }
 
-}  // namespace
+}   // namespace

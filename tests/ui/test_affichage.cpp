@@ -49,7 +49,10 @@ TEST_F(Affichage, MargeDeQuaranteEtRetrecissement)
     const int l50 = Largeur(l, MOT_LONG, 50), l45 = Largeur(l, MOT_LONG, 45), l40 = Largeur(l, MOT_LONG, 40);
     ASSERT_GT(l50 - l45, 6);
     ASSERT_GE(l40, LARGEUR_CLIENT);
-    struct { int largeur_fenetre; int points; } const cas[] = {
+    struct {
+        int largeur_fenetre;
+        int points;
+    } const cas[] = {
         {l50 + 81, 50},   // margin 40 (truncated)
         {l50 + 80, 50},   // margin exactly 40
         {l50 + 79, 45},   // margin 39: shrinks once
@@ -69,8 +72,11 @@ TEST_F(Affichage, MargeDeQuaranteEtRetrecissement)
 
 TEST_F(Affichage, TailleDeDepartAChaqueAppel)
 {
-    struct { Etiquette* label; int depart; int pas; } const cas[] = {
-        {Label_masque(fenetre), 50, 5}, {Label5(fenetre), 30, 5}, {Label_definition(fenetre), 20, 2}};
+    struct {
+        Etiquette* label;
+        int depart;
+        int pas;
+    } const cas[] = {{Label_masque(fenetre), 50, 5}, {Label5(fenetre), 30, 5}, {Label_definition(fenetre), 20, 2}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         // Just too wide at the start size, so that a few steps make it fit.
@@ -108,10 +114,13 @@ TEST_F(Affichage, CentrageSansRetrecissement)
         SCOPED_TRACE(qPrintable(l->objectName()));
         const int pixels = l->font().pixelSize();
         std::string texte = "Lettres incorrectes :";
-        while (QFontMetrics(l->font()).horizontalAdvance(VersQString(texte)) < LARGEUR_CLIENT + 10) texte += " W X Y Z K Q";
+        while (QFontMetrics(l->font()).horizontalAdvance(VersQString(texte)) < LARGEUR_CLIENT + 10)
+            texte += " W X Y Z K Q";
         const int largeur = QFontMetrics(l->font()).horizontalAdvance(VersQString(texte));
-        struct { int largeur_fenetre; int gauche; } const cas[] = {
-            {largeur + 9, 4}, {largeur - 7, -3}, {largeur - 8, -4}, {largeur + 400, 200}};
+        struct {
+            int largeur_fenetre;
+            int gauche;
+        } const cas[] = {{largeur + 9, 4}, {largeur - 7, -3}, {largeur - 8, -4}, {largeur + 400, 200}};
         for (const auto& c : cas) {
             SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
             Centrer(l, texte, c.largeur_fenetre);
@@ -137,8 +146,11 @@ TEST_F(Affichage, TitreEtCasseDesLettres)
     Panneau* joue = Lettre(fenetre, 4);
     joue->setEnabled(false);
     joue->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
-    struct { bool minuscule; const char* titre; char premiere; } const cas[] = {
-        {true, "trivelle", 'a'}, {false, "TRIVELLE", 'A'}, {true, "trivelle", 'a'}};
+    struct {
+        bool minuscule;
+        const char* titre;
+        char premiere;
+    } const cas[] = {{true, "trivelle", 'a'}, {false, "TRIVELLE", 'A'}, {true, "trivelle", 'a'}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         ModifierEtat(fenetre, [&](EtatPartie& e) { e.liste_minuscule = c.minuscule; });
@@ -173,7 +185,11 @@ TEST_F(Affichage, ReinitialiserPanels)
 
 TEST_F(Affichage, CouleurDuFond)
 {
-    struct { int32_t couleur; QColor attendue; bool bandeau_suit; } const cas[] = {
+    struct {
+        int32_t couleur;
+        QColor attendue;
+        bool bandeau_suit;
+    } const cas[] = {
         {11597567, {255, 246, 176}, true},
         {CouleurRGB(10, 20, 30), {10, 20, 30}, true},
         {clBtnFace, QApplication::palette().color(QPalette::Button), true},
@@ -196,9 +212,17 @@ TEST_F(Affichage, CouleurDuFond)
 
 TEST(CouleurQt, ValeursDeLaPlateforme)
 {
-    struct { int32_t valeur; QColor couleur; } const cas[] = {
-        {11597567, {255, 246, 176}}, {clBlue, {0, 0, 255}}, {clMaroon, {128, 0, 0}}, {clAqua, {0, 255, 255}},
-        {0, {0, 0, 0}}, {0x00FFFFFF, {255, 255, 255}}, {0x02123456, {0x56, 0x34, 0x12}},
+    struct {
+        int32_t valeur;
+        QColor couleur;
+    } const cas[] = {
+        {11597567, {255, 246, 176}},
+        {clBlue, {0, 0, 255}},
+        {clMaroon, {128, 0, 0}},
+        {clAqua, {0, 255, 255}},
+        {0, {0, 0, 0}},
+        {0x00FFFFFF, {255, 255, 255}},
+        {0x02123456, {0x56, 0x34, 0x12}},
         {clWindow, QApplication::palette().color(QPalette::Base)},
         {clWindowText, QApplication::palette().color(QPalette::Text)},
         {CouleurSysteme(200), QApplication::palette().color(QPalette::Window)},
@@ -219,4 +243,4 @@ TEST_F(Affichage, UnClicSurUneEtiquetteNAtteintPasLaFenetre)
     EXPECT_EQ(plateforme.couleurs_initiales.size(), 1u);
 }
 
-}  // namespace
+}   // namespace

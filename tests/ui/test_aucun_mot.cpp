@@ -145,4 +145,4 @@ TEST_F(AucunMot, SansFichierDeListeRienNeSeJoue)
     VerifierLettresSansEffet(w);
 }
 
-}  // namespace
+}   // namespace

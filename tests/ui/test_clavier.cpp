@@ -156,7 +156,8 @@ TEST_F(Clavier, HistoriqueNeRecoitQueCeQuOnYTapeExpres)
 {
     TForm1& w = DemarrerAvecChat();
     // Wherever else the keyboard is, a letter plays and the pane stays as it was.
-    for (QWidget* ailleurs : {static_cast<QWidget*>(PanelAlphabet(w)), static_cast<QWidget*>(Button1(w)),
+    for (QWidget* ailleurs : {static_cast<QWidget*>(PanelAlphabet(w)),
+                              static_cast<QWidget*>(Button1(w)),
                               static_cast<QWidget*>(RadioGroup_nb_essais(w)->Bouton(3))}) {
         SCOPED_TRACE(qPrintable(ailleurs->objectName()));
         ailleurs->setFocus(Qt::TabFocusReason);
@@ -221,22 +222,31 @@ TEST_P(ApresDialogue, FocusRevientALAlphabet)
 INSTANTIATE_TEST_SUITE_P(
     Dialogues, ApresDialogue,
     ::testing::Values(
-        Dialogue{"FinDePartie", "fin", [](TForm1& w) { for (char c : std::string("chat")) w.PanelClick(Lettre(w, c - 'a')); }},
+        Dialogue{"FinDePartie",
+                 "fin",
+                 [](TForm1& w) {
+                     for (char c : std::string("chat")) w.PanelClick(Lettre(w, c - 'a'));
+                 }},
         Dialogue{"ListeAnnulee", "ouverture", [](TForm1& w) { SpeedButton1(w)->click(); }},
         Dialogue{"Quitter", "confirmation", [](TForm1& w) { Button_quitter(w)->click(); }},
         Dialogue{"EffacerHistorique", "confirmation", [](TForm1& w) { Button1(w)->click(); }},
         Dialogue{"Couleur", "couleur", [](TForm1& w) { QTest::mouseDClick(&w, Qt::LeftButton, {}, QPoint(700, 660)); }},
-        Dialogue{"RechercheDepuisLHistorique", "confirmation",
+        Dialogue{"RechercheDepuisLHistorique",
+                 "confirmation",
                  [](TForm1& w) {
                      Memo1(w)->DefinirTexte("<chat>=4");
                      w.Memo1DblClick(Memo1(w));
                  }},
-        Dialogue{"ErreurDeCasse", "erreur",
+        Dialogue{"ErreurDeCasse",
+                 "erreur",
                  [](TForm1& w) {
-                     ModifierEtat(w, [&](EtatPartie& e) { e.liste_minuscule = false; });   // "chat" no longer fits the list's case
+                     ModifierEtat(w, [&](EtatPartie& e) {
+                         e.liste_minuscule = false;
+                     });   // "chat" no longer fits the list's case
                      w.PanelClick(Lettre(w, 0));
                  }},
-        Dialogue{"ErreurNonInterceptee", "exception", [](TForm1& w) { w.Proteger([] { throw std::runtime_error("x"); }); }}),
+        Dialogue{
+            "ErreurNonInterceptee", "exception", [](TForm1& w) { w.Proteger([] { throw std::runtime_error("x"); }); }}),
     [](const auto& info) { return info.param.nom; });
 
 // The real message box: when it closes, Qt gives the window back its keyboard, and that
@@ -287,14 +297,14 @@ TEST_F(Clavier, FlechesDeplacentLaMarqueSurLesLettresDisponibles)
     TaperTexte("k");
 
     const Pas pas[] = {
-        {Qt::Key_Right, "a", "k"},    // the first key only shows the mark
+        {Qt::Key_Right, "a", "k"},   // the first key only shows the mark
         {Qt::Key_Right, "b", "k"},
         {Qt::Key_Space, "c", "bk"},   // played; the mark moves on to the next available
         {Qt::Key_Down, "l", "bk"},
-        {Qt::Key_Left, "j", "bk"},    // k, already played, is skipped
+        {Qt::Key_Left, "j", "bk"},   // k, already played, is skipped
         {Qt::Key_Up, "a", "bk"},
-        {Qt::Key_Up, "a", "bk"},      // the top row: the mark stays
-        {Qt::Key_Left, "a", "bk"},    // the first letter: stays
+        {Qt::Key_Up, "a", "bk"},     // the top row: the mark stays
+        {Qt::Key_Left, "a", "bk"},   // the first letter: stays
         {Qt::Key_End, "z", "bk"},
         {Qt::Key_Down, "z", "bk"},
         {Qt::Key_Right, "z", "bk"},
@@ -395,12 +405,18 @@ TEST_F(Clavier, RaccourcisDesTroisCommandes)
 TEST_F(Clavier, InfobullesMontrentLesRaccourcis)
 {
     TForm1& w = DemarrerAvecChat();
-    struct { QWidget* controle; QString montree; QString propre; } const cas[] = {
+    struct {
+        QWidget* controle;
+        QString montree;
+        QString propre;
+    } const cas[] = {
         {Panel_tirage_new_mot(w), QStringLiteral("Ctrl+N"), QString()},
-        {SpeedButton1(w), QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  \nCtrl+O"),
+        {SpeedButton1(w),
+         QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  \nCtrl+O"),
          QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  ")},
         {Button_quitter(w), QStringLiteral("Ctrl+Q"), QString()},
-        {Button2(w), QStringLiteral(" pour visualiser tous les mots de la liste  "),
+        {Button2(w),
+         QStringLiteral(" pour visualiser tous les mots de la liste  "),
          QStringLiteral(" pour visualiser tous les mots de la liste  ")},
     };
     for (const auto& c : cas) {
@@ -417,7 +433,7 @@ TEST_F(Clavier, InfobullesMontrentLesRaccourcis)
     }
 }
 
-}  // namespace
+}   // namespace
 
 namespace {
 
@@ -443,4 +459,4 @@ TEST_F(Clavier, SansListeLeClavierAttendLeChoixDUneListe)
     EXPECT_EQ(Focus(), PanelAlphabet(w));
 }
 
-}  // namespace
+}   // namespace

@@ -278,8 +278,8 @@ TEST_F(Commandes, AfficherLesMotsOuvreLaListeCourante)
     TForm1& w = DemarrerAvecChat();
     QTest::mouseClick(Button2(w), Qt::LeftButton);
     ASSERT_EQ(plateforme.adresses.size() + plateforme.programmes.size(), 1u);
-    const QString ouvert = plateforme.adresses.empty() ? plateforme.programmes[0].second.value(0)
-                                                       : plateforme.adresses[0].toLocalFile();
+    const QString ouvert =
+        plateforme.adresses.empty() ? plateforme.programmes[0].second.value(0) : plateforme.adresses[0].toLocalFile();
     EXPECT_EQ(ouvert, CheminVersQString(w.CheminListe()));
 }
 
@@ -288,7 +288,8 @@ TEST_F(Commandes, ParametreAuDelaDeDixMontreLeMessage)
     Demarrer();
     const std::string avant = Lire(FichierParametres());
     EcrireParametre("x", FichierParametres(), 11);
-    EXPECT_EQ(Textes("information"), std::vector<std::string>{" max_parametre = 10\n augmenter ce nombre dans le source..."});
+    EXPECT_EQ(Textes("information"),
+              std::vector<std::string>{" max_parametre = 10\n augmenter ce nombre dans le source..."});
     EXPECT_EQ(Lire(FichierParametres()), avant);
 }
 
@@ -373,12 +374,12 @@ TEST_P(Revelation, CtrlF12MontreLeMotTantQueLesTouchesSontTenues)
 
 INSTANTIATE_TEST_SUITE_P(
     Touches, Revelation,
-    ::testing::Values(Touche{"CtrlF12", Qt::Key_F12, Qt::ControlModifier, false, true},
-                      Touche{"CtrlShiftAltF12", Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier,
-                             false, true},
-                      Touche{"CtrlF12DansLHistorique", Qt::Key_F12, Qt::ControlModifier, true, true},
-                      Touche{"F12Seul", Qt::Key_F12, Qt::NoModifier, false, false},
-                      Touche{"CtrlF11", Qt::Key_F11, Qt::ControlModifier, false, false}),
+    ::testing::Values(
+        Touche{"CtrlF12", Qt::Key_F12, Qt::ControlModifier, false, true},
+        Touche{"CtrlShiftAltF12", Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier, false, true},
+        Touche{"CtrlF12DansLHistorique", Qt::Key_F12, Qt::ControlModifier, true, true},
+        Touche{"F12Seul", Qt::Key_F12, Qt::NoModifier, false, false},
+        Touche{"CtrlF11", Qt::Key_F11, Qt::ControlModifier, false, false}),
     [](const auto& info) { return info.param.nom; });
 
 TEST_F(Commandes, ToucheRepeteeNeCachePasLeMot)
@@ -405,10 +406,8 @@ void PrintTo(const MessageErreur& m, std::ostream* os)
 {
     *os << '"';
     for (unsigned char c : m.leve) {
-        if (c < 0x80)
-            *os << c;
-        else
-            *os << "\\x" << std::hex << static_cast<int>(c) << std::dec;
+        if (c < 0x80) *os << c;
+        else *os << "\\x" << std::hex << static_cast<int>(c) << std::dec;
     }
     *os << '"';
 }
@@ -446,4 +445,4 @@ TEST_F(Commandes, ProtectionImbriqueeArreteToutLaChaine)
     EXPECT_EQ(Textes("exception").size(), 2u);
 }
 
-}  // namespace
+}   // namespace

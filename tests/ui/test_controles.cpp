@@ -40,9 +40,22 @@ struct GroupeEssai {
 
 TEST(GroupeRadio, IndexFixeParLeCode)
 {
-    struct { int depart; int demande; int attendu; bool notifie; } const cas[] = {
-        {-1, 2, 2, true},  {2, 2, 2, false},  {2, 0, 0, true},   {0, 3, 3, true},  {0, 4, 3, true},
-        {0, 99, 3, true},  {3, 7, 3, false},  {2, -1, -1, true}, {2, -5, -1, true}, {-1, -1, -1, false},
+    struct {
+        int depart;
+        int demande;
+        int attendu;
+        bool notifie;
+    } const cas[] = {
+        {-1, 2, 2, true},
+        {2, 2, 2, false},
+        {2, 0, 0, true},
+        {0, 3, 3, true},
+        {0, 4, 3, true},
+        {0, 99, 3, true},
+        {3, 7, 3, false},
+        {2, -1, -1, true},
+        {2, -5, -1, true},
+        {-1, -1, -1, false},
         {-1, -9, -1, false},
     };
     for (const auto& c : cas) {
@@ -54,9 +67,13 @@ TEST(GroupeRadio, IndexFixeParLeCode)
         e.groupe.DefinirItemIndex(c.demande);
         EXPECT_EQ(e.groupe.ItemIndex(), c.attendu) << c.depart << " -> " << c.demande;
         EXPECT_EQ(e.notifications, c.notifie ? 1 : 0) << c.depart << " -> " << c.demande;
-        if (c.notifie) { EXPECT_EQ(e.index_vus, std::vector<int>{c.attendu}) << "the new index is in place when notified"; }
+        if (c.notifie) {
+            EXPECT_EQ(e.index_vus, std::vector<int>{c.attendu}) << "the new index is in place when notified";
+        }
         EXPECT_EQ(e.Coches(), c.attendu < 0 ? 0 : 1);
-        if (c.attendu >= 0) { EXPECT_TRUE(e.groupe.Bouton(c.attendu)->isChecked()); }
+        if (c.attendu >= 0) {
+            EXPECT_TRUE(e.groupe.Bouton(c.attendu)->isChecked());
+        }
     }
 }
 
@@ -95,7 +112,11 @@ TEST(GroupeRadio, UneErreurDuGestionnaireRevientALAppelant)
 
 TEST(Memo, AjouterLigne)
 {
-    struct { const char* avant; const char* ligne; const char* apres; } const cas[] = {
+    struct {
+        const char* avant;
+        const char* ligne;
+        const char* apres;
+    } const cas[] = {
         {"", "<chat>=4", "<chat>=4\r\n"},
         {"a\r\n", "b", "a\r\nb\r\n"},
         {"a", "b", "a\r\nb"},
@@ -114,7 +135,11 @@ TEST(Memo, AjouterLigne)
 
 TEST(Memo, LignesEtSautsDeLigne)
 {
-    struct { std::string texte; int nb_lignes; std::string texte_relu; } const cas[] = {
+    struct {
+        std::string texte;
+        int nb_lignes;
+        std::string texte_relu;
+    } const cas[] = {
         {"", 0, ""},
         {"a", 1, "a"},
         {"a\r\n", 1, "a\r\n"},
@@ -177,7 +202,10 @@ TEST(Memo, LigneLogiqueDuCurseur)
     m.resize(80, 200);
     // A long first line wraps onto several screen lines but stays logical line 0.
     m.DefinirTexte(std::string(200, 'x') + "\r\nsecond\r\ntroisieme");
-    struct { int bloc; int attendu; } const cas[] = {{0, 0}, {1, 1}, {2, 2}};
+    struct {
+        int bloc;
+        int attendu;
+    } const cas[] = {{0, 0}, {1, 1}, {2, 2}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         QTextCursor curseur(m.document()->findBlockByNumber(c.bloc));
@@ -259,10 +287,14 @@ TEST(Panneau, BiseauEnRelief)
 
 TEST(Panneau, Clic)
 {
-    struct { bool actif; QPoint relache; int clics; } const cas[] = {
+    struct {
+        bool actif;
+        QPoint relache;
+        int clics;
+    } const cas[] = {
         {true, {10, 10}, 1},
-        {true, {200, 10}, 0},    // released outside: no click
-        {false, {10, 10}, 0},    // a played panel takes no click
+        {true, {200, 10}, 0},   // released outside: no click
+        {false, {10, 10}, 0},   // a played panel takes no click
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
@@ -281,7 +313,9 @@ TEST(Panneau, Clic)
         QTest::mousePress(&p, Qt::LeftButton, Qt::NoModifier, {10, 10});
         QTest::mouseRelease(&p, Qt::LeftButton, Qt::NoModifier, c.relache);
         EXPECT_EQ(clics, c.clics);
-        if (c.clics) { EXPECT_EQ(emetteur, &p); }
+        if (c.clics) {
+            EXPECT_EQ(emetteur, &p);
+        }
     }
 }
 
@@ -289,7 +323,9 @@ TEST(Panneau, Clic)
 
 TEST(Etiquette, TailleDuTexte)
 {
-    struct { std::string texte; } const cas[] = {{""}, {"x"}, {"--------mot à deviner------------"_w}, {"<b>x</b>"}};
+    struct {
+        std::string texte;
+    } const cas[] = {{""}, {"x"}, {"--------mot à deviner------------"_w}, {"<b>x</b>"}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         Etiquette e(nullptr);
@@ -298,7 +334,8 @@ TEST(Etiquette, TailleDuTexte)
         e.setFont(police);
         e.DefinirTexte(c.texte);
         const QFontMetrics mesure(police);
-        const int largeur = c.texte.empty() ? mesure.horizontalAdvance(QLatin1Char(' ')) : mesure.horizontalAdvance(VersQString(c.texte));
+        const int largeur = c.texte.empty() ? mesure.horizontalAdvance(QLatin1Char(' '))
+                                            : mesure.horizontalAdvance(VersQString(c.texte));
         EXPECT_EQ(e.size(), QSize(largeur, mesure.height())) << c.texte;
     }
 }
@@ -319,7 +356,10 @@ TEST(Etiquette, TexteBrut)
 
 TEST(Etiquette, PointsEnPixels)
 {
-    struct { int points; int pixels; } const cas[] = {{50, 67}, {45, 60}, {30, 40}, {25, 33}, {20, 27}, {6, 8}, {2, 3}};
+    struct {
+        int points;
+        int pixels;
+    } const cas[] = {{50, 67}, {45, 60}, {30, 40}, {25, 33}, {20, 27}, {6, 8}, {2, 3}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         Etiquette e(nullptr);
@@ -351,4 +391,4 @@ TEST(Etiquette, FondPropreOuTransparent)
     EXPECT_EQ(fenetre.grab().toImage().pixelColor(dedans), QColor(200, 100, 0)) << "follows the window's new colour";
 }
 
-}  // namespace
+}   // namespace

@@ -83,8 +83,8 @@ struct OptionsEnregistrees {
     std::vector<std::string> lignes_3_a_5;   // fewer lines: the file is that short
     int longueur, essais;
     int32_t couleur;
-    std::size_t nb_mots;                     // of the list below, under that length option
-    std::size_t nb_chargements;              // an option other than the design's runs its handler
+    std::size_t nb_mots;          // of the list below, under that length option
+    std::size_t nb_chargements;   // an option other than the design's runs its handler
 };
 void PrintTo(const OptionsEnregistrees& o, std::ostream* os)
 {
@@ -131,7 +131,8 @@ TEST_F(Demarrage, ListeEnregistreeAbsenteOuvreLeDialogueEtAbandonne)
     // The player is told which list has gone before the dialog opens.
     ASSERT_GE(plateforme.appels.size(), 2u);
     EXPECT_EQ(plateforme.appels[0].genre, "information");
-    EXPECT_EQ(plateforme.appels[0].texte, QStringLiteral("La liste « absente.txt » est introuvable : choisissez une autre liste."));
+    EXPECT_EQ(plateforme.appels[0].texte,
+              QStringLiteral("La liste « absente.txt » est introuvable : choisissez une autre liste."));
     EXPECT_EQ(plateforme.appels[1].genre, "ouverture");
     ASSERT_EQ(plateforme.demandes_ouverture.size(), 1u);
     const DemandeOuverture& d = plateforme.demandes_ouverture[0];
@@ -170,7 +171,10 @@ TEST_F(Demarrage, ListeEnregistreeAbsenteNommeeDansLeMessage)
 {
     // The name as the file system holds it, whatever Windows-1252 can show; no name at all
     // (an empty line 2) gets a message of its own.
-    const struct { std::string nom; QString message; } cas[] = {
+    const struct {
+        std::string nom;
+        QString message;
+    } cas[] = {
         {"liste été.txt", QStringLiteral("La liste « liste été.txt » est introuvable : choisissez une autre liste.")},
         {"", QStringLiteral("Aucune liste n'est choisie : choisissez une liste.")},
     };
@@ -226,10 +230,11 @@ TEST_P(DemarrageInterrompu, MontreLErreurEtArreteLeDemarrage)
 
 INSTANTIATE_TEST_SUITE_P(
     Lignes, DemarrageInterrompu,
-    ::testing::Values(LigneInvalide{{"x", "3", ""}, "'x' n'est pas une valeur entière correcte."_w, {232, 64, 65, 49}, false},
-                      LigneInvalide{{"0", "3 ", ""}, "'3 ' n'est pas une valeur entière correcte."_w, {232, 64, 65, 49}, false},
-                      LigneInvalide{{"0", "3", "vert"}, "'vert' n'est pas une valeur entière correcte."_w,
-                                    {230, 64, 1130, 600}, true}));
+    ::testing::Values(
+        LigneInvalide{{"x", "3", ""}, "'x' n'est pas une valeur entière correcte."_w, {232, 64, 65, 49}, false},
+        LigneInvalide{{"0", "3 ", ""}, "'3 ' n'est pas une valeur entière correcte."_w, {232, 64, 65, 49}, false},
+        LigneInvalide{
+            {"0", "3", "vert"}, "'vert' n'est pas une valeur entière correcte."_w, {230, 64, 1130, 600}, true}));
 
 // A history file that cannot be read is reported, start-up goes on with an empty pane,
 // and the file keeps its lines through the close.
@@ -241,7 +246,8 @@ TEST_F(Demarrage, HistoriqueIlisibleSignaleEtJamaisEcrase)
 
     TForm1& w = Demarrer();
 
-    EXPECT_EQ(Textes("exception"), std::vector<std::string>{"Impossible d'ouvrir le fichier " + FichierHistorique() + "."});
+    EXPECT_EQ(Textes("exception"),
+              std::vector<std::string>{"Impossible d'ouvrir le fichier " + FichierHistorique() + "."});
     EXPECT_TRUE(w.HistoriqueIllisible());
     EXPECT_EQ(Memo1(w)->Texte(), "");
     EXPECT_EQ(w.Etat().mot, "chat");
@@ -255,4 +261,4 @@ TEST_F(Demarrage, HistoriqueIlisibleSignaleEtJamaisEcrase)
               DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "4", "11597567"}));
 }
 
-}  // namespace
+}   // namespace

@@ -52,10 +52,7 @@ void PendantLeModal(std::function<void(QWidget*)> action)
     });
 }
 
-QWidget* Focus(QWidget* fenetre)
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget() : fenetre;
-}
+QWidget* Focus(QWidget* fenetre) { return QApplication::focusWidget() ? QApplication::focusWidget() : fenetre; }
 
 const QString MESSAGES[] = {
     QString(),
@@ -79,10 +76,13 @@ TEST(DialogueFin, MiseEnPage)
         EXPECT_EQ(d.Message()->text(), message);
         EXPECT_LE(d.Message()->geometry().right(), 490) << "the message wraps inside the width";
         const int h = d.HauteurMiseEnPage();
-        struct { ChoixFinPartie reponse; const char* texte; int gauche; } const boutons[] = {
-            {ChoixFinPartie::Continuer, "Continuer", 20},
-            {ChoixFinPartie::RechercheWeb, "Recherche WEB du mot", 170},
-            {ChoixFinPartie::Quitter, "Quitter", 320}};
+        struct {
+            ChoixFinPartie reponse;
+            const char* texte;
+            int gauche;
+        } const boutons[] = {{ChoixFinPartie::Continuer, "Continuer", 20},
+                             {ChoixFinPartie::RechercheWeb, "Recherche WEB du mot", 170},
+                             {ChoixFinPartie::Quitter, "Quitter", 320}};
         for (const auto& b : boutons) {
             SCOPED_TRACE(b.texte);
             QPushButton* bouton = d.Bouton(b.reponse);
@@ -106,7 +106,10 @@ TEST(DialogueFin, MiseEnPage)
 
 TEST(DialogueFin, Clavier)
 {
-    struct { std::vector<Qt::Key> touches; ChoixFinPartie reponse; } const cas[] = {
+    struct {
+        std::vector<Qt::Key> touches;
+        ChoixFinPartie reponse;
+    } const cas[] = {
         {{Qt::Key_Return}, ChoixFinPartie::Continuer},
         {{Qt::Key_Enter}, ChoixFinPartie::Continuer},
         {{Qt::Key_Space}, ChoixFinPartie::Continuer},
@@ -184,7 +187,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialogue->frameGeometry() != dialogue->geometry(); }));
         QTest::qWait(50);
         EXPECT_LE((dialogue->frameGeometry().center() - fenetre.frameGeometry().center()).manhattanLength(), 2)
-            << testing::PrintToString(dialogue->frameGeometry()) << " over " << testing::PrintToString(fenetre.frameGeometry());
+            << testing::PrintToString(dialogue->frameGeometry()) << " over "
+            << testing::PrintToString(fenetre.frameGeometry());
     }
     QWidget fenetre;
     PlateformeQt plateforme;
@@ -192,13 +196,17 @@ protected:
 
 TEST_F(AuDessusDeLaFenetre, BoitesEtDialogues)
 {
-    struct { const char* nom; std::function<void()> ouvrir; } const cas[] = {
+    struct {
+        const char* nom;
+        std::function<void()> ouvrir;
+    } const cas[] = {
         {"Confirmation", [&] { plateforme.Confirmer(QStringLiteral("  Quitter ?\n")); }},
         {"Erreur", [&] { plateforme.BoiteErreur(QStringLiteral("x")); }},
         {"Information", [&] { plateforme.Information(QStringLiteral("x")); }},
         {"ErreurNonInterceptee", [&] { plateforme.ErreurNonInterceptee(QStringLiteral("x.")); }},
         {"DialogueFinPartie", [&] { plateforme.DialogueFinPartie(QStringLiteral("gagné")); }},
-        {"ChoisirCouleur", [&] {
+        {"ChoisirCouleur",
+         [&] {
              std::vector<QColor> personnalisees;
              plateforme.ChoisirCouleur(Qt::black, personnalisees);
          }},
@@ -257,7 +265,11 @@ QPushButton* BoutonNomme(QWidget* boite, const QString& texte)
 
 TEST(PlateformeQt, Confirmation)
 {
-    struct { const char* geste; std::function<void(QMessageBox*)> faire; ReponseConfirmation reponse; } const cas[] = {
+    struct {
+        const char* geste;
+        std::function<void(QMessageBox*)> faire;
+        ReponseConfirmation reponse;
+    } const cas[] = {
         {"Enter", [](QMessageBox* b) { QTest::keyClick(Focus(b), Qt::Key_Return); }, ReponseConfirmation::Oui},
         {"Esc", [](QMessageBox* b) { QTest::keyClick(Focus(b), Qt::Key_Escape); }, ReponseConfirmation::Non},
         {"&Non", [](QMessageBox* b) { BoutonNomme(b, QStringLiteral("&Non"))->click(); }, ReponseConfirmation::Non},
@@ -325,9 +337,18 @@ TEST(PlateformeQt, ErreurNonInterceptee)
 
 TEST(PlateformeQt, CouleursPersonnalisees)
 {
-    const std::vector<QColor> neuf = {{232, 232, 208}, {215, 255, 215}, {0, 0, 255},     {0, 255, 0},    {255, 246, 176},
-                                      {232, 208, 232}, {208, 232, 232}, {215, 215, 255}, {255, 215, 215}};
-    struct { bool ok; } const cas[] = {{true}, {false}};
+    const std::vector<QColor> neuf = {{232, 232, 208},
+                                      {215, 255, 215},
+                                      {0, 0, 255},
+                                      {0, 255, 0},
+                                      {255, 246, 176},
+                                      {232, 208, 232},
+                                      {208, 232, 232},
+                                      {215, 215, 255},
+                                      {255, 215, 215}};
+    struct {
+        bool ok;
+    } const cas[] = {{true}, {false}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         std::vector<QColor> personnalisees = neuf;
@@ -454,4 +475,4 @@ TEST(PlateformeQt, EchecDUnProgrammeExterieur)
     EXPECT_TRUE(sans_champ);
 }
 
-}  // namespace
+}   // namespace

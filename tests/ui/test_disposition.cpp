@@ -21,7 +21,7 @@
 namespace {
 
 enum class F { Sans, Arial };   // MS Sans Serif or Arial, both drawn in Liberation Sans
-const QColor TEXTE_SYSTEME;      // invalid: the palette's own text colour
+const QColor TEXTE_SYSTEME;     // invalid: the palette's own text colour
 
 struct Attendu {
     const char* nom;
@@ -50,7 +50,14 @@ const Attendu CONTROLES[] = {
     {"Label8", {513, 293, 111, 32}, "réussis : ", F::Arial, 27, false, vert, true, ""},
     {"Label9", {538, 322, 85, 32}, "ratés : ", F::Arial, 27, false, rouge, true, ""},
     {"Label10", {416, 264, 208, 32}, "essais restants : ", F::Arial, 27, false, bleu, true, ""},
-    {"SpeedButton1", {40, 655, 239, 30}, "Sélectionner une liste de mots", F::Sans, 16, false, TEXTE_SYSTEME, true,
+    {"SpeedButton1",
+     {40, 655, 239, 30},
+     "Sélectionner une liste de mots",
+     F::Sans,
+     16,
+     false,
+     TEXTE_SYSTEME,
+     true,
      " pour changer de liste de mots contenus dans un fichier source  "},
     {"Label13", {1258, 704, 104, 13}, nullptr, F::Sans, 11, false, sarcelle, true, ""},
     {"Label14", {285, 695, 47, 20}, ".. mots", F::Sans, 16, false, TEXTE_SYSTEME, true, ""},
@@ -58,25 +65,77 @@ const Attendu CONTROLES[] = {
     {"Label15", {179, 624, 124, 23}, "Liste courante", F::Arial, 20, false, vert, true, ""},
     {"Label_definition", {580, 79, 128, 38}, "definition", F::Arial, 33, false, bleu, false, ""},
     {"Label16", {23, 624, 142, 23}, "liste de mots =>", F::Arial, 20, false, bordeaux, true, ""},
-    {"Label17", {1047, 668, 253, 13}, "un double click sur le mot => recherche Web du mot  ", F::Sans, 11, false, TEXTE_SYSTEME, true, ""},
-    {"Label18", {816, 704, 226, 13}, "un double click pour changer la couleur du fond", F::Sans, 11, false, bordeaux, true, ""},
+    {"Label17",
+     {1047, 668, 253, 13},
+     "un double click sur le mot => recherche Web du mot  ",
+     F::Sans,
+     11,
+     false,
+     TEXTE_SYSTEME,
+     true,
+     ""},
+    {"Label18",
+     {816, 704, 226, 13},
+     "un double click pour changer la couleur du fond",
+     F::Sans,
+     11,
+     false,
+     bordeaux,
+     true,
+     ""},
     {"Panel_tirage_new_mot", {40, 320, 170, 41}, "changer de mot", F::Sans, 16, false, TEXTE_SYSTEME, true, ""},
     {"PanelAlphabet", {328, 376, 641, 225}, "", F::Arial, 11, false, TEXTE_SYSTEME, true, ""},
-    {"Memo1", {1008, 320, 345, 345}, "Memo1", F::Sans, 11, false, TEXTE_SYSTEME, true, "un double click => recherche Web du mot  "},
-    {"RadioGroup_longueur_mot", {40, 371, 170, 105}, " longueur des mots ", F::Sans, 11, false, TEXTE_SYSTEME, true, ""},
-    {"RadioGroup_nb_essais", {40, 488, 170, 116}, " nombre de tentatives ", F::Sans, 11, false, TEXTE_SYSTEME, true, ""},
+    {"Memo1",
+     {1008, 320, 345, 345},
+     "Memo1",
+     F::Sans,
+     11,
+     false,
+     TEXTE_SYSTEME,
+     true,
+     "un double click => recherche Web du mot  "},
+    {"RadioGroup_longueur_mot",
+     {40, 371, 170, 105},
+     " longueur des mots ",
+     F::Sans,
+     11,
+     false,
+     TEXTE_SYSTEME,
+     true,
+     ""},
+    {"RadioGroup_nb_essais",
+     {40, 488, 170, 116},
+     " nombre de tentatives ",
+     F::Sans,
+     11,
+     false,
+     TEXTE_SYSTEME,
+     true,
+     ""},
     {"Button1", {1008, 289, 345, 33}, "effacer les résultats", F::Sans, 16, false, TEXTE_SYSTEME, true, ""},
-    {"Button2", {40, 690, 239, 30}, "Afficher les mots de la liste", F::Sans, 16, false, TEXTE_SYSTEME, true,
+    {"Button2",
+     {40, 690, 239, 30},
+     "Afficher les mots de la liste",
+     F::Sans,
+     16,
+     false,
+     TEXTE_SYSTEME,
+     true,
      " pour visualiser tous les mots de la liste  "},
     {"Button_quitter", {544, 690, 113, 30}, "Quitter", F::Sans, 16, false, TEXTE_SYSTEME, true, ""},
-    {"Button_web_mot", {1008, 248, 345, 33}, "recherche web : définition ", F::Sans, 13, false, TEXTE_SYSTEME, false, ""},
+    {"Button_web_mot",
+     {1008, 248, 345, 33},
+     "recherche web : définition ",
+     F::Sans,
+     13,
+     false,
+     TEXTE_SYSTEME,
+     false,
+     ""},
     {"Panel1", {232, 64, 65, 49}, "patienter, lecture de la liste ...", F::Arial, 27, false, TEXTE_SYSTEME, false, ""},
 };
 
-QString FamilleAttendue(F)
-{
-    return QStringLiteral("Liberation Sans");
-}
+QString FamilleAttendue(F) { return QStringLiteral("Liberation Sans"); }
 
 QString TexteDe(QWidget* w)
 {
@@ -114,11 +173,14 @@ class Controle : public Fenetre, public testing::WithParamInterface<Attendu> {};
 TEST_P(Controle, LuDansLaFenetre)
 {
     const Attendu& a = GetParam();
-    if (QFontDatabase::families().isEmpty()) GTEST_SKIP() << "Qt's offscreen platform has no fonts here (Windows): no text to measure";
+    if (QFontDatabase::families().isEmpty())
+        GTEST_SKIP() << "Qt's offscreen platform has no fonts here (Windows): no text to measure";
     auto* w = fenetre.findChild<QWidget*>(QString::fromLatin1(a.nom));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->parentWidget(), &fenetre);
-    if (a.texte) { EXPECT_EQ(TexteDe(w), QString::fromUtf8(a.texte)); }
+    if (a.texte) {
+        EXPECT_EQ(TexteDe(w), QString::fromUtf8(a.texte));
+    }
     EXPECT_EQ(w->font().family(), FamilleAttendue(a.famille));
     EXPECT_EQ(w->font().pixelSize(), a.pixels);
     EXPECT_EQ(w->font().bold(), a.gras);
@@ -160,7 +222,8 @@ TEST_F(Fenetre, ReglagesDeLaFenetre)
     // Every control of the table, and nothing else besides the radio buttons' insides.
     EXPECT_EQ(fenetre.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), std::size(CONTROLES));
     // Not built before the start-up.
-    for (char c = 'A'; c <= 'Z'; ++c) EXPECT_EQ(fenetre.findChild<Panneau*>(QStringLiteral("lettre_") + QLatin1Char(c)), nullptr);
+    for (char c = 'A'; c <= 'Z'; ++c)
+        EXPECT_EQ(fenetre.findChild<Panneau*>(QStringLiteral("lettre_") + QLatin1Char(c)), nullptr);
 }
 
 TEST_F(Fenetre, PolicesArialEnLiberationSans)
@@ -172,9 +235,15 @@ TEST_F(Fenetre, PolicesArialEnLiberationSans)
 
 TEST_F(Fenetre, GroupesRadio)
 {
-    struct { GroupeRadio* groupe; std::vector<const char*> items; int index; } const groupes[] = {
+    struct {
+        GroupeRadio* groupe;
+        std::vector<const char*> items;
+        int index;
+    } const groupes[] = {
         {RadioGroup_longueur_mot(fenetre), {"tous", ">= 5 lettres", ">= 7 lettres", ">= 9 lettres"}, 0},
-        {RadioGroup_nb_essais(fenetre), {"5 vies", "7 vies", "nombres de lettres", "nombres de lettres x 1,5", "sans limite"}, 3},
+        {RadioGroup_nb_essais(fenetre),
+         {"5 vies", "7 vies", "nombres de lettres", "nombres de lettres x 1,5", "sans limite"},
+         3},
     };
     for (const auto& g : groupes) {
         SCOPED_TRACE(qPrintable(g.groupe->objectName()));
@@ -187,8 +256,12 @@ TEST_F(Fenetre, GroupesRadio)
             // One column, top to bottom, inside the frame.
             const QRect r = g.groupe->Bouton(i)->geometry();
             EXPECT_TRUE(g.groupe->rect().contains(r)) << i;
-            if (i > 0) { EXPECT_GT(r.top(), g.groupe->Bouton(i - 1)->geometry().top()); }
-            if (i > 0) { EXPECT_EQ(r.left(), g.groupe->Bouton(i - 1)->geometry().left()); }
+            if (i > 0) {
+                EXPECT_GT(r.top(), g.groupe->Bouton(i - 1)->geometry().top());
+            }
+            if (i > 0) {
+                EXPECT_EQ(r.left(), g.groupe->Bouton(i - 1)->geometry().left());
+            }
         }
     }
 }
@@ -213,22 +286,35 @@ TEST_F(Fenetre, OrdreDuClavier)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     // The alphabet first and with the keyboard from the start; then the design's order,
     // with the list's speed button before the list's other button.
-    const std::vector<QWidget*> cycle = {PanelAlphabet(fenetre), Panel_tirage_new_mot(fenetre), Memo1(fenetre),
-                                         RadioGroup_longueur_mot(fenetre), RadioGroup_nb_essais(fenetre), Button1(fenetre),
-                                         SpeedButton1(fenetre), Button2(fenetre), Button_quitter(fenetre), PanelAlphabet(fenetre)};
+    const std::vector<QWidget*> cycle = {PanelAlphabet(fenetre),
+                                         Panel_tirage_new_mot(fenetre),
+                                         Memo1(fenetre),
+                                         RadioGroup_longueur_mot(fenetre),
+                                         RadioGroup_nb_essais(fenetre),
+                                         Button1(fenetre),
+                                         SpeedButton1(fenetre),
+                                         Button2(fenetre),
+                                         Button_quitter(fenetre),
+                                         PanelAlphabet(fenetre)};
     const auto controle = [&](QWidget* w) {
         while (w && w->parentWidget() != &fenetre) w = w->parentWidget();
         return w;
     };
     for (std::size_t i = 0; i < cycle.size(); ++i) {
         EXPECT_EQ(controle(QApplication::focusWidget()), cycle[i])
-            << "step " << i << ": " << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "");
+            << "step " << i << ": "
+            << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // A click gives the focus to the alphabet only; the wait panel never takes it.
-    struct { QWidget* w; Qt::FocusPolicy politique; } const politiques[] = {
-        {PanelAlphabet(fenetre), Qt::StrongFocus}, {Panel_tirage_new_mot(fenetre), Qt::TabFocus},
-        {SpeedButton1(fenetre), Qt::TabFocus}, {Panel1(fenetre), Qt::NoFocus},
+    struct {
+        QWidget* w;
+        Qt::FocusPolicy politique;
+    } const politiques[] = {
+        {PanelAlphabet(fenetre), Qt::StrongFocus},
+        {Panel_tirage_new_mot(fenetre), Qt::TabFocus},
+        {SpeedButton1(fenetre), Qt::TabFocus},
+        {Panel1(fenetre), Qt::NoFocus},
     };
     for (const auto& p : politiques) EXPECT_EQ(p.w->focusPolicy(), p.politique) << qPrintable(p.w->objectName());
 }
@@ -278,16 +364,30 @@ TEST_F(Fenetre, DeuxiemesAspects)
     fenetre.DeuxiemesAspects();
     EXPECT_EQ(Panel1(fenetre)->geometry(), QRect(230, 64, 1130, 600));
     EXPECT_FALSE(Panel1(fenetre)->isVisibleTo(&fenetre));
-    const std::vector<QColor> attendues = {{232, 232, 208}, {215, 255, 215}, {0, 0, 255},     {0, 255, 0},    {255, 246, 176},
-                                           {232, 208, 232}, {208, 232, 232}, {215, 215, 255}, {255, 215, 215}};
+    const std::vector<QColor> attendues = {{232, 232, 208},
+                                           {215, 255, 215},
+                                           {0, 0, 255},
+                                           {0, 255, 0},
+                                           {255, 246, 176},
+                                           {232, 208, 232},
+                                           {208, 232, 232},
+                                           {215, 215, 255},
+                                           {255, 215, 215}};
     EXPECT_EQ(fenetre.CouleursPersonnalisees(), attendues);
 }
 
 TEST(CouleurDepuisTexte, BleuVertRouge)
 {
-    struct { const char* texte; QColor attendue; } const cas[] = {
-        {"ColorA=D0E8E8", {232, 232, 208}}, {"ColorC=FF0000", {0, 0, 255}}, {"ColorI=D7D7FF", {255, 215, 215}},
-        {"ColorA=D0E8", QColor()}, {"ColorA", QColor()}, {"ColorA=GGGGGG", QColor()},
+    struct {
+        const char* texte;
+        QColor attendue;
+    } const cas[] = {
+        {"ColorA=D0E8E8", {232, 232, 208}},
+        {"ColorC=FF0000", {0, 0, 255}},
+        {"ColorI=D7D7FF", {255, 215, 215}},
+        {"ColorA=D0E8", QColor()},
+        {"ColorA", QColor()},
+        {"ColorA=GGGGGG", QColor()},
     };
     for (const auto& c : cas) EXPECT_EQ(CouleurDepuisTexte(c.texte), c.attendue) << c.texte;
 }
@@ -322,4 +422,4 @@ TEST_F(Fenetre, GrilleDesLettres)
     EXPECT_EQ(PanelAlphabet(fenetre)->childAt(570 + 30, 150 + 30), nullptr);
 }
 
-}  // namespace
+}   // namespace

@@ -22,14 +22,18 @@ namespace {
 
 TEST(Echelle, PourClient)
 {
-    struct { QSize client; double facteur; QPoint origine; } const cas[] = {
-        {{1378, 726}, 1.0, {0, 0}},            // the design size
-        {{1500, 726}, 1.0, {61, 0}},           // wider: centred across
-        {{1378, 900}, 1.0, {0, 87}},           // taller: centred down
+    struct {
+        QSize client;
+        double facteur;
+        QPoint origine;
+    } const cas[] = {
+        {{1378, 726}, 1.0, {0, 0}},    // the design size
+        {{1500, 726}, 1.0, {61, 0}},   // wider: centred across
+        {{1378, 900}, 1.0, {0, 87}},   // taller: centred down
         {{2756, 1452}, 2.0, {0, 0}},
-        {{689, 1000}, 0.5, {0, 318}},          // narrow and tall
-        {{1800, 500}, 500.0 / 726, {425, 0}},  // wide and short
-        {{300, 200}, 0.5, {0, 0}},             // below the floor: the floor
+        {{689, 1000}, 0.5, {0, 318}},           // narrow and tall
+        {{1800, 500}, 500.0 / 726, {425, 0}},   // wide and short
+        {{300, 200}, 0.5, {0, 0}},              // below the floor: the floor
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
@@ -62,7 +66,8 @@ TEST(Echelle, BordsCommuns)
         EXPECT_EQ(e.Rect(QRect(0, 0, LARGEUR_CLIENT, HAUTEUR_CLIENT)).size(), TailleClientPour(facteur));
         const QRect alphabet = GEOMETRIE_PANEL_ALPHABET_DEMARRAGE;
         for (int i = 1; i < 9; ++i) {
-            const int pas = e.RectDans(GeometrieLettre(i), alphabet).left() - e.RectDans(GeometrieLettre(i - 1), alphabet).left();
+            const int pas =
+                e.RectDans(GeometrieLettre(i), alphabet).left() - e.RectDans(GeometrieLettre(i - 1), alphabet).left();
             EXPECT_LE(std::abs(pas - PAS_LETTRES * facteur), 1.0) << facteur << " letter " << i;
         }
         // Back to the design, to the nearest pixel.
@@ -76,7 +81,13 @@ TEST(Placement, FacteurEtPosition)
     // Frame of the design: 8 on the sides and bottom, 31 on top (1394 x 765 outside).
     const QMargins cadre = CadreConception();
     ASSERT_EQ(cadre, QMargins(8, 31, 8, 8));
-    struct { const char* nom; QRect ecran; QRect zone; double facteur; QPoint position; } const cas[] = {
+    struct {
+        const char* nom;
+        QRect ecran;
+        QRect zone;
+        double facteur;
+        QPoint position;
+    } const cas[] = {
         // The design position where it lies inside the area.
         {"1920x1080", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, 1.0, {263, 57}},
         // 1600 x 900: the top would be at -33; only moved down.
@@ -111,8 +122,12 @@ TEST(Placement, FacteurEtPosition)
 TEST(Placement, ReserveDesPanneaux)
 {
     // Wayland hides the panels: the window keeps 10 % of each side of the screen free.
-    for (const char* nom : {"wayland", "wayland-egl", "wayland-xcomposite-glx"}) { EXPECT_TRUE(PanneauxInvisibles(nom)) << nom; }
-    for (const char* nom : {"xcb", "offscreen", "eglfs", "minimal", "windows", ""}) { EXPECT_FALSE(PanneauxInvisibles(nom)) << nom; }
+    for (const char* nom : {"wayland", "wayland-egl", "wayland-xcomposite-glx"}) {
+        EXPECT_TRUE(PanneauxInvisibles(nom)) << nom;
+    }
+    for (const char* nom : {"xcb", "offscreen", "eglfs", "minimal", "windows", ""}) {
+        EXPECT_FALSE(PanneauxInvisibles(nom)) << nom;
+    }
     // 137 and 77 pixels of reserve: 10 % to the nearest pixel, centred.
     EXPECT_EQ(ZoneSansPanneaux({0, 0, 1366, 768}), QRect(68, 38, 1229, 691));
     EXPECT_EQ(ZoneSansPanneaux({1920, 0, 1600, 900}), QRect(2000, 45, 1440, 810));
@@ -128,18 +143,22 @@ TEST(Placement, AgrandieOuALaTailleDeConception)
     // xcb the window manager tells the real free area: never maximised.
     const QMargins cadre = CadreConception();
     using O = Ouverture;
-    struct { QSize ecran; O wayland; double facteur_restauree; } const cas[] = {
+    struct {
+        QSize ecran;
+        O wayland;
+        double facteur_restauree;
+    } const cas[] = {
         // Restored, the width decides: the screen's less 10 %, less the frame's 16, over 1378.
-        {{1024, 600}, O::Agrandie, 0.6575},    // 922 x 540 free
+        {{1024, 600}, O::Agrandie, 0.6575},   // 922 x 540 free
         {{1024, 768}, O::Agrandie, 0.6575},
-        {{1280, 720}, O::Agrandie, 0.8244},    // 1152 x 648
+        {{1280, 720}, O::Agrandie, 0.8244},   // 1152 x 648
         {{1280, 800}, O::Agrandie, 0.8244},
         {{1280, 1024}, O::Agrandie, 0.8244},   // tall enough, too narrow
         {{1360, 768}, O::Agrandie, 0.8766},
-        {{1366, 768}, O::Agrandie, 0.8803},    // 1229 x 691
-        {{1440, 900}, O::Agrandie, 0.9289},    // 1296 x 810: too narrow by 98
-        {{1536, 864}, O::Agrandie, 0.9913},    // 1382 x 778: too narrow by 12
-        {{1600, 900}, O::Conception, 1.0},     // 1440 x 810: fits
+        {{1366, 768}, O::Agrandie, 0.8803},   // 1229 x 691
+        {{1440, 900}, O::Agrandie, 0.9289},   // 1296 x 810: too narrow by 98
+        {{1536, 864}, O::Agrandie, 0.9913},   // 1382 x 778: too narrow by 12
+        {{1600, 900}, O::Conception, 1.0},    // 1440 x 810: fits
         {{1680, 1050}, O::Conception, 1.0},
         {{1920, 1080}, O::Conception, 1.0},
         {{1920, 1200}, O::Conception, 1.0},
@@ -207,7 +226,12 @@ protected:
     {
         TForm1& w = Fenetre();
         const Echelle e = w.EchelleCourante();
-        for (const char* nom : {"Memo1", "Button1", "Button2", "Button_quitter", "SpeedButton1", "RadioGroup_nb_essais",
+        for (const char* nom : {"Memo1",
+                                "Button1",
+                                "Button2",
+                                "Button_quitter",
+                                "SpeedButton1",
+                                "RadioGroup_nb_essais",
                                 "Panel_tirage_new_mot"}) {
             SCOPED_TRACE(nom);
             auto* c = w.findChild<QWidget*>(QString::fromLatin1(nom));
@@ -238,8 +262,11 @@ protected:
                 const QRect r = g->Bouton(i)->geometry();
                 EXPECT_TRUE(g->contentsRect().contains(r)) << quand << ' ' << i << ' ' << testing::PrintToString(r);
                 QRadioButton* b = g->Bouton(i);
-                EXPECT_GE(r.height(), b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, b)) << quand << ' ' << i;
-                if (i > 0) { EXPECT_GT(r.top(), g->Bouton(i - 1)->geometry().bottom()) << quand << ' ' << i; }
+                EXPECT_GE(r.height(), b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, b))
+                    << quand << ' ' << i;
+                if (i > 0) {
+                    EXPECT_GT(r.top(), g->Bouton(i - 1)->geometry().bottom()) << quand << ' ' << i;
+                }
             }
         // The design centred in the client area.
         const QRect dessin = e.Rect(QRect(0, 0, LARGEUR_CLIENT, HAUTEUR_CLIENT));
@@ -276,7 +303,9 @@ TEST_P(SurChaqueEcran, EntiereJouableALaSouris)
     EXPECT_TRUE(ecran->availableGeometry().contains(w.frameGeometry()))
         << testing::PrintToString(w.frameGeometry()) << " on " << testing::PrintToString(ecran->availableGeometry());
     EXPECT_NEAR(w.EchelleCourante().Facteur(), a.facteur, 0.002);
-    if (a.facteur == 1.0) { EXPECT_EQ(w.size(), QSize(1378, 726)); }
+    if (a.facteur == 1.0) {
+        EXPECT_EQ(w.size(), QSize(1378, 726));
+    }
     VerifierDisposition(a.nom);
 
     // A whole game, won by clicking the scaled letters.
@@ -294,7 +323,8 @@ TEST_P(SurChaqueEcran, EntiereJouableALaSouris)
 
 INSTANTIATE_TEST_SUITE_P(Ecrans, SurChaqueEcran,
                          testing::Values(EcranAttendu{"1920x1080", 1.0}, EcranAttendu{"1600x900", 1.0},
-                                         EcranAttendu{"1366x768", 1362.0 / 1378}, EcranAttendu{"1280x720", 1276.0 / 1378},
+                                         EcranAttendu{"1366x768", 1362.0 / 1378},
+                                         EcranAttendu{"1280x720", 1276.0 / 1378},
                                          EcranAttendu{"1024x600", 1020.0 / 1378},
                                          // 4K at 200 %: 1920 x 1080 in logical pixels.
                                          EcranAttendu{"3840x2160@200", 1.0}),
@@ -315,7 +345,8 @@ TEST_F(Ecrans, BarreDesTaches)
     const QRect zone = ecran->availableGeometry().adjusted(0, 0, 0, -48);
     w.AjusterALEcran(zone, ecran->geometry(), w.Cadre());
     QTest::qWait(50);
-    EXPECT_TRUE(zone.contains(w.frameGeometry())) << testing::PrintToString(w.frameGeometry()) << " in " << testing::PrintToString(zone);
+    EXPECT_TRUE(zone.contains(w.frameGeometry()))
+        << testing::PrintToString(w.frameGeometry()) << " in " << testing::PrintToString(zone);
     EXPECT_NEAR(w.EchelleCourante().Facteur(), (720.0 - 4) / 726, 0.002);
     VerifierDisposition("barre des tâches");
     JouerAuClic("CHAT");
@@ -341,7 +372,8 @@ TEST_F(Ecrans, SousWaylandAgrandiePuisRestaureeDansLaReserve)
     w.showNormal();
     const QRect zone = ZoneSansPanneaux(ecran->geometry());
     const QSize attendue = TailleClientPour(FacteurPourZone(zone.size(), cadre));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized() && w.size() == attendue; })) << testing::PrintToString(w.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized() && w.size() == attendue; }))
+        << testing::PrintToString(w.size());
     EXPECT_EQ(attendue, QSize(1225, 645));   // (1229 - 4) / 1378 of the design
     EXPECT_TRUE(zone.contains(w.frameGeometry())) << testing::PrintToString(w.frameGeometry());
     VerifierDisposition("restored under Wayland");
@@ -358,7 +390,8 @@ TEST_F(Ecrans, SousWaylandUnGrandEcranGardeLaTailleDeConception)
     QTest::qWait(50);
     EXPECT_FALSE(w.isMaximized());
     EXPECT_EQ(w.size(), QSize(1378, 726));
-    EXPECT_TRUE(ZoneSansPanneaux(ecran->geometry()).contains(w.frameGeometry())) << testing::PrintToString(w.frameGeometry());
+    EXPECT_TRUE(ZoneSansPanneaux(ecran->geometry()).contains(w.frameGeometry()))
+        << testing::PrintToString(w.frameGeometry());
 }
 
 TEST_F(Ecrans, AgrandieEtiree)
@@ -367,9 +400,18 @@ TEST_F(Ecrans, AgrandieEtiree)
     ASSERT_EQ(w.size(), QSize(1378, 726));
     const QSize normale = w.size();
 
-    struct { const char* nom; std::function<void()> faire; double facteur; } const cas[] = {
+    struct {
+        const char* nom;
+        std::function<void()> faire;
+        double facteur;
+    } const cas[] = {
         {"maximised", [&] { w.showMaximized(); }, 1076.0 / 726 < 1916.0 / 1378 ? 1076.0 / 726 : 1916.0 / 1378},
-        {"narrow and tall", [&] { w.showNormal(); w.resize(800, 1000); }, 800.0 / 1378},
+        {"narrow and tall",
+         [&] {
+             w.showNormal();
+             w.resize(800, 1000);
+         },
+         800.0 / 1378},
         {"wide and short", [&] { w.resize(1800, 500); }, 500.0 / 726},
         {"larger", [&] { w.resize(2000, 1040); }, 1040.0 / 726},
     };
@@ -403,7 +445,8 @@ TEST_F(Ecrans, AgrandieEtiree)
     w.showMaximized();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized() && w.width() > 1378; }));
     w.showNormal();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized() && w.size() == normale; })) << testing::PrintToString(w.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized() && w.size() == normale; }))
+        << testing::PrintToString(w.size());
     EXPECT_EQ(w.EchelleCourante().Facteur(), 1.0);
     VerifierDisposition("restored");
     // The floor: the window cannot be made smaller than half the design.
@@ -437,4 +480,4 @@ TEST(FenetreDesDialogues, LaFenetreSeDonneALaPlateforme)
     EXPECT_EQ(plateforme.fenetre, &fenetre);
 }
 
-}  // namespace
+}   // namespace

@@ -37,7 +37,9 @@ TEST_F(Enregistrement, LaPartieFinieEstDansLeFichierAvantLeDialogue)
 {
     TForm1& w = DemarrerAvecChat();
     std::vector<std::string> pendant_le_dialogue;
-    plateforme.pendant_fin_de_partie = [&](const QString&) { pendant_le_dialogue.push_back(Lire(FichierHistorique())); };
+    plateforme.pendant_fin_de_partie = [&](const QString&) {
+        pendant_le_dialogue.push_back(Lire(FichierHistorique()));
+    };
 
     JouerMot("chat");
     PerdrePartie();
@@ -141,7 +143,8 @@ TEST_F(Enregistrement, DossierProtegeAncienHistoriqueIlisible)
     fichiers.EchouerLecture();
 
     TForm1& w = Demarrer();
-    EXPECT_EQ(Textes("exception"), std::vector<std::string>{"Impossible d'ouvrir le fichier " + FichierHistorique() + "."});
+    EXPECT_EQ(Textes("exception"),
+              std::vector<std::string>{"Impossible d'ouvrir le fichier " + FichierHistorique() + "."});
     JouerMot("chat");
     w.close();
     EXPECT_FALSE(Existe(Joueur("mem_1.txt")));
@@ -170,7 +173,8 @@ protected:
     // The file a year older, so that any rewrite shows in its time.
     void Vieillir()
     {
-        fs::last_write_time(FichierParametres(), fs::last_write_time(FichierParametres()) - std::chrono::hours(24 * 365));
+        fs::last_write_time(FichierParametres(),
+                            fs::last_write_time(FichierParametres()) - std::chrono::hours(24 * 365));
         date_ = fs::last_write_time(FichierParametres());   // as the file system keeps it (Windows: 100 ns)
         avant_ = Lire(FichierParametres());
     }
@@ -296,4 +300,4 @@ TEST_F(ReglagesAussitot, UneOptionDontLaListeNePeutEtreRelueEstGardee)
     EXPECT_EQ(Lire(FichierParametres()), Attendus(DossierListesDefaut(), "mini liste 1461 mots.txt", "2", "3", "255"));
 }
 
-}  // namespace
+}   // namespace

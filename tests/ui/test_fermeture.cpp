@@ -18,8 +18,17 @@ protected:
     TForm1& DemarrerEtJouer()
     {
         EcrireListeDefaut({"chat;petit félin"_w});
-        EcrireParametres({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "11597567", "", "garde", "",
-                          "", "", "au-dela"});
+        EcrireParametres({DossierListesDefaut(),
+                          "mini liste 1461 mots.txt",
+                          "0",
+                          "3",
+                          "11597567",
+                          "",
+                          "garde",
+                          "",
+                          "",
+                          "",
+                          "au-dela"});
         Ecrire(FichierHistorique(), "<ancien>=8\r\n");
         TForm1& w = Demarrer();
         JouerMot("chat");
@@ -41,10 +50,7 @@ protected:
         return "<ancien>=8\r\n<chat>=4        \tgagné\t4 ok\t0 faux\r\nnote à moi"_w;
     }
     // Saved as the game ended: the player's later typing is not in it yet.
-    static std::string HistoriqueApresLaPartie()
-    {
-        return "<ancien>=8\r\n<chat>=4        \tgagné\t4 ok\t0 faux\r\n"_w;
-    }
+    static std::string HistoriqueApresLaPartie() { return "<ancien>=8\r\n<chat>=4        \tgagné\t4 ok\t0 faux\r\n"_w; }
 };
 
 TEST_F(Fermeture, EnregistreLHistoriqueEtLesParametresOctetParOctet)
@@ -109,7 +115,8 @@ TEST_P(HistoriqueNonEcrit, SignaleEtDemandeAvantDePerdreLHistorique)
 
     EXPECT_EQ(w.close(), e.fermee);
 
-    EXPECT_EQ(Textes("exception"), std::vector<std::string>{"Impossible de créer le fichier "_w + FichierHistorique() + "."});
+    EXPECT_EQ(Textes("exception"),
+              std::vector<std::string>{"Impossible de créer le fichier "_w + FichierHistorique() + "."});
     EXPECT_EQ(Textes("confirmation"), std::vector<std::string>{"Quitter sans enregistrer l'historique ?"});
     EXPECT_EQ(w.isVisible(), !e.fermee);
     EXPECT_EQ(Lire(FichierHistorique()), HistoriqueApresLaPartie());
@@ -157,4 +164,4 @@ TEST_F(Fermeture, FinDuProgrammeSansFermetureEnregistre)
     EXPECT_EQ(Lire(FichierParametres()), ParametresAttendus());
 }
 
-}  // namespace
+}   // namespace

@@ -90,11 +90,15 @@ TEST_F(FichiersHostilesFenetre, LeProgrammeChoisiCommeListeDonneUnMotEnMajuscule
     QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
 
     EXPECT_TRUE(Textes("exception").empty());
-    EXPECT_EQ(w.Liste().mots, Textes_{"\x7f" "ELF"});
+    EXPECT_EQ(w.Liste().mots,
+              Textes_{"\x7f"
+                      "ELF"});
     EXPECT_EQ(Label14(w)->Texte(), " 1 mots ou expressions");
     EXPECT_EQ(Label15(w)->Texte(), "trivelle");
     EXPECT_EQ(Label1(w)->Texte(), "TRIVELLE");
-    EXPECT_EQ(w.Etat().mot, "\x7f" "ELF");
+    EXPECT_EQ(w.Etat().mot,
+              "\x7f"
+              "ELF");
     EXPECT_EQ(LireParametre(FichierParametres(), 2), "trivelle");
 
     // Under ">= 5 lettres" the program gives no word: the player is told, and no game
@@ -190,8 +194,9 @@ TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDeLaListeFaitDemanderUneListe)
 
     // Chosen in the dialog later, the folder changes nothing of the list in play.
     EcrireListe("autre liste.txt", {"chien"});
-    plateforme.fichiers = {ChoixFichier{CheminVersQString(Dossier() + SEPARATEUR + "autre liste.txt"), 1},
-                           ChoixFichier{CheminVersQString(Dossier() + SEPARATEUR + "listes" + SEPARATEUR + "mots.txt"), 1}};
+    plateforme.fichiers = {
+        ChoixFichier{CheminVersQString(Dossier() + SEPARATEUR + "autre liste.txt"), 1},
+        ChoixFichier{CheminVersQString(Dossier() + SEPARATEUR + "listes" + SEPARATEUR + "mots.txt"), 1}};
     QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
     QTest::mouseClick(SpeedButton1(w), Qt::LeftButton);
     EXPECT_EQ(w.Liste().mots, Textes_{"chien"});
@@ -288,17 +293,30 @@ TEST_F(FichiersHostilesFenetre, UnNulOu100000LignesDansLesParametres)
 {
     using namespace std::string_literals;
     EcrireListeDefaut({"chatons"});
-    const struct { std::string nom, octets, erreur, apres; } cas[] = {
-        {"nul", DossierListesDefaut() + "\r\n" + NOM_LISTE_PAR_DEFAUT + "\r\n1\0\r\n3\r\n255\r\n"s,
+    const struct {
+        std::string nom, octets, erreur, apres;
+    } cas[] = {
+        {"nul",
+         DossierListesDefaut() + "\r\n" + NOM_LISTE_PAR_DEFAUT + "\r\n1\0\r\n3\r\n255\r\n"s,
          "'1\0"s + "' n'est pas une valeur entière correcte."_w,
          DixLignes({DossierListesDefaut(), NOM_LISTE_PAR_DEFAUT, "0", "3", "11597567"})},
-        {"100 000 lignes", [this] {
+        {"100 000 lignes",
+         [this] {
              std::string s = DossierListesDefaut() + "\r\n" + NOM_LISTE_PAR_DEFAUT + "\r\n1\r\n2\r\n255\r\n";
              for (int i = 6; i <= 100000; ++i) s += "ligne " + std::to_string(i) + "\r\n";
              return s;
          }(),
-         "", DixLignes({DossierListesDefaut(), NOM_LISTE_PAR_DEFAUT, "1", "2", "255", "ligne 6", "ligne 7", "ligne 8",
-                        "ligne 9", "ligne 10"})},
+         "",
+         DixLignes({DossierListesDefaut(),
+                    NOM_LISTE_PAR_DEFAUT,
+                    "1",
+                    "2",
+                    "255",
+                    "ligne 6",
+                    "ligne 7",
+                    "ligne 8",
+                    "ligne 9",
+                    "ligne 10"})},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -354,9 +372,13 @@ TEST_F(FichiersHostilesFenetre, UnHistoriqueDOctetsInvalidesRevientTelQuel)
     std::string octets;
     for (int c = 1; c < 256; ++c)
         if (c != '\r' && c != '\n') octets += static_cast<char>(c);
-    const struct { std::string nom, fichier, attendu; } cas[] = {
+    const struct {
+        std::string nom, fichier, attendu;
+    } cas[] = {
         {"chaque octet", octets + "\r\n" + octets, octets + "\r\n" + octets},
-        {"utf-8 casse", "\xC3(\xE2\x82\r\xF0\x9F\n\xED\xA0\x80\xFF\xFE"s, "\xC3(\xE2\x82\r\n\xF0\x9F\r\n\xED\xA0\x80\xFF\xFE"s},
+        {"utf-8 casse",
+         "\xC3(\xE2\x82\r\xF0\x9F\n\xED\xA0\x80\xFF\xFE"s,
+         "\xC3(\xE2\x82\r\n\xF0\x9F\r\n\xED\xA0\x80\xFF\xFE"s},
         {"nul", "avant\r\n\0apres"s, "avant\r\n"},
     };
     for (const auto& c : cas) {
@@ -450,7 +472,7 @@ TEST_F(FichiersHostilesFenetre, UnDisquePleinPendantUneEcritureGardeLAncienFichi
     EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n");
 }
 
-}  // namespace
+}   // namespace
 
 #else
 

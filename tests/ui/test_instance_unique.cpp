@@ -340,14 +340,15 @@ public:
     std::string Verrou() const { return Chemin(".trivelle.lock"); }
     void AnciensFichiers()
     {
-        Ecrire(Chemin("trivelle.ini"), Lignes({Racine() + "//dictionnaires", "mini liste 1461 mots.txt", "0", "4", "$FF",
-                                               "", "garde"}));
+        Ecrire(Chemin("trivelle.ini"),
+               Lignes({Racine() + "//dictionnaires", "mini liste 1461 mots.txt", "0", "4", "$FF", "", "garde"}));
         Ecrire(Chemin("mem_1.txt"), "<ancien>=8\r\n");
     }
     // The pilot: the program's own start-up, playing what it is told.
     void Piloter(Processus& p, const QStringList& options = {QStringLiteral("continuer")}) const
     {
-        p.Lancer(QStringLiteral(TRIVELLE_PILOTE), QStringList{QString::fromStdString(Programme()), QString()} + options);
+        p.Lancer(QStringLiteral(TRIVELLE_PILOTE),
+                 QStringList{QString::fromStdString(Programme()), QString()} + options);
     }
 
 private:
@@ -360,7 +361,7 @@ const std::string LISTE_CHAT = "chat;petit félin\r\n"_w;
 // writing nothing; the first, minimised, comes forward. Every game of the run is then kept.
 // The real program in child processes, driven through its standard input and output.
 #ifdef _WIN32
-#define SAUTER_SOUS_WINDOWS() \
+#define SAUTER_SOUS_WINDOWS()                                                                                          \
     GTEST_SKIP() << "under Wine the child program never reports on its standard output; the unit's own tests run"
 #else
 #define SAUTER_SOUS_WINDOWS() (void)0
@@ -493,8 +494,9 @@ TEST(DeuxLancements, UnReglageChangeSurvitAUnKill9)
     p.Attendre("pret");
     p.Tuer();
 
-    EXPECT_EQ(Lire(d.Chemin("trivelle.ini")),
-              Lignes({d.Racine() + "//dictionnaires", "mini liste 1461 mots.txt", "1", "2", "255", "", "garde", "", "", ""}));
+    EXPECT_EQ(
+        Lire(d.Chemin("trivelle.ini")),
+        Lignes({d.Racine() + "//dictionnaires", "mini liste 1461 mots.txt", "1", "2", "255", "", "garde", "", "", ""}));
 }
 
-}  // namespace
+}   // namespace

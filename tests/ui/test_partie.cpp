@@ -92,13 +92,20 @@ TEST_P(PartieJouee, FinitAvecBandeauHistoriqueEtDialogue)
 
 INSTANTIATE_TEST_SUITE_P(
     Issues, PartieJouee,
-    ::testing::Values(
-        FinDePartie{"Gagnee", "chat", " Partie gagnée avec <chat> "_w, QColor(0, 255, 0), QColor(0, 0, 128),
-                    "<chat>=4        \tgagné\t4 ok\t0 faux"_w,
-                    "\n  Partie gagnée __________________\n\navec : <chat>\n\npetit félin\n"_w},
-        FinDePartie{"Perdue", "bdefgi", " Partie perdue avec <chat> "_w, QColor(128, 0, 128), QColor(255, 255, 0),
-                    "<chat>=4        \tperdu\t0 ok\t6 faux"_w,
-                    "\n  Partie perdue __________________\n\navec : <chat>\n\npetit félin\n"_w}),
+    ::testing::Values(FinDePartie{"Gagnee",
+                                  "chat",
+                                  " Partie gagnée avec <chat> "_w,
+                                  QColor(0, 255, 0),
+                                  QColor(0, 0, 128),
+                                  "<chat>=4        \tgagné\t4 ok\t0 faux"_w,
+                                  "\n  Partie gagnée __________________\n\navec : <chat>\n\npetit félin\n"_w},
+                      FinDePartie{"Perdue",
+                                  "bdefgi",
+                                  " Partie perdue avec <chat> "_w,
+                                  QColor(128, 0, 128),
+                                  QColor(255, 255, 0),
+                                  "<chat>=4        \tperdu\t0 ok\t6 faux"_w,
+                                  "\n  Partie perdue __________________\n\navec : <chat>\n\npetit félin\n"_w}),
     [](const auto& info) { return info.param.nom; });
 
 TEST_F(Partie, LettreJoueeResteGriseeJusquALaPartieSuivante)
@@ -150,10 +157,13 @@ TEST_P(ReponseFinDePartie, AgitPuisLancePartieSuivante)
 
 INSTANTIATE_TEST_SUITE_P(
     Reponses, ReponseFinDePartie,
-    ::testing::Values(ReponseDialogue{"Continuer", ChoixFinPartie::Continuer, {}, {}, 0, true},
-                      ReponseDialogue{"RechercheWeb", ChoixFinPartie::RechercheWeb, {}, {}, 1, true},
-                      ReponseDialogue{"QuitterPuisNon", ChoixFinPartie::Quitter, {ReponseConfirmation::Non}, {"  Quitter ?\n"}, 0, true},
-                      ReponseDialogue{"QuitterPuisOui", ChoixFinPartie::Quitter, {ReponseConfirmation::Oui}, {"  Quitter ?\n"}, 0, false}),
+    ::testing::Values(
+        ReponseDialogue{"Continuer", ChoixFinPartie::Continuer, {}, {}, 0, true},
+        ReponseDialogue{"RechercheWeb", ChoixFinPartie::RechercheWeb, {}, {}, 1, true},
+        ReponseDialogue{
+            "QuitterPuisNon", ChoixFinPartie::Quitter, {ReponseConfirmation::Non}, {"  Quitter ?\n"}, 0, true},
+        ReponseDialogue{
+            "QuitterPuisOui", ChoixFinPartie::Quitter, {ReponseConfirmation::Oui}, {"  Quitter ?\n"}, 0, false}),
     [](const auto& info) { return info.param.nom; });
 
 TEST_F(Partie, QuitterConfirmeEnregistreLaPartieFinie)
@@ -189,4 +199,4 @@ TEST_F(Partie, MotHorsCasseDeLaListeDonneLErreurEtRienDAutre)
     EXPECT_TRUE(Textes("fin").empty());
 }
 
-}  // namespace
+}   // namespace

@@ -22,7 +22,8 @@ TEST(EditeurListe, WindowsTakesNotepadPlusPlusFromTheFirstProgramFolderThatHolds
     const QString liste = QStringLiteral("C:\\Jeux d'été\\liste.txt");
     const QString pp64 = QStringLiteral("C:\\Program Files\\Notepad++\\notepad++.exe");
     const QString pp32 = QStringLiteral("C:\\Program Files (x86)\\Notepad++\\notepad++.exe");
-    const QStringList dossiers = {QStringLiteral("C:\\Program Files"), QString(), QStringLiteral("C:\\Program Files (x86)\\")};
+    const QStringList dossiers = {
+        QStringLiteral("C:\\Program Files"), QString(), QStringLiteral("C:\\Program Files (x86)\\")};
     const struct {
         const char* nom;
         std::set<QString> installes;
@@ -50,8 +51,12 @@ TEST(EditeurListe, ElsewhereTheDesktopOpensTheList)
 
 TEST(DossierDesProgrammes, AFolderInsideOneOfTheFoldersWhateverItsCaseAndSeparators)
 {
-    const QStringList dossiers = {QStringLiteral("C:\\Program Files"), QString(), QStringLiteral("C:\\Program Files (x86)\\")};
-    const struct { const char* dossier; bool dedans; } cas[] = {
+    const QStringList dossiers = {
+        QStringLiteral("C:\\Program Files"), QString(), QStringLiteral("C:\\Program Files (x86)\\")};
+    const struct {
+        const char* dossier;
+        bool dedans;
+    } cas[] = {
         {"C:\\Program Files\\Trivelle\\", true},
         {"c:/program files/trivelle", true},
         {"C:\\Program Files (x86)\\Trivelle", true},
@@ -95,4 +100,4 @@ TEST_F(ProgrammeInstalle, UnJeuDansProgramFilesGardeLesFichiersDuJoueurChezLui)
     EXPECT_EQ(w.Liste().mots, std::vector<std::string>{"chat"});   // the list is still the program's
 }
 
-}  // namespace
+}   // namespace

@@ -41,8 +41,16 @@ QString RequeteDecodee(const QUrl& adresse)
 TEST_F(Programmes, AdresseDeRechercheSure)
 {
     // Whatever the word holds, it arrives whole as the one query and changes nothing else.
-    const std::string mots[] = {"chat", "pomme de terre", "été", "a&b=c#d+e", "x/../y?z=1&q=2", "100% sûr", "l'œuf", "",
-                                "<b>x</b>", "\"guillemets\" ;,"};
+    const std::string mots[] = {"chat",
+                                "pomme de terre",
+                                "été",
+                                "a&b=c#d+e",
+                                "x/../y?z=1&q=2",
+                                "100% sûr",
+                                "l'œuf",
+                                "",
+                                "<b>x</b>",
+                                "\"guillemets\" ;,"};
     for (const std::string& mot : mots) {
         SCOPED_TRACE(mot);
         plateforme.adresses.clear();
@@ -72,7 +80,10 @@ TEST_F(Programmes, AdresseDeRechercheSure)
 
 TEST_F(Programmes, NavigateurAbsentSignaleAvecLAdresseACopier)
 {
-    struct { bool demarre; bool signale; } const cas[] = {{true, false}, {false, true}};
+    struct {
+        bool demarre;
+        bool signale;
+    } const cas[] = {{true, false}, {false, true}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         plateforme.echecs.clear();
@@ -88,8 +99,9 @@ TEST_F(Programmes, NavigateurAbsentSignaleAvecLAdresseACopier)
         }
         EXPECT_EQ(plateforme.echecs.size(), 1u);
         if (plateforme.echecs.size() != 1u) continue;
-        EXPECT_EQ(plateforme.echecs[0].first,
-                  QStringLiteral("Aucun navigateur web n'a pu être ouvert.\nCopiez cette adresse dans votre navigateur :"));
+        EXPECT_EQ(
+            plateforme.echecs[0].first,
+            QStringLiteral("Aucun navigateur web n'a pu être ouvert.\nCopiez cette adresse dans votre navigateur :"));
         // The address as a browser takes it when pasted: the same one that was asked for.
         EXPECT_EQ(QUrl(plateforme.echecs[0].second, QUrl::StrictMode), plateforme.adresses[0]);
         EXPECT_EQ(RequeteDecodee(QUrl(plateforme.echecs[0].second)), QStringLiteral("définition pomme de terre"));
@@ -102,10 +114,12 @@ TEST_F(Programmes, EditeurAbsentSignaleAvecLeCheminDeLaListe)
     plateforme.demarrages = {false};
     fenetre.Button2Click(Button2(fenetre));
     ASSERT_EQ(plateforme.echecs.size(), 1u);
-    EXPECT_EQ(plateforme.echecs[0].first, QStringLiteral("La liste « mini liste 1461 mots.txt » n'a pu être ouverte dans aucun "
-                                                         "éditeur de texte.\nElle se trouve ici :"));
+    EXPECT_EQ(plateforme.echecs[0].first,
+              QStringLiteral("La liste « mini liste 1461 mots.txt » n'a pu être ouverte dans aucun "
+                             "éditeur de texte.\nElle se trouve ici :"));
     // As the player would type it on this system.
-    EXPECT_EQ(plateforme.echecs[0].second, QDir::toNativeSeparators(QStringLiteral("/tmp/jeu/dictionnaires/mini liste 1461 mots.txt")));
+    EXPECT_EQ(plateforme.echecs[0].second,
+              QDir::toNativeSeparators(QStringLiteral("/tmp/jeu/dictionnaires/mini liste 1461 mots.txt")));
 
     plateforme.echecs.clear();
     fenetre.Button2Click(Button2(fenetre));   // started this time
@@ -114,7 +128,10 @@ TEST_F(Programmes, EditeurAbsentSignaleAvecLeCheminDeLaListe)
 
 TEST_F(Programmes, ConfirmationDepuisLHistorique)
 {
-    struct { ReponseConfirmation reponse; bool ouvre; } const cas[] = {
+    struct {
+        ReponseConfirmation reponse;
+        bool ouvre;
+    } const cas[] = {
         {ReponseConfirmation::Oui, true}, {ReponseConfirmation::Non, false}, {ReponseConfirmation::Fermee, true}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
@@ -131,7 +148,12 @@ TEST_F(Programmes, ConfirmationDepuisLHistorique)
 
 TEST_F(Programmes, DoubleClicDansLHistorique)
 {
-    struct { std::string texte; int ligne; bool demande; std::string mot; } const cas[] = {
+    struct {
+        std::string texte;
+        int ligne;
+        bool demande;
+        std::string mot;
+    } const cas[] = {
         {"<chat>=4      (5 vies)\r\n<pomme de terre>=7\r\n", 0, true, "chat"},
         {"<chat>=4\r\n<pomme de terre>=7\r\n", 1, true, "pomme de terre"},
         {"<chat>=4\r\n<pomme de terre>=7\r\n", 2, false, "avant"},   // the empty line after the last
@@ -153,7 +175,8 @@ TEST_F(Programmes, DoubleClicDansLHistorique)
         EXPECT_EQ(fenetre.Etat().mot_web, c.mot) << c.texte;
         const auto questions = plateforme.textes("confirmation");
         if (c.demande) {
-            EXPECT_EQ(questions, std::vector<QString>{VersQString("  recherche web : définition de <"_w + c.mot + ">")}) << c.texte;
+            EXPECT_EQ(questions, std::vector<QString>{VersQString("  recherche web : définition de <"_w + c.mot + ">")})
+                << c.texte;
             EXPECT_EQ(plateforme.adresses.size(), 1u);
             if (plateforme.adresses.size() != 1u) continue;
             EXPECT_EQ(RequeteDecodee(plateforme.adresses[0]), VersQString("définition "_w + c.mot));
@@ -174,8 +197,10 @@ TEST_F(Programmes, DoubleClicDeLaSourisSurUneLigne)
     const QTextBlock bloc = Memo1(fenetre)->document()->findBlockByNumber(1);
     QTextCursor curseur(bloc);
     curseur.setPosition(bloc.position() + 3);
-    QTest::mouseDClick(Memo1(fenetre)->viewport(), Qt::LeftButton, Qt::NoModifier, Memo1(fenetre)->cursorRect(curseur).center());
-    EXPECT_EQ(plateforme.textes("confirmation"), std::vector<QString>{QStringLiteral("  recherche web : définition de <souris>")});
+    QTest::mouseDClick(
+        Memo1(fenetre)->viewport(), Qt::LeftButton, Qt::NoModifier, Memo1(fenetre)->cursorRect(curseur).center());
+    EXPECT_EQ(plateforme.textes("confirmation"),
+              std::vector<QString>{QStringLiteral("  recherche web : définition de <souris>")});
     EXPECT_TRUE(plateforme.adresses.empty()) << "answered Non";
     EXPECT_EQ(fenetre.Etat().mot_web, "souris");
 }
@@ -183,8 +208,10 @@ TEST_F(Programmes, DoubleClicDeLaSourisSurUneLigne)
 TEST_F(Programmes, ListeDansLEditeur)
 {
     // The path reaches the program as one argument, spaces, quotes and all.
-    const std::string chemins[] = {"/tmp/dictionnaires/mini liste 1461 mots.txt", "/tmp/a#b?c&d.txt",
-                                   "/tmp/\"cité\" liste.txt", "/tmp/x; rm -rf y.txt"};
+    const std::string chemins[] = {"/tmp/dictionnaires/mini liste 1461 mots.txt",
+                                   "/tmp/a#b?c&d.txt",
+                                   "/tmp/\"cité\" liste.txt",
+                                   "/tmp/x; rm -rf y.txt"};
     for (const std::string& chemin : chemins) {
         SCOPED_TRACE(chemin);
         plateforme.adresses.clear();
@@ -192,7 +219,8 @@ TEST_F(Programmes, ListeDansLEditeur)
         const auto separateur = chemin.rfind('/');
         fenetre.DefinirListe(chemin.substr(0, separateur), chemin.substr(separateur + 1));
         // The folder and the name as the program joins them, with the system's separator.
-        const QString attendu = CheminVersQString(chemin.substr(0, separateur) + SEPARATEUR + chemin.substr(separateur + 1));
+        const QString attendu =
+            CheminVersQString(chemin.substr(0, separateur) + SEPARATEUR + chemin.substr(separateur + 1));
         fenetre.Button2Click(Button2(fenetre));
 #ifdef _WIN32
         EXPECT_EQ(plateforme.programmes.size(), 1u);
@@ -208,4 +236,4 @@ TEST_F(Programmes, ListeDansLEditeur)
     }
 }
 
-}  // namespace
+}   // namespace

@@ -148,7 +148,8 @@ TEST_F(Resultats, LInfobulleDuVoletMontreLeRaccourci)
     QApplication::sendEvent(Memo1(w), &aide);
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QToolTip::text(), montree);
-    EXPECT_EQ(Memo1(w)->toolTip(), QStringLiteral("un double click => recherche Web du mot  ")) << "the design's own tooltip";
+    EXPECT_EQ(Memo1(w)->toolTip(), QStringLiteral("un double click => recherche Web du mot  "))
+        << "the design's own tooltip";
     EXPECT_EQ(Interface(Memo1(w))->text(QAccessible::Description), montree);
     QToolTip::hideText();
 }
@@ -239,7 +240,8 @@ TEST_F(Resultats, MiseAJourApresLaPartieSuivanteUneModificationEtLEffacement)
     Attendre();
     EXPECT_EQ(Bilan(r, "Parties jouées"_w), "3");
     EXPECT_EQ(Bilan(r, "Lignes ignorées (pas des parties)"_w), "1");
-    EXPECT_EQ(Cellules(r.TableauMots), (std::vector<std::vector<std::string>>{{"chien", ""}, {"chat", "petit félin"_w}}))
+    EXPECT_EQ(Cellules(r.TableauMots),
+              (std::vector<std::vector<std::string>>{{"chien", ""}, {"chat", "petit félin"_w}}))
         << "newest first; a word the list does not hold has no definition";
 
     // "effacer les résultats", confirmed.
@@ -267,9 +269,9 @@ TEST_F(Resultats, MiseAJourApresLaPartieSuivanteUneModificationEtLEffacement)
 TEST_F(Resultats, CopierMetLesMotsDansLePressePapiers)
 {
     EcrireListeDefaut({"chat;petit félin"_w, "pomme de terre;tubercule", "loup"});
-    Ecrire(FichierHistorique(), Ligne("loup", false, 6) + "\r\n" + Ligne("pomme de terre", false, 5) + "\r\n" +
-                                    Ligne("zèbre"_w, false, 6) + "\r\n" + Ligne("chat", true, 0) + "\r\n" +
-                                    Ligne("loup", false, 6) + "\r\n");
+    Ecrire(FichierHistorique(),
+           Ligne("loup", false, 6) + "\r\n" + Ligne("pomme de terre", false, 5) + "\r\n" + Ligne("zèbre"_w, false, 6) +
+               "\r\n" + Ligne("chat", true, 0) + "\r\n" + Ligne("loup", false, 6) + "\r\n");
     TForm1& w = Demarrer();
     FenetreResultats& r = OuvrirParCtrlR(w);
     QGuiApplication::clipboard()->clear();
@@ -355,10 +357,11 @@ TEST_F(Resultats, LesGraphiquesDisentLeursChiffres)
     QAccessibleInterface* barres = Interface(r.GraphiqueLongueur);
     EXPECT_EQ(barres->role(), QAccessible::Chart);
     EXPECT_EQ(DepuisQString(barres->text(QAccessible::Name)), "Réussite par longueur de mot"_w);
-    EXPECT_EQ(DepuisQString(barres->text(QAccessible::Description)),
-              "jusqu'à 4 lettres : 6 parties, 50\u00A0% de réussite ; 5 ou 6 lettres : 6 parties, 50\u00A0% de réussite ; "
-              "7 ou 8 lettres : 5 parties, 60\u00A0% de réussite ; 9 à 11 lettres : 2 parties, 50\u00A0% de réussite ; "
-              "12 lettres et plus : 2 parties, 100\u00A0% de réussite."_w);
+    EXPECT_EQ(
+        DepuisQString(barres->text(QAccessible::Description)),
+        "jusqu'à 4 lettres : 6 parties, 50\u00A0% de réussite ; 5 ou 6 lettres : 6 parties, 50\u00A0% de réussite ; "
+        "7 ou 8 lettres : 5 parties, 60\u00A0% de réussite ; 9 à 11 lettres : 2 parties, 50\u00A0% de réussite ; "
+        "12 lettres et plus : 2 parties, 100\u00A0% de réussite."_w);
     // The same numbers, cell by cell.
     EXPECT_EQ(Cellules(r.TableauLongueur)[2], (std::vector<std::string>{"7 ou 8 lettres", "5", "3", "60\u00A0%"_w}));
 
@@ -367,11 +370,13 @@ TEST_F(Resultats, LesGraphiquesDisentLeursChiffres)
     EXPECT_EQ(courbe->role(), QAccessible::Chart);
     EXPECT_EQ(DepuisQString(courbe->text(QAccessible::Name)),
               "Progrès : réussite sur les 20 dernières parties, partie après partie"_w);
-    EXPECT_EQ(DepuisQString(courbe->text(QAccessible::Description)),
-              "De la partie 20 à la partie 21 : 60\u00A0% au début, 55\u00A0% à la fin, au plus bas 55\u00A0% (partie 21), "
-              "au plus haut 60\u00A0% (partie 20). Réussite sur toutes les parties : 57\u00A0%."_w);
-    EXPECT_EQ(Texte(r.PhraseProgres), "Sur les 20 dernières parties : 55\u00A0% de réussite.\nSur toutes : 57\u00A0% ; "
-                                      "sur les 20 premières : 60\u00A0%."_w);
+    EXPECT_EQ(
+        DepuisQString(courbe->text(QAccessible::Description)),
+        "De la partie 20 à la partie 21 : 60\u00A0% au début, 55\u00A0% à la fin, au plus bas 55\u00A0% (partie 21), "
+        "au plus haut 60\u00A0% (partie 20). Réussite sur toutes les parties : 57\u00A0%."_w);
+    EXPECT_EQ(Texte(r.PhraseProgres),
+              "Sur les 20 dernières parties : 55\u00A0% de réussite.\nSur toutes : 57\u00A0% ; "
+              "sur les 20 premières : 60\u00A0%."_w);
     EXPECT_EQ(Cellules(r.TableauProgres),
               (std::vector<std::vector<std::string>>{{"1 à 20"_w, "60\u00A0%"_w}, {"2 à 21"_w, "55\u00A0%"_w}}));
 
@@ -406,8 +411,14 @@ TEST_F(Resultats, AuClavier)
     FenetreResultats& r = OuvrirParCtrlR(w);
 
     // Tab goes from part to part, each table entered and left with one Tab.
-    const std::vector<QWidget*> ordre = {r.Bilan, r.GraphiqueLongueur, r.TableauLongueur, r.GraphiqueProgres,
-                                         r.TableauProgres, r.TableauMots, r.BoutonCopier, r.BoutonFermer};
+    const std::vector<QWidget*> ordre = {r.Bilan,
+                                         r.GraphiqueLongueur,
+                                         r.TableauLongueur,
+                                         r.GraphiqueProgres,
+                                         r.TableauProgres,
+                                         r.TableauMots,
+                                         r.BoutonCopier,
+                                         r.BoutonFermer};
     for (QWidget* attendu : ordre) {
         SCOPED_TRACE(qPrintable(attendu->objectName()));
         EXPECT_EQ(QApplication::focusWidget(), attendu)
@@ -435,7 +446,8 @@ TEST_F(Resultats, AuClavier)
 TEST_F(Resultats, SesPartiesNeSeChevauchentPas)
 {
     std::string historique;
-    for (int i = 0; i < 68; ++i) historique += Ligne(i % 2 ? "chat" : "anticonstitutionnellement", i % 3 != 0, i % 7) + "\r\n";
+    for (int i = 0; i < 68; ++i)
+        historique += Ligne(i % 2 ? "chat" : "anticonstitutionnellement", i % 3 != 0, i % 7) + "\r\n";
     EcrireListeDefaut({"chat;petit félin"_w});
     Ecrire(FichierHistorique(), historique);
     TForm1& w = Demarrer();
@@ -444,17 +456,26 @@ TEST_F(Resultats, SesPartiesNeSeChevauchentPas)
         w.resize(TailleClientPour(facteur));
         FenetreResultats& r = OuvrirParCtrlR(w);
         QCoreApplication::processEvents();
-        const std::vector<QWidget*> parties = {r.Titre, r.Bilan, r.GraphiqueLongueur, r.TableauLongueur, r.GraphiqueProgres,
-                                               r.PhraseProgres, r.TableauProgres, r.PhraseMots, r.TableauMots,
-                                               r.BoutonCopier, r.BoutonFermer};
+        const std::vector<QWidget*> parties = {r.Titre,
+                                               r.Bilan,
+                                               r.GraphiqueLongueur,
+                                               r.TableauLongueur,
+                                               r.GraphiqueProgres,
+                                               r.PhraseProgres,
+                                               r.TableauProgres,
+                                               r.PhraseMots,
+                                               r.TableauMots,
+                                               r.BoutonCopier,
+                                               r.BoutonFermer};
         const auto dans_la_fenetre = [&r](const QWidget* p) { return QRect(p->mapTo(&r, QPoint(0, 0)), p->size()); };
         for (std::size_t i = 0; i < parties.size(); ++i) {
             const QRect a = dans_la_fenetre(parties[i]);
             EXPECT_TRUE(r.rect().contains(a)) << facteur << " " << qPrintable(parties[i]->objectName());
             for (std::size_t j = i + 1; j < parties.size(); ++j)
                 EXPECT_FALSE(a.intersects(dans_la_fenetre(parties[j])))
-                    << facteur << " " << qPrintable(parties[i]->objectName()) << " " << testing::PrintToString(a) << " and "
-                    << qPrintable(parties[j]->objectName()) << " " << testing::PrintToString(dans_la_fenetre(parties[j]));
+                    << facteur << " " << qPrintable(parties[i]->objectName()) << " " << testing::PrintToString(a)
+                    << " and " << qPrintable(parties[j]->objectName()) << " "
+                    << testing::PrintToString(dans_la_fenetre(parties[j]));
         }
         r.close();
     }
@@ -483,4 +504,4 @@ TEST_F(Resultats, SesPolicesSuiventLEchelleDeLaFenetrePrincipale)
     EXPECT_EQ(r.font().pixelSize(), 13);
 }
 
-}  // namespace
+}   // namespace

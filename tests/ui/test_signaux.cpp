@@ -58,7 +58,8 @@ protected:
     // writes back in decimal.
     void EcrireAnciensFichiers()
     {
-        Ecrire(Chemin("trivelle.ini"), Lignes({ListesDefaut(), "mini liste 1461 mots.txt", "0", "4", "$FF", "", "garde"}));
+        Ecrire(Chemin("trivelle.ini"),
+               Lignes({ListesDefaut(), "mini liste 1461 mots.txt", "0", "4", "$FF", "", "garde"}));
         Ecrire(Chemin("mem_1.txt"), "<ancien>=8\r\n");
     }
     std::string ParametresSauves() const
@@ -142,8 +143,10 @@ TEST_P(FinParSignal, UnePartieGagneePuisLeSignalEnregistreTout)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signaux, FinParSignal,
-                         ::testing::Values(CasSignal{"Term", SIGTERM, false}, CasSignal{"TermDialogueOuvert", SIGTERM, true},
-                                           CasSignal{"Hup", SIGHUP, false}, CasSignal{"IntDialogueOuvert", SIGINT, true}),
+                         ::testing::Values(CasSignal{"Term", SIGTERM, false},
+                                           CasSignal{"TermDialogueOuvert", SIGTERM, true},
+                                           CasSignal{"Hup", SIGHUP, false},
+                                           CasSignal{"IntDialogueOuvert", SIGINT, true}),
                          [](const auto& info) { return info.param.nom; });
 
 // Nothing can catch SIGKILL: the finished game is already in the file, since it was
@@ -205,13 +208,16 @@ TEST_F(ProgrammeSignale, UnJoueurSansDroitDEcritureGardeSesFichiersChezLui)
     fs::copy_file(TRIVELLE_PROGRAMME, Programme());
     EcrireAnciensFichiers();
     const std::string parametres = Lire(Chemin("trivelle.ini"));
-    fs::permissions(Dossier(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                   fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(Dossier(),
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                        fs::perms::others_exec);
     for (const char* nom : {"trivelle.ini", "mem_1.txt", "dictionnaires/mini liste 1461 mots.txt"})
-        fs::permissions(Chemin(nom), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                         fs::perms::others_read);
-    fs::permissions(Chemin("dictionnaires"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                                 fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(Chemin(nom),
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+    fs::permissions(Chemin("dictionnaires"),
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                        fs::perms::others_exec);
 
     QTemporaryDir maison;
     ASSERT_TRUE(maison.isValid());
@@ -226,8 +232,11 @@ TEST_F(ProgrammeSignale, UnJoueurSansDroitDEcritureGardeSesFichiersChezLui)
     const std::string a_lui = accueil + "/donnees/trivelle/";
 
     Lancer(QStringLiteral("/usr/bin/setpriv"),
-           {QStringLiteral("--reuid=%1").arg(PERSONNE), QStringLiteral("--regid=%1").arg(PERSONNE),
-            QStringLiteral("--clear-groups"), QStringLiteral("--"), QString::fromStdString(Programme())},
+           {QStringLiteral("--reuid=%1").arg(PERSONNE),
+            QStringLiteral("--regid=%1").arg(PERSONNE),
+            QStringLiteral("--clear-groups"),
+            QStringLiteral("--"),
+            QString::fromStdString(Programme())},
            env);
     AttendreFichier(a_lui + "mem_1.txt");   // copied after the settings
     Signaler(SIGTERM);
@@ -239,7 +248,7 @@ TEST_F(ProgrammeSignale, UnJoueurSansDroitDEcritureGardeSesFichiersChezLui)
     EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files).size(), 3);   // the program and its two files
 }
 
-}  // namespace
+}   // namespace
 
 #else
 

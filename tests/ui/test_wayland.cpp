@@ -40,9 +40,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr QRgb FOND_BUREAU = 0xff2a4060;            // weston's background, from our weston.ini
-constexpr QRgb FOND_FENETRE = 0xfffff6b0;           // RGB(255,246,176), the game's first background
-constexpr int ATTENTE_MS = 30000;                   // the longest any one wait lasts
+constexpr QRgb FOND_BUREAU = 0xff2a4060;    // weston's background, from our weston.ini
+constexpr QRgb FOND_FENETRE = 0xfffff6b0;   // RGB(255,246,176), the game's first background
+constexpr int ATTENTE_MS = 30000;           // the longest any one wait lasts
 
 // What the test needs, or why it cannot run.
 QString Manque()
@@ -113,9 +113,15 @@ protected:
     QProcessEnvironment Environnement() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
-                                "QT_WAYLAND_DISABLE_WINDOWDECORATION", "QT_WAYLAND_SHELL_INTEGRATION", "QT_SCALE_FACTOR",
-                                "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"})
+        for (const char* nom : {"DISPLAY",
+                                "WAYLAND_DISPLAY",
+                                "WAYLAND_SOCKET",
+                                "QT_QPA_PLATFORM",
+                                "QT_WAYLAND_DISABLE_WINDOWDECORATION",
+                                "QT_WAYLAND_SHELL_INTEGRATION",
+                                "QT_SCALE_FACTOR",
+                                "QT_SCREEN_SCALE_FACTORS",
+                                "QT_AUTO_SCREEN_SCALE_FACTOR"})
             env.remove(QString::fromLatin1(nom));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
         env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
@@ -139,10 +145,15 @@ protected:
         weston_->setStandardOutputFile(QProcess::nullDevice());
         // --debug lets weston-screenshooter take pictures.
         weston_->start(QStringLiteral("weston"),
-                       {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
-                        QStringLiteral("--width=%1").arg(ecran_.width()), QStringLiteral("--height=%1").arg(ecran_.height()),
-                        QStringLiteral("--socket=") + socket_, QStringLiteral("--config=") + ini, QStringLiteral("--debug"),
-                        QStringLiteral("--idle-time=0"), QStringLiteral("--log=") + dossier_.filePath(QStringLiteral("weston.log"))});
+                       {QStringLiteral("--backend=headless-backend.so"),
+                        QStringLiteral("--use-pixman"),
+                        QStringLiteral("--width=%1").arg(ecran_.width()),
+                        QStringLiteral("--height=%1").arg(ecran_.height()),
+                        QStringLiteral("--socket=") + socket_,
+                        QStringLiteral("--config=") + ini,
+                        QStringLiteral("--debug"),
+                        QStringLiteral("--idle-time=0"),
+                        QStringLiteral("--log=") + dossier_.filePath(QStringLiteral("weston.log"))});
         ASSERT_TRUE(weston_->waitForStarted(10000)) << "weston did not start";
         const QString chemin_socket = runtime_ + QLatin1Char('/') + socket_;
         const QDeadlineTimer limite(ATTENTE_MS);
@@ -204,7 +215,11 @@ protected:
         const QString dossier = qEnvironmentVariable("TRIVELLE_CAPTURES");
         if (dossier.isEmpty()) return;
         QDir().mkpath(dossier);
-        image.save(QStringLiteral("%1/wayland-%2x%3%4.png").arg(dossier).arg(ecran_.width()).arg(ecran_.height()).arg(suffixe));
+        image.save(QStringLiteral("%1/wayland-%2x%3%4.png")
+                       .arg(dossier)
+                       .arg(ecran_.width())
+                       .arg(ecran_.height())
+                       .arg(suffixe));
     }
 
     // A program folder of its own: the program, and a default list of one word.
@@ -212,7 +227,8 @@ protected:
     {
         const fs::path dossier = dossier_.filePath(QStringLiteral("programme")).toStdString();
         fs::create_directories(dossier / "dictionnaires");
-        std::ofstream(dossier / "dictionnaires" / "mini liste 1461 mots.txt", std::ios::binary) << "chat;petit félin\r\n"_w;
+        std::ofstream(dossier / "dictionnaires" / "mini liste 1461 mots.txt", std::ios::binary)
+            << "chat;petit félin\r\n"_w;
         fs::copy_file(TRIVELLE_PROGRAMME, dossier / "trivelle");
         return QString::fromStdString((dossier / "trivelle").string());
     }
@@ -251,8 +267,8 @@ protected:
 
 // Where the picture shows the window.
 struct Fenetre {
-    QRect client;      // the rectangle of the game's background: the client area
-    int cadre_bas;     // rows of frame under it, down to the desktop or the screen's end
+    QRect client;    // the rectangle of the game's background: the client area
+    int cadre_bas;   // rows of frame under it, down to the desktop or the screen's end
 };
 
 Fenetre TrouverFenetre(const QImage& image)
@@ -262,7 +278,9 @@ Fenetre TrouverFenetre(const QImage& image)
     // colour, is a patch of its own.
     const int largeur = image.width(), hauteur = image.height();
     std::vector<int> patch(static_cast<std::size_t>(largeur) * static_cast<std::size_t>(hauteur), -1);
-    const auto indice = [largeur](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur) + static_cast<std::size_t>(x); };
+    const auto indice = [largeur](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur) + static_cast<std::size_t>(x);
+    };
     int gauche = largeur, haut = hauteur, droite = -1, bas = -1;
     std::size_t plus_grand = 0;
     int numero = 0;
@@ -325,7 +343,9 @@ void VerifierImage(const QImage& image, const char* quand)
     EXPECT_LE(f.cadre_bas, 16) << "not a frame under the client area";
     const int bord = c.bottom() + f.cadre_bas;
     EXPECT_LT(bord, image.height());
-    if (bord + 1 < image.height()) { EXPECT_EQ(image.pixel(c.left() + 2, bord + 1), FOND_BUREAU); }
+    if (bord + 1 < image.height()) {
+        EXPECT_EQ(image.pixel(c.left() + 2, bord + 1), FOND_BUREAU);
+    }
 
     // The design as the game lays it out in that client area.
     const Echelle e = Echelle::PourClient(c.size());
@@ -355,10 +375,10 @@ void VerifierImage(const QImage& image, const char* quand)
             const QRgb p = image.pixel(x, y);
             if (y <= c.bottom() ? p == FOND_FENETRE : p != FOND_BUREAU && p != FOND_FENETRE)
                 ++(y <= c.bottom() ? fond : cadre);
-            else
-                ++autre;
+            else ++autre;
         }
-    EXPECT_EQ(autre, 0) << "pixels below the design's bottom line that are neither the window's background nor its frame";
+    EXPECT_EQ(autre, 0)
+        << "pixels below the design's bottom line that are neither the window's background nor its frame";
     EXPECT_GT(cadre, 0);
     std::cout << quand << ": below the design's bottom line (row " << sous_dessin << "): " << fond
               << " pixels of the window's background, " << cadre << " of its frame\n";
@@ -406,7 +426,9 @@ TEST_P(SousWeston, RestaureeDansLaReserveEtSesDialoguesTransitoires)
     EXPECT_LE(cadre.height(), zone.height()) << testing::PrintToString(cadre);
     // The size the start-up gave before maximising: the design fitted to the reserve.
     EXPECT_EQ(client, TailleClientPour(FacteurPourZone(zone.size(), CadreConception())));
-    if (!agrandie) { EXPECT_EQ(client, QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT)); }
+    if (!agrandie) {
+        EXPECT_EQ(client, QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT));
+    }
 
     ASSERT_FALSE(Ligne(QStringLiteral("dialogue")).isEmpty()) << "no end-of-game dialog";
     EXPECT_FALSE(Ligne(QStringLiteral("transitoire")).isEmpty()) << "the dialog is not transient for the window";
@@ -424,15 +446,12 @@ INSTANTIATE_TEST_SUITE_P(Wayland, SousWeston, ::testing::Values(QSize(1366, 768)
                              return "E" + std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
                          });
 
-}  // namespace
+}   // namespace
 
 #else
 
 #include <gtest/gtest.h>
 
-TEST(Wayland, ReserveALinux)
-{
-    GTEST_SKIP() << "Wayland compositors run on Linux only";
-}
+TEST(Wayland, ReserveALinux) { GTEST_SKIP() << "Wayland compositors run on Linux only"; }
 
 #endif

@@ -59,8 +59,15 @@ void DireGeometrie(const char* quoi, const QWidget& fenetre)
 {
     const QSize cadre = fenetre.frameGeometry().size(), client = fenetre.size();
     const QSize ecran = fenetre.screen() ? fenetre.screen()->size() : QSize();
-    std::printf("%s %s %d %d %d %d %d %d\n", quoi, fenetre.isMaximized() ? "agrandie" : "normale", cadre.width(),
-                cadre.height(), client.width(), client.height(), ecran.width(), ecran.height());
+    std::printf("%s %s %d %d %d %d %d %d\n",
+                quoi,
+                fenetre.isMaximized() ? "agrandie" : "normale",
+                cadre.width(),
+                cadre.height(),
+                client.width(),
+                client.height(),
+                ecran.width(),
+                ecran.height());
     std::fflush(stdout);
 }
 
@@ -92,7 +99,7 @@ void Commande(TForm1& fenetre, const std::string& ligne)
     Dire("pret");
 }
 
-}  // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {
@@ -129,47 +136,48 @@ int main(int argc, char** argv)
             Dire("boite " + boite->text().toStdString());
             if (accepter && !boite->buttons().isEmpty()) boite->buttons().first()->click();
         }
-        if (auto* fin = qobject_cast<DialogueFin*>(modal); fin && continuer) fin->Bouton(ChoixFinPartie::Continuer)->click();
+        if (auto* fin = qobject_cast<DialogueFin*>(modal); fin && continuer)
+            fin->Bouton(ChoixFinPartie::Continuer)->click();
     });
     veille.start(20);
 
     if (geometrie) {
-    const auto jouer = [&] {
-        for (char lettre : lettres) {
-            for (Panneau* p : Lettres(fenetre))
-                if (p && p->Texte() == std::string(1, lettre)) QTest::mouseClick(p, Qt::LeftButton);
-        }
-        Dire("pret");
-    };
+        const auto jouer = [&] {
+            for (char lettre : lettres) {
+                for (Panneau* p : Lettres(fenetre))
+                    if (p && p->Texte() == std::string(1, lettre)) QTest::mouseClick(p, Qt::LeftButton);
+            }
+            Dire("pret");
+        };
 
-    // Settled: shown, exposed, and the same frame for 300 ms.
-    QTimer suivi;
-    int etape = 0, stable = 0, tours = 0;
-    QRect dernier;
-    QObject::connect(&suivi, &QTimer::timeout, [&] {
-        const QRect cadre = fenetre.frameGeometry();
-        const bool pose = fenetre.windowHandle() && fenetre.windowHandle()->isExposed() &&
-                          (etape == 0 || !fenetre.isMaximized());
-        stable = pose && cadre == dernier ? stable + 1 : 0;
-        dernier = cadre;
-        if (++tours > 300) {
-            Dire("delai");
-            stable = 6;
-        }
-        if (stable < 6) return;
-        stable = 0;
-        tours = 0;
-        if (etape++ == 0) {
-            DireGeometrie("fenetre", fenetre);
-            fenetre.showNormal();
-        } else {
-            suivi.stop();
-            DireGeometrie("restauree", fenetre);
-            jouer();
-        }
-    });
-    suivi.start(50);
-    return ExecuterFenetre(fenetre);
+        // Settled: shown, exposed, and the same frame for 300 ms.
+        QTimer suivi;
+        int etape = 0, stable = 0, tours = 0;
+        QRect dernier;
+        QObject::connect(&suivi, &QTimer::timeout, [&] {
+            const QRect cadre = fenetre.frameGeometry();
+            const bool pose =
+                fenetre.windowHandle() && fenetre.windowHandle()->isExposed() && (etape == 0 || !fenetre.isMaximized());
+            stable = pose && cadre == dernier ? stable + 1 : 0;
+            dernier = cadre;
+            if (++tours > 300) {
+                Dire("delai");
+                stable = 6;
+            }
+            if (stable < 6) return;
+            stable = 0;
+            tours = 0;
+            if (etape++ == 0) {
+                DireGeometrie("fenetre", fenetre);
+                fenetre.showNormal();
+            } else {
+                suivi.stop();
+                DireGeometrie("restauree", fenetre);
+                jouer();
+            }
+        });
+        suivi.start(50);
+        return ExecuterFenetre(fenetre);
     }
 
     QObject::connect(&fenetre, &TForm1::VenueAuPremierPlan, [&fenetre] {
@@ -197,7 +205,10 @@ int main(int argc, char** argv)
                 if (lue.isEmpty()) return;
                 const std::string ligne = lue.trimmed().toStdString();
                 QMetaObject::invokeMethod(
-                    QCoreApplication::instance(), [cible, ligne] { if (cible) Commande(*cible, ligne); },
+                    QCoreApplication::instance(),
+                    [cible, ligne] {
+                        if (cible) Commande(*cible, ligne);
+                    },
                     Qt::QueuedConnection);
             }
         }).detach();
