@@ -1,6 +1,6 @@
 # Two commands for a fresh Debian 12 machine (as root, or with sudo):
 #   make run    install what is missing, build, start the game
-#   make test   install what is missing, build, run every test
+#   make test   install what is missing, check the formatting, build, run every test
 # Also: make bench, make fuzz (build the fuzz targets), make fuzz-run [FUZZ_SECONDES=600],
 # make asan (every test under AddressSanitizer and UndefinedBehaviorSanitizer),
 # make install [PREFIX=~/.local] (program folder PREFIX/lib/trivelle, link
@@ -81,7 +81,8 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-test: deps-test build
+# Unformatted code fails the tests before anything is built (make format fixes it).
+test: deps-test verifier-format build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # The game keeps trivelle.ini and mem_1.txt beside the program, in $(BUILD)/.
