@@ -29,12 +29,11 @@ T* Controle(const TForm1& fenetre, const QString& nom)
 }
 
 // ---- The controls under their design names --------------------------------------------
+// One line per control, as a table: the formatter leaves it so.
+// clang-format off
 inline Etiquette* Label1(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label1")); }
 inline Etiquette* Label_masque(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label_masque")); }
-inline Etiquette* Label_mot_a_deviner(const TForm1& f)
-{
-    return Controle<Etiquette>(f, QStringLiteral("Label_mot_a_deviner"));
-}
+inline Etiquette* Label_mot_a_deviner(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label_mot_a_deviner")); }
 inline Etiquette* Label2(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label2")); }
 inline Etiquette* Label3(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label3")); }
 inline Etiquette* Label4(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label4")); }
@@ -51,36 +50,19 @@ inline Etiquette* Label15(const TForm1& f) { return Controle<Etiquette>(f, QStri
 inline Etiquette* Label16(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label16")); }
 inline Etiquette* Label17(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label17")); }
 inline Etiquette* Label18(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label18")); }
-inline Etiquette* Label_definition(const TForm1& f)
-{
-    return Controle<Etiquette>(f, QStringLiteral("Label_definition"));
-}
+inline Etiquette* Label_definition(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label_definition")); }
 inline QPushButton* SpeedButton1(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("SpeedButton1")); }
 inline QPushButton* Button1(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("Button1")); }
 inline QPushButton* Button2(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("Button2")); }
-inline QPushButton* Button_quitter(const TForm1& f)
-{
-    return Controle<QPushButton>(f, QStringLiteral("Button_quitter"));
-}
-inline QPushButton* Button_web_mot(const TForm1& f)
-{
-    return Controle<QPushButton>(f, QStringLiteral("Button_web_mot"));
-}
-inline Panneau* Panel_tirage_new_mot(const TForm1& f)
-{
-    return Controle<Panneau>(f, QStringLiteral("Panel_tirage_new_mot"));
-}
+inline QPushButton* Button_quitter(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("Button_quitter")); }
+inline QPushButton* Button_web_mot(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("Button_web_mot")); }
+inline Panneau* Panel_tirage_new_mot(const TForm1& f) { return Controle<Panneau>(f, QStringLiteral("Panel_tirage_new_mot")); }
 inline Panneau* PanelAlphabet(const TForm1& f) { return Controle<Panneau>(f, QStringLiteral("PanelAlphabet")); }
 inline Panneau* Panel1(const TForm1& f) { return Controle<Panneau>(f, QStringLiteral("Panel1")); }
 inline Memo* Memo1(const TForm1& f) { return Controle<Memo>(f, QStringLiteral("Memo1")); }
-inline GroupeRadio* RadioGroup_longueur_mot(const TForm1& f)
-{
-    return Controle<GroupeRadio>(f, QStringLiteral("RadioGroup_longueur_mot"));
-}
-inline GroupeRadio* RadioGroup_nb_essais(const TForm1& f)
-{
-    return Controle<GroupeRadio>(f, QStringLiteral("RadioGroup_nb_essais"));
-}
+inline GroupeRadio* RadioGroup_longueur_mot(const TForm1& f) { return Controle<GroupeRadio>(f, QStringLiteral("RadioGroup_longueur_mot")); }
+inline GroupeRadio* RadioGroup_nb_essais(const TForm1& f) { return Controle<GroupeRadio>(f, QStringLiteral("RadioGroup_nb_essais")); }
+// clang-format on
 
 // ---- The letter panels ------------------------------------------------------------------
 // CreerAlphabet makes them anew: look them up each time, never keep them across it.
