@@ -20,7 +20,7 @@ public:
     void ErreurNonInterceptee(const QString&) override {}
     std::optional<ChoixFichier> ChoisirFichier(const DemandeOuverture&) override { return std::nullopt; }
     std::optional<QColor> ChoisirCouleur(const QColor&, std::vector<QColor>&) override { return std::nullopt; }
-    int DialogueFinPartie(const QString&) override { return 1; }   // Continuer
+    ChoixFinPartie DialogueFinPartie(const QString&) override { return ChoixFinPartie::Continuer; }
     bool OuvrirAdresse(const QUrl&) override { return true; }
     bool LancerProgramme(const QString&, const QStringList&) override { return true; }
     void SignalerEchec(const QString&, const QString&) override {}
