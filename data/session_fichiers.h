@@ -50,12 +50,13 @@ public:
     // The start-up runs while the returned object lives (an error that stops it ends it too).
     class Demarrage {
     public:
-        explicit Demarrage(SessionFichiers& session) : session_(session) { session_.demarrage_en_cours_ = true; }
         ~Demarrage() { session_.demarrage_en_cours_ = false; }
         Demarrage(const Demarrage&) = delete;
         Demarrage& operator=(const Demarrage&) = delete;
 
     private:
+        friend class SessionFichiers;   // made by CommencerDemarrage only
+        explicit Demarrage(SessionFichiers& session) : session_(session) { session_.demarrage_en_cours_ = true; }
         SessionFichiers& session_;
     };
     [[nodiscard]] Demarrage CommencerDemarrage()
