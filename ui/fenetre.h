@@ -46,22 +46,15 @@ class QScreen;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // chemin_programme: the executable's full path, in the platform's encoding.
-    // fichiers: where the settings, the history and the lists are read and written.
-    TForm1(Plateforme& plateforme, std::string chemin_programme, SystemeFichiers& fichiers = SystemeFichiers::Systeme(),
-           QWidget* parent = nullptr);
+    // session: the program's files (where the settings, the history and the lists are
+    // read and written), its data folder already chosen by whoever starts the window
+    // (ui/programme.h); unchosen, the files are the program folder's.
+    TForm1(Plateforme& plateforme, SessionFichiers session, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // ---- Start-up and shutdown, as the program runs them ---------------------------------
-    // The folder of the settings and the history: the program's, or the player's own when
-    // the program's cannot be written (the folder is then made). Chosen once, before the
-    // start-up writes anything, so that the program can first make sure that no other
-    // one plays on that folder; FormCreate chooses it when nobody did.
-    void ChoisirDossierDonnees();
+    // The folder of the settings and the history, as the session was handed over.
     const std::string& DossierDonnees() const { return session_.DossierDonnees(); }
-    // The player's own folder, for when the program folder cannot be written; empty (the
-    // default): the platform's data folder for this application. Set before FormCreate.
-    void DefinirDossierUtilisateur(std::string dossier) { dossier_utilisateur = std::move(dossier); }
     void FormCreate(QObject* sender);
     // Another start of the game on the same folder asked for this window: it comes forward.
     void VenirAuPremierPlan();
@@ -211,9 +204,6 @@ private:
     // ---- State for the whole run ----------------------------------------------------
     EtatPartie etat;
     ListeMots liste;
-    // Where the settings and the history go when the program folder cannot be written;
-    // empty: the platform's data folder for this application, for this player.
-    std::string dossier_utilisateur;
 
     // Label5 takes the window's colour until the first game of the run has ended.
     bool bandeau_suit_fond = true;

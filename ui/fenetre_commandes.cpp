@@ -11,9 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QSessionManager>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <exception>
@@ -90,12 +88,6 @@ void TForm1::RelierEvenements()
         Proteger([this] { Button_web_motClick(Button_web_mot); });
     });
 
-    // The settings' one message box; the window may be gone by the time it is asked for.
-    QPointer<TForm1> fenetre(this);
-    DefinirAvertissementParametre([fenetre](const std::string& message) {
-        if (fenetre) fenetre->plateforme().Information(VersQString(message));
-    });
-
     // Key preview: every key of this window passes here before its control gets it.
     if (QCoreApplication* application = QCoreApplication::instance()) {
         application->installEventFilter(this);
@@ -170,7 +162,6 @@ void TForm1::FormCreate(QObject* sender)
     const SessionFichiers::Demarrage demarrage = session_.CommencerDemarrage();
     PremiersAspects();
 
-    if (!session_.DossierChoisi()) ChoisirDossierDonnees();
     ReprendreFichiersDuProgramme();
 
     // A history that exists but cannot be read is reported, and start-up goes on with an
@@ -204,18 +195,6 @@ void TForm1::FormCreate(QObject* sender)
 
     ChargerListeFenetre(session_.CheminListe());
     Panel_tirage_new_motClick(sender);
-}
-
-// The player's own folder is the platform's data folder for this application, unless one
-// was given; whether the program lies in a system folder of programs only the platform says.
-void TForm1::ChoisirDossierDonnees()
-{
-    const std::string dossier_joueur =
-        dossier_utilisateur.empty()
-            ? CheminDepuisQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-            : dossier_utilisateur;
-    session_.ChoisirDossierDonnees(
-        dossier_joueur, DansDossierDesProgrammes(CheminVersQString(session_.CheminsProgrammeSeul().dossier_programme)));
 }
 
 void TForm1::ReprendreFichiersDuProgramme()

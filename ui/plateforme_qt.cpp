@@ -22,16 +22,6 @@
 
 #include "ui/dialogue_fin.h"
 
-#ifdef _WIN32
-#include <QFileInfo>
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 // What a title bar takes besides its caption: the window icon and three buttons, with
@@ -263,48 +253,4 @@ bool DansUnDesDossiers(const QString& dossier, const QStringList& dossiers)
         if (chemin.startsWith(racine, Qt::CaseInsensitive)) return true;
     }
     return false;
-}
-
-#ifdef _WIN32
-
-namespace {
-// Both Program Files folders: the 64-bit one and the 32-bit one.
-QStringList DossiersDesProgrammes()
-{
-    return {qEnvironmentVariable("ProgramW6432"),
-            qEnvironmentVariable("ProgramFiles"),
-            qEnvironmentVariable("ProgramFiles(x86)")};
-}
-}   // namespace
-
-EditeurListe EditeurDeListe(const QString& liste)
-{
-    return EditeurWindows(liste, DossiersDesProgrammes(), [](const QString& f) { return QFileInfo(f).isFile(); });
-}
-
-bool DansDossierDesProgrammes(const QString& dossier) { return DansUnDesDossiers(dossier, DossiersDesProgrammes()); }
-
-#else
-
-EditeurListe EditeurDeListe(const QString&) { return {}; }
-
-bool DansDossierDesProgrammes(const QString&) { return false; }
-
-#endif
-QString IdentiteUtilisateur()
-{
-#ifdef _WIN32
-    return qEnvironmentVariable("USERDOMAIN") + QLatin1Char('\\') + qEnvironmentVariable("USERNAME");
-#else
-    return QString::number(::getuid());
-#endif
-}
-
-void CederPremierPlan(qint64 pid)
-{
-#ifdef _WIN32
-    ::AllowSetForegroundWindow(static_cast<DWORD>(pid));
-#else
-    (void)pid;
-#endif
 }

@@ -255,7 +255,7 @@ TEST_F(Clavier, VraieBoiteRendLeFocusALAlphabet)
 {
     EcrireListeDefaut({"chat"});
     PlateformeQt vraie;
-    TForm1 w(vraie, CheminProgramme());
+    TForm1 w(vraie, SessionFichiers(CheminProgramme(), SystemeFichiers::Systeme()));
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <optional>
 #include <stdexcept>
 
 #include "data/fichiers.h"
@@ -283,13 +284,14 @@ TEST_F(Commandes, AfficherLesMotsOuvreLaListeCourante)
     EXPECT_EQ(ouvert, CheminVersQString(w.CheminListe()));
 }
 
-TEST_F(Commandes, ParametreAuDelaDeDixMontreLeMessage)
+// The message comes back to the caller, which shows it; nothing global reaches the window.
+TEST_F(Commandes, ParametreAuDelaDeDixRendLeMessage)
 {
     Demarrer();
     const std::string avant = Lire(FichierParametres());
-    EcrireParametre("x", FichierParametres(), 11);
-    EXPECT_EQ(Textes("information"),
-              std::vector<std::string>{" max_parametre = 10\n augmenter ce nombre dans le source..."});
+    EXPECT_EQ(EcrireParametre("x", FichierParametres(), 11, SystemeFichiers::Systeme()),
+              std::optional<std::string>(" max_parametre = 10\n augmenter ce nombre dans le source..."));
+    EXPECT_TRUE(Textes("information").empty());
     EXPECT_EQ(Lire(FichierParametres()), avant);
 }
 

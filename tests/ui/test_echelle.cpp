@@ -476,7 +476,7 @@ TEST(FenetreDesDialogues, LaFenetreSeDonneALaPlateforme)
         QWidget* fenetre = nullptr;
         void DefinirFenetre(QWidget* f) override { fenetre = f; }
     } plateforme;
-    TForm1 fenetre(plateforme, "/nulle-part/trivelle");
+    TForm1 fenetre(plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme()));
     EXPECT_EQ(plateforme.fenetre, &fenetre);
 }
 

@@ -120,7 +120,9 @@ int main(int argc, char** argv)
     }
 
     PlateformeQt plateforme;
-    TForm1 fenetre(plateforme, chemin_programme);
+    SessionFichiers session(chemin_programme, SystemeFichiers::Systeme());
+    ChoisirDossierDonnees(session, DossierJoueurDuSysteme());
+    TForm1 fenetre(plateforme, std::move(session));
 
     // Watches for a modal box from inside its own event loop; each one is said once.
     QTimer veille;
