@@ -137,7 +137,7 @@ TEST(TexteDecimal, WritesPlainDecimal)
     const Cas cas[] = {
         {0, "0"}, {7, "7"}, {-7, "-7"}, {1000, "1000"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << c.valeur);
         EXPECT_EQ(TexteDecimal(c.valeur), c.attendu);
     }
 }
@@ -358,7 +358,7 @@ TEST(ExtraireChamp, TakesTheFieldBetweenSeparators)
         {"a;b\"c;d", 2, ';', "b\"c"},   // the double quote is an ordinary byte
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << "field " << c.n << " of \"" << c.texte << "\" by '" << c.sep << "'");
         EXPECT_EQ(ExtraireChamp(c.texte, c.n, c.sep), c.attendu)
             << testing::PrintToString(c.texte) << " field " << c.n << " sep " << c.sep;
     }

@@ -18,7 +18,7 @@ namespace {
 class Affichage : public testing::Test {
 protected:
     PlateformeScriptee plateforme;
-    TForm1 fenetre{plateforme, "/nulle-part/trivelle"};
+    TForm1 fenetre{plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme())};
 
     // Width of a text in a label's font at a size in points.
     static int Largeur(Etiquette* label, const std::string& texte, int points)
@@ -78,7 +78,7 @@ TEST_F(Affichage, TailleDeDepartAChaqueAppel)
         int pas;
     } const cas[] = {{Label_masque(fenetre), 50, 5}, {Label5(fenetre), 30, 5}, {Label_definition(fenetre), 20, 2}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(c.label->objectName().toStdString());
         // Just too wide at the start size, so that a few steps make it fit.
         const std::string long_texte(static_cast<std::size_t>(1300 / Largeur(c.label, "W", c.depart) + 2), 'W');
         Centrer(c.label, long_texte, 1378);
@@ -152,7 +152,7 @@ TEST_F(Affichage, TitreEtCasseDesLettres)
         char premiere;
     } const cas[] = {{true, "trivelle", 'a'}, {false, "TRIVELLE", 'A'}, {true, "trivelle", 'a'}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(c.titre);
         ModifierEtat(fenetre, [&](EtatPartie& e) { e.liste_minuscule = c.minuscule; });
         Lettre(fenetre, 0)->setFont(QFont(QStringLiteral("Liberation Sans"), 5));
         fenetre.AfficherTitre();
@@ -196,7 +196,7 @@ TEST_F(Affichage, CouleurDuFond)
         {CouleurRGB(200, 0, 0), {200, 0, 0}, false},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << "colour " << c.couleur);
         Label5(fenetre)->DefinirCouleurFond(QColor(0, 255, 0));
         fenetre.DefinirBandeauSuitFond(c.bandeau_suit);
         fenetre.DefinirCouleurFond(c.couleur);

@@ -207,7 +207,7 @@ TEST(Memo, LigneLogiqueDuCurseur)
         int attendu;
     } const cas[] = {{0, 0}, {1, 1}, {2, 2}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << "block " << c.bloc);
         QTextCursor curseur(m.document()->findBlockByNumber(c.bloc));
         curseur.movePosition(QTextCursor::EndOfBlock);
         m.setTextCursor(curseur);
@@ -297,7 +297,8 @@ TEST(Panneau, Clic)
         {false, {10, 10}, 0},   // a played panel takes no click
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << (c.actif ? "available" : "played") << ", released at " << c.relache.x()
+                                        << "," << c.relache.y());
         QWidget parent;
         Panneau p(&parent);
         p.setGeometry(0, 0, 60, 60);

@@ -121,7 +121,7 @@ TEST(DialogueFin, Clavier)
         {{Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}, ChoixFinPartie::Continuer},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << "keys " << testing::PrintToString(c.touches));
         ChoixFinPartie reponse{};
         bool continuer_avait_le_focus = false;
         PendantLeModal([&](QWidget* modal) {
@@ -350,7 +350,7 @@ TEST(PlateformeQt, CouleursPersonnalisees)
         bool ok;
     } const cas[] = {{true}, {false}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(c.ok ? "OK" : "cancelled");
         std::vector<QColor> personnalisees = neuf;
         QColor initiale_vue;
         std::vector<QColor> montrees;

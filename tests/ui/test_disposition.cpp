@@ -106,7 +106,7 @@ QColor TexteSystemeDe(QWidget* w)
 class Fenetre : public testing::Test {
 protected:
     PlateformeScriptee plateforme;
-    TForm1 fenetre{plateforme, "/nulle-part/trivelle"};
+    TForm1 fenetre{plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme())};
 };
 
 class Controle : public Fenetre, public testing::WithParamInterface<Attendu> {};
