@@ -666,7 +666,7 @@ void FenetreResultats::MettreAJour()
 {
     minuterie_->stop();
     chiffres_ = CompterResultats(fenetre_.Historique().Texte());
-    mots_ = MotsARevoir(chiffres_.mots_perdus, fenetre_.Liste());
+    mots_ = MotsPerdusDefinis(chiffres_.mots_perdus, fenetre_.Liste());
     a_jour_ = true;
     const Statistiques& s = chiffres_;
     const int reussite = Pourcentage(s.gagnees, s.parties);
@@ -734,7 +734,7 @@ void FenetreResultats::MettreAJour()
     std::vector<QStringList> lignes_mots;
     lignes_mots.reserve(mots_.size());
     int ligne_courante = -1;
-    for (const MotARevoir& m : mots_) {
+    for (const MotPerdu& m : mots_) {
         if (ligne_courante < 0 && !mot_courant.empty() && m.mot == mot_courant)
             ligne_courante = static_cast<int>(lignes_mots.size());
         lignes_mots.push_back({Q(m.mot), Q(m.definition)});
@@ -753,7 +753,7 @@ void FenetreResultats::MettreAJour()
 void FenetreResultats::Copier()
 {
     if (mots_.empty()) return;
-    QGuiApplication::clipboard()->setText(Q(TexteMotsARevoir(mots_)));
+    QGuiApplication::clipboard()->setText(Q(TexteMotsPerdus(mots_)));
     const std::size_t n = mots_.size();
     EtatCopie->setText(Q(Nombre(static_cast<long long>(n)) + (n > 1 ? " mots copiés."_w : " mot copié."_w)));
 }

@@ -83,7 +83,7 @@ public:
     void Rechercher(int ligne);
 
     const Statistiques& Chiffres() const { return chiffres_; }
-    const std::vector<MotARevoir>& Mots() const { return mots_; }
+    const std::vector<MotPerdu>& Mots() const { return mots_; }
 
     // The parts, in keyboard order.
     QLabel* Titre;       // the headline: the rate over all games
@@ -114,6 +114,6 @@ private:
     bool placee_ = false;
     double facteur_ = 0;
     Statistiques chiffres_;
-    std::vector<MotARevoir> mots_;
+    std::vector<MotPerdu> mots_;
     QAbstractTableModel *modele_bilan_, *modele_longueur_, *modele_progres_, *modele_mots_;
 };
