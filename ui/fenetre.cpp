@@ -21,6 +21,7 @@
 #include "ui/accessibilite.h"
 #include "ui/disposition.h"
 #include "ui/plateforme_qt.h"
+#include "ui/resultats.h"
 #include "ui/texte_qt.h"
 
 namespace {
@@ -326,6 +327,7 @@ void TForm1::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
     MettreAEchelle();
+    if (resultats_) resultats_->DefinirEchelle(EchelleCourante());
 }
 
 QMargins TForm1::Cadre() const

@@ -442,7 +442,16 @@ void TForm1::SpeedButton1Click(QObject* sender)
 
 void TForm1::AfficherResultats(QObject*)
 {
-    if (!resultats_) resultats_ = new FenetreResultats(*this);
+    if (!resultats_) {
+        resultats_ = new FenetreResultats(
+            *this, [this] { return Memo1->Texte(); }, liste);
+        resultats_->DefinirEchelle(EchelleCourante());
+        connect(Memo1, &QPlainTextEdit::textChanged, resultats_, &FenetreResultats::HistoriqueModifie);
+        // The word comes from the history: the pane is the sender, and the question is asked.
+        connect(resultats_, &FenetreResultats::RechercheDemandee, this, [this](const std::string& mot) {
+            Proteger([this, &mot] { RechercherMotDeLHistorique(mot, Memo1); });
+        });
+    }
     resultats_->Afficher();
 }
 

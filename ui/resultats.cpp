@@ -21,11 +21,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "rules/cp1252.h"
 #include "rules/texte.h"
 #include "ui/disposition.h"
-#include "ui/fenetre.h"
 #include "ui/texte_qt.h"
 
 const std::string TITRE_RESULTATS = "Mes résultats"_w;
@@ -436,17 +436,19 @@ void GraphiqueProgression::Dessiner(QPainter& p, const QRectF& zone) const
 
 // ---- The window ---------------------------------------------------------------------------------
 
-FenetreResultats::FenetreResultats(TForm1& fenetre)
+FenetreResultats::FenetreResultats(QWidget& principale, std::function<std::string()> historique, const ListeMots& liste)
     // A dialog window for the window manager, so that it stays over the main window (a
     // plain window with a parent is a window of its own on X11); not modal.
-    : QWidget(&fenetre, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      fenetre_(fenetre),
+    : QWidget(&principale, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      principale_(principale),
+      historique_(std::move(historique)),
+      liste_(liste),
       minuterie_(new QTimer(this))
 {
     InstallerAccessibiliteResultats();
     setObjectName(QStringLiteral("resultats"));
     setWindowTitle(Q(TITRE_RESULTATS));
-    setWindowIcon(fenetre.windowIcon());
+    setWindowIcon(principale.windowIcon());
 
     modele_bilan_ = new ModeleTableau({Q("Mesure"), Q("Valeur")}, 1, this);
     modele_longueur_ =
@@ -556,14 +558,12 @@ FenetreResultats::FenetreResultats(TForm1& fenetre)
     echap->setContext(Qt::WindowShortcut);
     connect(echap, &QShortcut::activated, this, &QWidget::close);
 
-    // Every change of the pane (a game's line, an edit, a cleared pane) is counted once
+    // Every change of the history (a game's line, an edit, a cleared pane) is counted once
     // the event loop comes back: a burst of changes is counted once, and the game's end
     // does not wait for it.
     minuterie_->setSingleShot(true);
     minuterie_->setInterval(0);
     connect(minuterie_, &QTimer::timeout, this, [this] { MettreAJour(); });
-    connect(&fenetre_.Historique(), &QPlainTextEdit::textChanged, this, [this] { Planifier(); });
-    fenetre_.installEventFilter(this);
 }
 
 void FenetreResultats::Afficher()
@@ -582,22 +582,22 @@ void FenetreResultats::Placer()
     placee_ = true;
     AppliquerEchelle();
     layout()->activate();
-    const Echelle echelle = fenetre_.EchelleCourante();
+    const Echelle& echelle = echelle_;
     QSize taille(echelle.Longueur(LARGEUR_FENETRE), echelle.Longueur(HAUTEUR_FENETRE));
     taille = taille.expandedTo(minimumSizeHint());
-    const QScreen* ecran = fenetre_.screen();
+    const QScreen* ecran = principale_.screen();
     const QRect zone = ecran ? ecran->availableGeometry() : QRect(QPoint(0, 0), taille);
     const QSize exterieur = taille.grownBy(CadreConception());
     if (exterieur.width() > zone.width() || exterieur.height() > zone.height())
         taille = taille.boundedTo(zone.size().shrunkBy(CadreConception()));
     resize(taille);
     // Centred over the main window, moved the least to lie inside the screen.
-    const QRect principale = fenetre_.frameGeometry();
+    const QRect principale = principale_.frameGeometry();
     const QPoint voulue = principale.center() - QPoint(exterieur.width() / 2, exterieur.height() / 2);
     move(PlacerDansZone(voulue, taille.grownBy(CadreConception()), zone));
 }
 
-void FenetreResultats::Planifier()
+void FenetreResultats::HistoriqueModifie()
 {
     a_jour_ = false;
     if (isVisible()) minuterie_->start();
@@ -612,10 +612,7 @@ void FenetreResultats::showEvent(QShowEvent* evenement)
 
 bool FenetreResultats::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (objet == &fenetre_ && evenement->type() == QEvent::Resize) {
-        if (isVisible()) AppliquerEchelle();
-        else facteur_ = 0;   // applied again at the next showing
-    } else if (objet == TableauMots && evenement->type() == QEvent::KeyPress) {
+    if (objet == TableauMots && evenement->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
         if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) &&
             !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
@@ -626,9 +623,16 @@ bool FenetreResultats::eventFilter(QObject* objet, QEvent* evenement)
     return QWidget::eventFilter(objet, evenement);
 }
 
+void FenetreResultats::DefinirEchelle(const Echelle& echelle)
+{
+    echelle_ = echelle;
+    if (isVisible()) AppliquerEchelle();
+    else facteur_ = 0;   // applied again at the next showing
+}
+
 void FenetreResultats::AppliquerEchelle()
 {
-    const Echelle echelle = fenetre_.EchelleCourante();
+    const Echelle& echelle = echelle_;
     if (echelle.Facteur() == facteur_) return;
     facteur_ = echelle.Facteur();
 
@@ -665,8 +669,8 @@ void FenetreResultats::AppliquerEchelle()
 void FenetreResultats::MettreAJour()
 {
     minuterie_->stop();
-    chiffres_ = CompterResultats(fenetre_.Historique().Texte());
-    mots_ = MotsPerdusDefinis(chiffres_.mots_perdus, fenetre_.Liste());
+    chiffres_ = CompterResultats(historique_());
+    mots_ = MotsPerdusDefinis(chiffres_.mots_perdus, liste_);
     a_jour_ = true;
     const Statistiques& s = chiffres_;
     const int reussite = Pourcentage(s.gagnees, s.parties);
@@ -762,8 +766,7 @@ void FenetreResultats::Rechercher(int ligne)
 {
     if (ligne < 0 || static_cast<std::size_t>(ligne) >= mots_.size()) return;
     const std::string mot = mots_[static_cast<std::size_t>(ligne)].mot;
-    // The word comes from the history pane: the pane is the sender, and the question is asked.
-    fenetre_.Proteger([this, &mot] { fenetre_.RechercherMotDeLHistorique(mot, &fenetre_.Historique()); });
+    emit RechercheDemandee(mot);
     // The question's box belongs to the main window; the player goes on here.
     if (isVisible()) activateWindow();
 }
