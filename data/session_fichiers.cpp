@@ -63,6 +63,16 @@ void SessionFichiers::ReprendreListeDesParametres()
                  CheminDepuisLigne(LireParametre(chemins_.fichier_parametres, 2, fichiers_)));
 }
 
+bool SessionFichiers::MelerRevisionsEnregistre() const
+{
+    return LireParametre(chemins_.fichier_parametres, LIGNE_MELER_REVISIONS, fichiers_) == "1";
+}
+
+void SessionFichiers::EnregistrerMelerRevisions(bool meler)
+{
+    EcrireParametre(meler ? "1" : "", chemins_.fichier_parametres, LIGNE_MELER_REVISIONS, fichiers_);
+}
+
 int SessionFichiers::IndiceLongueurEnregistre() const
 {
     return StrToIntDefaut(LireParametre(chemins_.fichier_parametres, 3, fichiers_), 0);

@@ -87,6 +87,10 @@ public:
     int IndiceLongueurEnregistre() const;   // line 3, 0 when unreadable
     int IndiceEssaisEnregistre() const;     // line 4, 0 when unreadable
     int32_t CouleurEnregistree() const;     // line 5, the default colour when unreadable
+    // Line 6, "Mêler les révisions au jeu": "1" on, anything else (a file without it) off.
+    // Stored at once when the player changes it; the other settings' writes keep it.
+    bool MelerRevisionsEnregistre() const;
+    void EnregistrerMelerRevisions(bool meler);
     void ListeParDefaut(const OptionsEnregistrees& options);
 
     // ---- The list in play --------------------------------------------------------------------
