@@ -11,6 +11,8 @@
 
 constexpr int max_parametre = 10;
 constexpr int32_t COULEUR_FOND_DEFAUT = 11597567;   // RGB(255,246,176)
+// The lines after the fifth that the program uses: the review mixing option, "1" or empty.
+constexpr int LIGNE_MELER_REVISIONS = 6;
 
 struct CheminsProgramme {
     std::string dossier_programme, fichier_parametres, fichier_historique;

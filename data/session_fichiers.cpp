@@ -89,6 +89,11 @@ void SessionFichiers::ReprendreListeDesParametres()
     DefinirListe(p.DossierListe(), p.NomListe());
 }
 
+void SessionFichiers::EnregistrerMelerRevisions(bool meler)
+{
+    EcrireParametresConnus([meler](Parametres& p) { p.lignes[LIGNE_MELER_REVISIONS - 1] = meler ? "1" : ""; });
+}
+
 void SessionFichiers::ListeParDefaut(const OptionsEnregistrees& options)
 {
     DefinirListe(DossierListeParDefaut(chemins_), NOM_LISTE_PAR_DEFAUT);

@@ -85,6 +85,10 @@ public:
     int IndiceLongueurEnregistre() { return ParametresLus().IndiceLongueur(); }   // line 3
     int IndiceEssaisEnregistre() { return ParametresLus().IndiceEssais(); }       // line 4
     int32_t CouleurEnregistree() { return ParametresLus().Couleur(); }            // line 5
+    // Line 6, "Mêler les révisions au jeu": "1" on, anything else (a file without it) off.
+    // Stored at once when the player changes it; the other settings' writes keep it.
+    bool MelerRevisionsEnregistre() { return ParametresLus().Ligne(LIGNE_MELER_REVISIONS) == "1"; }
+    void EnregistrerMelerRevisions(bool meler);
     void ListeParDefaut(const OptionsEnregistrees& options);
 
     // ---- The list in play --------------------------------------------------------------------

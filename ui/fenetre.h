@@ -21,9 +21,11 @@
 #include <QColor>
 #include <QPushButton>
 #include <QWidget>
+#include <QKeySequence>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +33,7 @@
 
 #include "data/liste_mots.h"
 #include "data/parametres.h"
+#include "data/revision.h"
 #include "data/session_fichiers.h"
 #include "rules/partie.h"
 #include "ui/controles.h"
@@ -39,6 +42,8 @@
 #include "ui/plateforme_fenetre.h"
 
 class FenetreResultats;
+class QLabel;
+class QMenu;
 class NavigationAlphabet;
 class QKeyEvent;
 class QScreen;
@@ -84,6 +89,28 @@ public:
     // pane's context menu open the window, or bring it forward; one for the run, non-modal.
     void AfficherResultats(QObject* sender);
     FenetreResultats* Resultats() const { return resultats_; }   // nullptr until opened
+
+    // ---- "Réviser" and the menu (ui/fenetre_revision.cpp) --------------------------------
+    // Ctrl+E: a review starts at once on the due words of the list (the game in progress
+    // given up, as "changer de mot" does), or a box says there is none and nothing changes.
+    void Reviser(QObject* sender);
+    bool RevisionEnCours() const { return tirage_revision_.EnCours(); }
+    // "Mêler les révisions au jeu": one draw in four is a due word of the list. Stored at once.
+    void DefinirMelerRevisions(bool meler);
+    bool MelerRevisions() const { return meler_revisions_; }
+    // The queue as the history pane stands, kept up game after game.
+    const SuiviRevision& Revision();
+    // Every command of the game, one row each, in the menu's order: its text (Windows-1252),
+    // its shortcut (none: empty) and what it runs. A row with a shortcut that no control
+    // already takes gets its own. Add a command by adding a row to CommandesDuMenu.
+    struct CommandeMenu {
+        std::string texte;
+        QKeySequence raccourci;
+        std::function<void()> gestionnaire;
+        std::function<bool()> cochee = {};   // an option: ticked while it returns true
+    };
+    std::vector<CommandeMenu> CommandesDuMenu();
+    QMenu* Menu() const { return menu_; }   // nullptr before the start-up
 
     // ---- Steps of the display, each as the handlers run it -------------------------------
     void PremiersAspects();       // first group of start-up looks
@@ -252,6 +279,23 @@ private:
     bool ToucheDeJeu(QWidget* cible, const QKeyEvent& touche);
 
     FenetreResultats* resultats_ = nullptr;   // a child window of this one
+
+    // ---- "Réviser" and the menu -------------------------------------------------------
+    QPushButton* BoutonMenu = nullptr;   // top right: every command, F10
+    QLabel* EtatRevision = nullptr;      // "Révision : 3 mots" while a review is on
+    QMenu* menu_ = nullptr;
+    TirageRevision tirage_revision_;
+    std::optional<SuiviRevision> suivi_revision_;   // empty: read the pane again
+    std::optional<ListeMots> liste_complete_;       // the list file whatever the length option
+    std::string mot_revision_;                      // the game's word when a review drew it
+    bool meler_revisions_ = false;
+    bool ajout_historique_ = false;   // the game's own line going in: the queue follows it
+    void PreparerMenu();              // at start-up: the menu button, its menu, the status
+    MotTire TirerPartie();            // the next game's word: the review's, or the list's random draw
+    std::vector<EntreeRevision> DusDeLaListeCourante();
+    const ListeMots& ListeComplete();
+    void AfficherEtatRevision(int restants);
+    void PlacerControle(QWidget* controle, const QRect& conception, int pixels_police);
     PlateformeFenetre plateforme_fenetre_;
     Plateforme& plateforme_;
     NavigationAlphabet* navigation_alphabet_ = nullptr;

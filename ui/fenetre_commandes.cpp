@@ -77,6 +77,12 @@ void TForm1::RelierEvenements()
             VersQString(ENTREE_RESULTATS), this, [this] { Proteger([this] { AfficherResultats(Memo1); }); });
     };
 
+    // An edit of the pane, or its clearing, reads the queue again at the next need; the
+    // game's own line is followed as it goes in.
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (!ajout_historique_) suivi_revision_.reset();
+    });
+
     connect(
         SpeedButton1, &QPushButton::clicked, this, [this] { Proteger([this] { SpeedButton1Click(SpeedButton1); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Proteger([this] { Button1Click(Button1); }); });
@@ -161,6 +167,7 @@ void TForm1::FormCreate(QObject* sender)
     // Until it ends (or stops on an error), the files hold everything there is to keep.
     const SessionFichiers::Demarrage demarrage = session_.CommencerDemarrage();
     PremiersAspects();
+    PreparerMenu();
 
     ReprendreFichiersDuProgramme();
 
@@ -192,6 +199,7 @@ void TForm1::FormCreate(QObject* sender)
 
     DeuxiemesAspects();
     DefinirCouleurFond(session_.CouleurEnregistree());
+    meler_revisions_ = session_.MelerRevisionsEnregistre();
 
     ChargerListeFenetre(session_.CheminListe());
     Panel_tirage_new_motClick(sender);
@@ -211,6 +219,7 @@ void TForm1::ChargerListeFenetre(const std::string& chemin)
     Panel1->show();
     Panel1->repaint();
 
+    liste_complete_.reset();
     bool trouvee = false;
     try {
         trouvee = ChargerListe(
@@ -295,6 +304,8 @@ void TForm1::Panel_tirage_new_motClick(QObject* sender)
         Panel_tirage_new_mot->DefinirCouleur(CouleurQt(clBtnFace));
         plateforme().CurseurFleche();
         etat.resultat_partie.clear();
+        // A word of the review given up stays due, but this review moves on.
+        if (!mot_revision_.empty()) tirage_revision_.Passer(mot_revision_);
     }
 
     ReinitialiserPanels();
@@ -308,7 +319,7 @@ void TForm1::Panel_tirage_new_motClick(QObject* sender)
         }
     }
 
-    const MotTire tire = TirerMotAuHasard(liste);
+    const MotTire tire = TirerPartie();
     NouvellePartie(etat, tire.mot_tire, tire.definition_tiree, RadioGroup_nb_essais->ItemIndex());
 
     Label_definition->hide();
@@ -354,7 +365,11 @@ void TForm1::PanelClick(QObject* sender)
     Label5->DefinirTexte(TexteBandeau(etat));
     CentrerLabel(Label5);
     Label_definition->show();
-    Memo1->AjouterLigne(LigneHistorique(etat));
+    const std::string ligne = LigneHistorique(etat);
+    ajout_historique_ = true;
+    Memo1->AjouterLigne(ligne);
+    ajout_historique_ = false;
+    if (suivi_revision_) suivi_revision_->AjouterLigne(ligne);
     EnregistrerHistorique();
 
     Panel_tirage_new_motClick(sender);
@@ -415,6 +430,9 @@ void TForm1::SpeedButton1Click(QObject* sender)
     session_.ListeChoisie(session_.DossierListe() != ancien_dossier || session_.NomListe() != ancien_nom,
                           OptionsCourantes());
     AfficherNomListe();
+    // Another list ends a review: its words are those of the list left.
+    tirage_revision_.Arreter();
+    AfficherEtatRevision(0);
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(sender);
 }
@@ -427,6 +445,9 @@ void TForm1::AfficherResultats(QObject*)
         resultats_->DefinirEchelle(EchelleCourante());
         connect(Memo1, &QPlainTextEdit::textChanged, resultats_, &FenetreResultats::HistoriqueModifie);
         // The word comes from the history: the pane is the sender, and the question is asked.
+        connect(resultats_, &FenetreResultats::RevisionDemandee, this, [this] {
+            Proteger([this] { Reviser(resultats_); });
+        });
         connect(resultats_, &FenetreResultats::RechercheDemandee, this, [this](const std::string& mot) {
             Proteger([this, &mot] { RechercherMotDeLHistorique(mot, Memo1); });
         });

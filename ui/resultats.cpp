@@ -454,7 +454,7 @@ FenetreResultats::FenetreResultats(QWidget& principale, std::function<std::strin
     modele_longueur_ =
         new ModeleTableau({Q("Longueur du mot"), Q("Parties"), Q("Gagnées"_w), Q("Réussite"_w)}, 1, this);
     modele_progres_ = new ModeleTableau({Q("Parties"), Q("Réussite"_w)}, 1, this);
-    modele_mots_ = new ModeleTableau({Q("Mot"), Q("Définition"_w)}, -1, this);
+    modele_mots_ = new ModeleTableau({Q("Mot"), Q("Définition"_w), Q("Où il en est"_w), Q("Revient")}, -1, this);
 
     Titre = new QLabel(this);
     Titre->setObjectName(QStringLiteral("titre"));
@@ -497,6 +497,10 @@ FenetreResultats::FenetreResultats(QWidget& principale, std::function<std::strin
     BoutonCopier->setAccessibleDescription(
         Q("Met les mots à revoir dans le presse-papiers, une ligne « mot ; définition » par mot"_w));
     connect(BoutonCopier, &QPushButton::clicked, this, [this] { Copier(); });
+    BoutonReviser = new QPushButton(Q("Réviser ces mots"_w), this);
+    BoutonReviser->setObjectName(QStringLiteral("reviser"));
+    BoutonReviser->setAccessibleDescription(Q("Ctrl+E : rejoue les mots dus de la liste courante"_w));
+    connect(BoutonReviser, &QPushButton::clicked, this, [this] { emit RevisionDemandee(); });
     EtatCopie = new QLabel(this);
     EtatCopie->setObjectName(QStringLiteral("etat_copie"));
     EtatCopie->setTextFormat(Qt::PlainText);
@@ -521,6 +525,7 @@ FenetreResultats::FenetreResultats(QWidget& principale, std::function<std::strin
     colonne_mots->setStretch(1, 1);
     auto* ligne_copie = new QHBoxLayout;
     ligne_copie->addWidget(BoutonCopier);
+    ligne_copie->addWidget(BoutonReviser);
     ligne_copie->addWidget(EtatCopie, 1);
     colonne_mots->addLayout(ligne_copie);
 
@@ -551,6 +556,7 @@ FenetreResultats::FenetreResultats(QWidget& principale, std::function<std::strin
                         TableauProgres,
                         TableauMots,
                         BoutonCopier,
+                        BoutonReviser,
                         BoutonFermer};
     for (std::size_t i = 1; i < std::size(ordre); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 
@@ -670,7 +676,11 @@ void FenetreResultats::MettreAJour()
 {
     minuterie_->stop();
     chiffres_ = CompterResultats(historique_());
-    mots_ = MotsARevoir(chiffres_.mots_perdus, liste_);
+    file_ = LireRevision(historique_());
+    std::vector<std::string> a_revoir;
+    a_revoir.reserve(file_.mots.size());
+    for (const MotARevoir& m : file_.mots) a_revoir.push_back(m.mot);
+    mots_ = MotsPerdusDefinis(a_revoir, liste_);
     a_jour_ = true;
     const Statistiques& s = chiffres_;
     const int reussite = Pourcentage(s.gagnees, s.parties);
@@ -738,26 +748,50 @@ void FenetreResultats::MettreAJour()
     std::vector<QStringList> lignes_mots;
     lignes_mots.reserve(mots_.size());
     int ligne_courante = -1;
-    for (const MotARevoir& m : mots_) {
+    for (std::size_t i = 0; i < mots_.size(); ++i) {
+        const MotPerdu& m = mots_[i];
+        const MotARevoir& r = file_.mots[i];
         if (ligne_courante < 0 && !mot_courant.empty() && m.mot == mot_courant)
             ligne_courante = static_cast<int>(lignes_mots.size());
-        lignes_mots.push_back({Q(m.mot), Q(m.definition)});
+        lignes_mots.push_back({Q(m.mot),
+                               Q(m.dans_la_liste ? m.definition : std::string("(pas dans la liste courante)")),
+                               Q(TexteBoite(r.boite)),
+                               Q(TexteRetour(r.parties_avant_retour))});
     }
     Modele(modele_mots_)->Definir(std::move(lignes_mots));
     if (ligne_courante >= 0) TableauMots->setCurrentIndex(modele_mots_->index(ligne_courante, 0));
     const std::size_t n = mots_.size();
-    PhraseMots->setText(
-        Q(n == 0 ? std::string("Aucun mot perdu : rien à revoir."_w)
-                 : Nombre(static_cast<long long>(n)) + (n > 1 ? " mots perdus" : " mot perdu") +
-                       ", du plus récent au plus ancien.\nEntrée ou double clic : recherche Web du mot."_w));
+    const std::string appris = file_.appris == 0
+                                   ? std::string()
+                                   : " " + Nombre(file_.appris) + (file_.appris > 1 ? " mots appris." : " mot appris.");
+    PhraseMots->setText(Q(n == 0
+                              ? "Aucun mot à revoir."_w + appris
+                              : Nombre(static_cast<long long>(n)) + (n > 1 ? " mots à revoir"_w : " mot à revoir"_w) +
+                                    ", du plus récent au plus ancien."_w + appris +
+                                    "\nEntrée ou double clic : recherche Web du mot."_w));
     BoutonCopier->setEnabled(n > 0);
     EtatCopie->clear();
+}
+
+std::string FenetreResultats::TexteBoite(int boite)
+{
+    switch (boite) {
+    case 1: return "à revoir"_w;
+    case 2: return "en progrès"_w;
+    default: return "presque su";
+    }
+}
+
+std::string FenetreResultats::TexteRetour(int parties)
+{
+    if (parties <= 0) return "maintenant";
+    return "dans " + std::to_string(parties) + (parties > 1 ? " parties" : " partie");
 }
 
 void FenetreResultats::Copier()
 {
     if (mots_.empty()) return;
-    QGuiApplication::clipboard()->setText(Q(TexteMotsARevoir(mots_)));
+    QGuiApplication::clipboard()->setText(Q(TexteMotsPerdus(mots_)));
     const std::size_t n = mots_.size();
     EtatCopie->setText(Q(Nombre(static_cast<long long>(n)) + (n > 1 ? " mots copiés."_w : " mot copié."_w)));
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/revision.h"
 #include "data/statistiques.h"
 #include "ui/disposition.h"
 
@@ -92,9 +93,16 @@ public:
     // (RechercheDemandee); its owner runs it with its question, as for a double click on
     // its history line.
     void Rechercher(int ligne);
+    // A box as the player reads it: "à revoir", "en progrès", "presque su"; a wait:
+    // "maintenant", "dans 3 parties".
+    static std::string TexteBoite(int boite);
+    static std::string TexteRetour(int parties);
 
     const Statistiques& Chiffres() const { return chiffres_; }
-    const std::vector<MotARevoir>& Mots() const { return mots_; }
+    // The words to review: the queue (data/revision.h), newest first, with the list's
+    // definitions; the queue itself beside them.
+    const std::vector<MotPerdu>& Mots() const { return mots_; }
+    const FileRevision& File() const { return file_; }
 
     // The parts, in keyboard order.
     QLabel* Titre;       // the headline: the rate over all games
@@ -107,12 +115,15 @@ public:
     QLabel* PhraseMots;           // how many words, and what Enter does
     QTableView* TableauMots;      // word, definition
     QPushButton* BoutonCopier;
+    QPushButton* BoutonReviser;   // "Réviser ces mots"
     QLabel* EtatCopie;
     QPushButton* BoutonFermer;
 
 signals:
     // The player asked for a word of the list to review to be looked up on the web.
     void RechercheDemandee(const std::string& mot);
+    // "Réviser ces mots": its owner starts a review.
+    void RevisionDemandee();
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;   // Enter on a word
@@ -131,6 +142,7 @@ private:
     bool placee_ = false;
     double facteur_ = 0;
     Statistiques chiffres_;
-    std::vector<MotARevoir> mots_;
+    std::vector<MotPerdu> mots_;
+    FileRevision file_;
     QAbstractTableModel *modele_bilan_, *modele_longueur_, *modele_progres_, *modele_mots_;
 };

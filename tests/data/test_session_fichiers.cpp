@@ -343,6 +343,41 @@ TEST_F(SessionFichiersTest, AHistoryIsAddedToOnlyWhenTheFileIsThePane)
     EXPECT_EQ(f.remplacements, 2);
 }
 
+// "Mêler les révisions au jeu" on line 6: "1" is on, anything else off; stored alone, and
+// kept by the saves of the other settings.
+TEST_F(SessionFichiersTest, TheMixingOptionLivesOnLineSix)
+{
+    const struct {
+        const char* nom;
+        std::optional<std::string> fichier;
+        bool meler;
+    } cas[] = {
+        {"no file", std::nullopt, false},
+        {"a file of five lines", std::string("d\r\nn.txt\r\n0\r\n3\r\n255\r\n"), false},
+        {"empty line", DixLignes({"d", "n.txt", "0", "3", "255", ""}), false},
+        {"on", DixLignes({"d", "n.txt", "0", "3", "255", "1"}), true},
+        {"something else", DixLignes({"d", "n.txt", "0", "3", "255", "oui"}), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove(Prog("trivelle.ini"));
+        if (c.fichier) d.Ecrire("prog/trivelle.ini", *c.fichier);
+        SessionFichiers s(Programme(), fichiers);
+        s.ChoisirDossierDonnees(Joueur(), false);
+        EXPECT_EQ(s.MelerRevisionsEnregistre(), c.meler);
+    }
+    d.Ecrire("prog/trivelle.ini", DixLignes({"d", "n.txt", "0", "3", "255"}));
+    SessionFichiers s(Programme(), fichiers);
+    DemarrerDansLeDossierDuProgramme(s);
+    s.EnregistrerMelerRevisions(true);
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({"d", "n.txt", "0", "3", "255", "1"}));
+    s.SauverParametres({1, 2, 7});
+    EXPECT_TRUE(s.MelerRevisionsEnregistre());
+    s.EnregistrerMelerRevisions(false);
+    EXPECT_FALSE(s.MelerRevisionsEnregistre());
+    EXPECT_EQ(LireParametre(Prog("trivelle.ini"), 6, fichiers), "");
+}
+
 // A first run: the default list beside the program, stored at once with the options.
 TEST_F(SessionFichiersTest, AFirstRunStoresTheDefaultListAtOnce)
 {
