@@ -521,13 +521,20 @@ void VerifierCasse(const std::vector<EntreeListe>& entrees, std::vector<Probleme
         if (!c.lettre) continue;
         const bool joue = liste_minuscule ? c.joue_minuscule : c.joue_majuscule;
         if (joue && c.minuscule == liste_minuscule) continue;
+        // A word that plays in the list's case but, drawn at the load, would set the other.
+        std::string texte = Guillemets(SansBords(entrees[i].mot));
+        if (!joue)
+            texte += liste_minuscule ? " est en majuscules dans une liste en minuscules"_w
+                                     : " est en minuscules dans une liste en majuscules"_w;
+        else
+            texte += liste_minuscule ? " n'a pas de minuscule sans accent : tiré au chargement, il ferait passer la "
+                                       "liste en majuscules"_w
+                                     : " contient des minuscules : tiré au chargement, il ferait passer la liste en "
+                                       "minuscules"_w;
         Ajouter(problemes,
                 static_cast<int>(i),
                 GenreProbleme::CasseMelee,
-                Guillemets(SansBords(entrees[i].mot)) +
-                    (liste_minuscule ? " est en majuscules dans une liste en minuscules"_w
-                                     : " contient des minuscules dans une liste en majuscules"_w) +
-                    " : le jeu choisit la casse de la liste d'après un seul mot tiré."_w);
+                texte + " (le jeu choisit la casse de la liste d'après un seul mot tiré)."_w);
     }
 }
 
