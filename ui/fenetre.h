@@ -17,6 +17,7 @@
 //                             when is data/session_fichiers.*, which the handlers call
 //   ui/fenetre_clavier.cpp    keyboard order, shortcuts and their tooltips, the keys the window
 //                             takes before any control
+//   ui/fenetre_atelier.cpp    the list workshop opened, and the list reloaded when it saves it
 
 #include <QColor>
 #include <QPushButton>
@@ -38,6 +39,7 @@
 #include "ui/plateforme.h"
 #include "ui/plateforme_fenetre.h"
 
+class FenetreAtelier;
 class FenetreResultats;
 class NavigationAlphabet;
 class QKeyEvent;
@@ -91,6 +93,11 @@ public:
     // pane's context menu open the window, or bring it forward; one for the run, non-modal.
     void AfficherResultats(QObject* sender);
     FenetreResultats* Resultats() const { return resultats_; }   // nullptr until opened
+    // "Atelier de listes" (ui/atelier.h): Ctrl+L opens it on the list in play, or brings it
+    // forward; one for the run, non-modal. When it saves the list in play, the list is
+    // loaded again and a new game starts, as after a list choice.
+    void AfficherAtelier(QObject* sender);
+    FenetreAtelier* Atelier() const { return atelier_; }   // nullptr until opened
 
     // ---- Steps of the display, each as the handlers run it -------------------------------
     void PremiersAspects();       // first group of start-up looks
@@ -262,6 +269,7 @@ private:
     bool ToucheDeJeu(QWidget* cible, const QKeyEvent& touche);
 
     FenetreResultats* resultats_ = nullptr;   // a child window of this one
+    FenetreAtelier* atelier_ = nullptr;       // likewise
     PlateformeFenetre plateforme_fenetre_;
     Plateforme& plateforme_;
     NavigationAlphabet* navigation_alphabet_ = nullptr;
