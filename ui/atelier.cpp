@@ -210,8 +210,13 @@ FenetreAtelier::FenetreAtelier(Plateforme& plateforme, SystemeFichiers& fichiers
         Pousser(rang, 1, {std::move(nouvelle)}, QStringLiteral("Modifier la ligne %1").arg(rang + 1));
     };
     connect(modele_, &ModeleAtelier::Remplaces, this, [this](int debut, int nombre) {
-        // The rows changed are selected, unless the change was the whole list (a sort).
-        if (nombre < modele_->rowCount()) SelectionnerRangs(debut, nombre);
+        // The first row changed becomes the current one, one cell selected: a paste that
+        // follows goes on appending rather than replacing what was just pasted.
+        if (nombre > 0 && nombre < modele_->rowCount()) {
+            const QModelIndex premier = modele_->index(debut, 0);
+            tableau_->selectionModel()->setCurrentIndex(premier, QItemSelectionModel::ClearAndSelect);
+            tableau_->scrollTo(premier);
+        }
         PlanifierVerification();
     });
 
