@@ -17,6 +17,7 @@
 //                             when is data/session_fichiers.*, which the handlers call
 //   ui/fenetre_clavier.cpp    keyboard order, shortcuts and their tooltips, the keys the window
 //                             takes before any control
+//   ui/fenetre_atelier.cpp    the list workshop opened, and the list reloaded when it saves it
 
 #include <QColor>
 #include <QPushButton>
@@ -41,6 +42,7 @@
 #include "ui/plateforme.h"
 #include "ui/plateforme_fenetre.h"
 
+class FenetreAtelier;
 class FenetreResultats;
 class QLabel;
 class QMenu;
@@ -89,6 +91,11 @@ public:
     // pane's context menu open the window, or bring it forward; one for the run, non-modal.
     void AfficherResultats(QObject* sender);
     FenetreResultats* Resultats() const { return resultats_; }   // nullptr until opened
+    // "Atelier de listes" (ui/atelier.h): Ctrl+L opens it on the list in play, or brings it
+    // forward; one for the run, non-modal. When it saves the list in play, the list is
+    // loaded again and a new game starts, as after a list choice.
+    void AfficherAtelier(QObject* sender);
+    FenetreAtelier* Atelier() const { return atelier_; }   // nullptr until opened
 
     // ---- "Réviser" and the menu (ui/fenetre_revision.cpp) --------------------------------
     // Ctrl+E: a review starts at once on the due words of the list (the game in progress
@@ -279,6 +286,7 @@ private:
     bool ToucheDeJeu(QWidget* cible, const QKeyEvent& touche);
 
     FenetreResultats* resultats_ = nullptr;   // a child window of this one
+    FenetreAtelier* atelier_ = nullptr;       // likewise
 
     // ---- "Réviser" and the menu -------------------------------------------------------
     QPushButton* BoutonMenu = nullptr;   // top right: every command, F10

@@ -149,6 +149,36 @@ ChoixFinPartie PlateformeQt::DialogueFinPartie(const QString& message)
     return DialogueFin::Demander(message, fenetre_);
 }
 
+// These two come from the list workshop, a window of its own: they open over whichever
+// window the player is in.
+std::optional<QString> PlateformeQt::ChoisirFichierEnregistrement(const DemandeEnregistrement& demande)
+{
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : fenetre_.data();
+    QFileDialog dialogue(parent, demande.titre);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setNameFilters(demande.filtres);
+    if (!demande.fichier_initial.isEmpty()) dialogue.selectFile(demande.fichier_initial);
+    if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList choisis = dialogue.selectedFiles();
+    if (choisis.isEmpty()) return std::nullopt;
+    return choisis.first();
+}
+
+ReponseModifications PlateformeQt::DemanderEnregistrement(const QString& texte)
+{
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : fenetre_.data();
+    BoiteMessage boite(QMessageBox::Question, QStringLiteral("Confirmation"), texte, true, parent);
+    QPushButton* enregistrer = boite.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
+    boite.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton* annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    boite.setDefaultButton(enregistrer);
+    boite.setEscapeButton(annuler);
+    boite.exec();
+    if (boite.Fermee() || boite.clickedButton() == annuler) return ReponseModifications::Annuler;
+    return boite.clickedButton() == enregistrer ? ReponseModifications::Enregistrer : ReponseModifications::Abandonner;
+}
+
 bool PlateformeQt::OuvrirAdresse(const QUrl& adresse)
 {
     // False when the desktop has no opener at all (no xdg-open, no browser named).

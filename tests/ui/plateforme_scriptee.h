@@ -18,11 +18,13 @@
 class PlateformeScriptee : public Plateforme {
 public:
     // Answers, taken in order; when a queue is empty the default applies.
-    std::deque<ReponseConfirmation> confirmations;      // default: Non
-    std::deque<std::optional<ChoixFichier>> fichiers;   // default: Cancel
-    std::deque<std::optional<QColor>> couleurs;         // default: Cancel
-    std::deque<ChoixFinPartie> fins_de_partie;          // default: Continuer
-    std::deque<bool> demarrages;                        // outside programs; default: started
+    std::deque<ReponseConfirmation> confirmations;        // default: Non
+    std::deque<std::optional<ChoixFichier>> fichiers;     // default: Cancel
+    std::deque<std::optional<QColor>> couleurs;           // default: Cancel
+    std::deque<ChoixFinPartie> fins_de_partie;            // default: Continuer
+    std::deque<std::optional<QString>> enregistrements;   // save dialog; default: Cancel
+    std::deque<ReponseModifications> modifications;       // unsaved changes; default: Annuler
+    std::deque<bool> demarrages;                          // outside programs; default: started
     // Runs while the end-of-game dialog is "open", to look at the window behind it.
     std::function<void(const QString&)> pendant_fin_de_partie;
 
@@ -67,6 +69,16 @@ public:
         appels.push_back({"couleur", initiale.name()});
         couleurs_initiales.push_back(initiale);
         return prendre(couleurs, std::optional<QColor>{});
+    }
+    std::optional<QString> ChoisirFichierEnregistrement(const DemandeEnregistrement& demande) override
+    {
+        appels.push_back({"enregistrement", demande.titre});
+        return prendre(enregistrements, std::optional<QString>{});
+    }
+    ReponseModifications DemanderEnregistrement(const QString& texte) override
+    {
+        appels.push_back({"modifications", texte});
+        return prendre(modifications, ReponseModifications::Annuler);
     }
     ChoixFinPartie DialogueFinPartie(const QString& message) override
     {

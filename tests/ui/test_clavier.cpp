@@ -416,7 +416,7 @@ TEST_F(Clavier, InfobullesMontrentLesRaccourcis)
          QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  ")},
         {Button_quitter(w), QStringLiteral("Ctrl+Q"), QString()},
         {Button2(w),
-         QStringLiteral(" pour visualiser tous les mots de la liste  "),
+         QStringLiteral(" pour visualiser tous les mots de la liste  \nCtrl+L : Atelier de listes"),
          QStringLiteral(" pour visualiser tous les mots de la liste  ")},
     };
     for (const auto& c : cas) {
