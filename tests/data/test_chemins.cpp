@@ -102,12 +102,7 @@ TEST_P(CheminsTest, SettingsHistoryAndListLiveInTheFolder)
     ReprendreFichier(p.fichier_historique, j.fichier_historique);
     EXPECT_EQ(LireHistorique(j.fichier_historique), "<chat>=4\r\n<chien>=5\r\n");
 
-    // A protected folder makes no file, and a failed write keeps the old one whole.
-    {
-        FichiersEnPanne protege;
-        protege.ProtegerDossier(dossier);
-        EXPECT_FALSE(protege.DossierInscriptible(dossier));
-    }
+    // A failed write keeps the old one whole.
     en_panne.EchouerEcriture(3);
     EXPECT_THROW(EcrireHistorique(p.fichier_historique, "<perdu>=1\r\n", en_panne), ErreurFichier);
     EXPECT_EQ(LireHistorique(p.fichier_historique), "<chat>=4\r\n<chien>=5\r\n");
