@@ -189,7 +189,7 @@ protected:
         const auto ecart = [&] {
             return (dialogue->frameGeometry().center() - fenetre.frameGeometry().center()).manhattanLength();
         };
-        QTest::qWaitFor([&] { return ecart() <= 2; }, 5000);
+        (void)QTest::qWaitFor([&] { return ecart() <= 2; }, 5000);   // the assertion below says why
         EXPECT_LE(ecart(), 2) << testing::PrintToString(dialogue->frameGeometry()) << " over "
                               << testing::PrintToString(fenetre.frameGeometry());
     }
