@@ -145,6 +145,8 @@ public:
     // The frame around the client area: the window manager's once it is known, else the
     // design's.
     QMargins Cadre() const;
+    // The window has been placed once its frame was known (the last step of its showing).
+    bool PlacementVerifie() const { return placement_verifie_; }
 
     // Window background as the platform's colour value (red in the low byte; negative
     // values are system colours). Label13 follows it, and so does Label5 (the banner)

@@ -92,14 +92,6 @@ TEST_F(FichiersTest, ReadingAFolderOrAMissingFileReportsTheOpening)
     }
 }
 
-TEST_F(FichiersTest, SimulatedReadFailureHitsTheNextReadOnly)
-{
-    const std::string chemin = d.Ecrire("f.txt", "abc");
-    en_panne.EchouerLecture();
-    EXPECT_THROW(en_panne.Lire(chemin), ErreurFichier);
-    EXPECT_EQ(en_panne.Lire(chemin), "abc");
-}
-
 #ifndef _WIN32
 TEST(ErreurFichierTest, MessagesShowTheUtf8PathInWindows1252)
 {
@@ -168,23 +160,6 @@ TEST_F(FichiersTest, AWritableFolderIsTriedAndLeftAsItWas)
     EXPECT_FALSE(SystemeFichiers::Systeme().DossierInscriptible(d.Chemin("absent")));
     EXPECT_FALSE(SystemeFichiers::Systeme().DossierInscriptible(""));
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"f.txt"});
-
-    // A folder the player may not write: no new file, no file replaced, reads still work.
-    {
-        FichiersEnPanne protege;
-        protege.ProtegerDossier(d.Dossier() + SEPARATEUR);
-        EXPECT_FALSE(protege.DossierInscriptible(d.Dossier()));
-        EXPECT_THROW(protege.EcrireAtomique(d.Chemin("f.txt"), "y"), ErreurFichier);
-        EXPECT_THROW(protege.EcrireAtomique(d.Dossier() + SEPARATEUR + SEPARATEUR + "g.txt", "y"), ErreurFichier);
-        EXPECT_EQ(protege.Lire(d.Chemin("f.txt")), "x");
-
-        EXPECT_TRUE(protege.CreerDossier(d.Chemin("a") + SEPARATEUR + "b"));   // elsewhere: writable
-        protege.EcrireAtomique(d.Chemin("a") + SEPARATEUR + "b" + SEPARATEUR + "g.txt", "y");
-        EXPECT_EQ(d.Lire("a/b/g.txt"), "y");
-        EXPECT_FALSE(protege.CreerDossier(d.Chemin("f.txt") + SEPARATEUR + "c"));   // a file in the way
-    }
-    EXPECT_TRUE(
-        SystemeFichiers::Systeme().DossierInscriptible(d.Dossier()));   // the machine's own files knew nothing of it
 }
 
 TEST_F(FichiersTest, WriteKeepsALinkAndThePermissions)

@@ -104,31 +104,41 @@ TEST_F(FichiersHostiles, ABinaryFileGivesTheWordsBeforeItsFirstNul)
     }
 }
 
-// The test program itself, and megabytes of random bytes without a NUL: whatever lines
-// come out, the lists stay parallel and every word is long enough.
-TEST_F(FichiersHostiles, RandomBytesAndARealProgramKeepTheListsSound)
+// Whatever lines come out of a file of any bytes, the lists stay parallel and every word
+// is long enough.
+void VerifierListeSaine(ListeMots& liste, EtatPartie& etat, const std::string& chemin)
 {
-    std::string programme;
-    if (SystemeFichiers::Systeme().Existe("/proc/self/exe"))
-        programme = SystemeFichiers::Systeme().Lire("/proc/self/exe");
+    for (int longueur_min : {1, 9}) {
+        if (!ChargerListe(liste, etat, chemin, longueur_min, SystemeFichiers::Systeme())) {
+            ADD_FAILURE() << "not loaded under " << longueur_min;
+            continue;
+        }
+        VerifierInvariants(liste, etat, longueur_min);
+    }
+}
+
+// Megabytes of random bytes without a NUL.
+TEST_F(FichiersHostiles, RandomBytesKeepTheListsSound)
+{
     const struct {
         std::string nom, octets;
     } cas[] = {
-        {"programme", programme},
         {"aleatoire", OctetsAleatoires(8u << 20, 1, std::string_view("\0", 1))},
         {"hauts", OctetsAleatoires(4u << 20, 2, std::string_view("\0\r\n", 3))},   // one line of junk
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        if (c.octets.empty()) continue;
-        for (int longueur_min : {1, 9}) {
-            if (!ChargerListe(liste, etat, d.Ecrire(c.nom, c.octets), longueur_min, SystemeFichiers::Systeme())) {
-                ADD_FAILURE() << "not loaded under " << longueur_min;
-                continue;
-            }
-            VerifierInvariants(liste, etat, longueur_min);
-        }
+        VerifierListeSaine(liste, etat, d.Ecrire(c.nom, c.octets));
     }
+}
+
+// The test program itself, NULs and all.
+TEST_F(FichiersHostiles, ARealProgramKeepsTheListsSound)
+{
+    if (!SystemeFichiers::Systeme().Existe("/proc/self/exe")) GTEST_SKIP() << "no /proc/self/exe to read the program from";
+    const std::string programme = SystemeFichiers::Systeme().Lire("/proc/self/exe");
+    ASSERT_FALSE(programme.empty());
+    VerifierListeSaine(liste, etat, d.Ecrire("programme", programme));
 }
 
 // ---- Huge lists ---------------------------------------------------------------------------

@@ -18,7 +18,12 @@
 
 void FenetreFixture::SetUp() { ASSERT_TRUE(dossier_.isValid()); }
 
-void FenetreFixture::TearDown() { fenetre_.reset(); }
+void FenetreFixture::TearDown()
+{
+    // The window is closed first: what its closing does counts too.
+    fenetre_.reset();
+    for (const std::string& surprise : plateforme.Surprises()) ADD_FAILURE() << surprise;
+}
 
 std::string FenetreFixture::Dossier() const { return CheminDepuisQString(dossier_.path()); }
 std::string FenetreFixture::CheminProgramme() const { return Dossier() + SEPARATEUR + "trivelle"; }

@@ -42,6 +42,33 @@ public:
     std::vector<int> pauses;
     std::vector<std::string> curseurs;   // "sablier" / "fleche"
 
+    // A test that means a handler to fail, or that prepares answers the window may not
+    // ask for, says so here; otherwise Surprises() reports them.
+    bool erreurs_attendues = false;
+    bool reponses_en_trop_permises = false;
+
+    // What the test did not announce: each error that reached the platform's error box
+    // (a handler's exception) and each kind of prepared answer left unused. Empty when the
+    // window did only what the test expected.
+    std::vector<std::string> Surprises() const
+    {
+        std::vector<std::string> r;
+        if (!erreurs_attendues)
+            for (const auto& a : appels)
+                if (a.genre == "exception") r.push_back("uncaught error shown: " + a.texte.toStdString());
+        if (!reponses_en_trop_permises) {
+            const auto inutilisees = [&r](std::size_t n, const char* quoi) {
+                if (n > 0) r.push_back(std::to_string(n) + " " + quoi + " answer(s) never asked for");
+            };
+            inutilisees(confirmations.size(), "confirmation");
+            inutilisees(fichiers.size(), "open-file");
+            inutilisees(couleurs.size(), "colour");
+            inutilisees(fins_de_partie.size(), "end-of-game");
+            inutilisees(demarrages.size(), "outside-program");
+        }
+        return r;
+    }
+
     std::vector<QString> textes(const std::string& genre) const
     {
         std::vector<QString> r;

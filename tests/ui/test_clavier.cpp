@@ -208,6 +208,7 @@ class ApresDialogue : public Clavier, public ::testing::WithParamInterface<Dialo
 
 TEST_P(ApresDialogue, FocusRevientALAlphabet)
 {
+    plateforme.erreurs_attendues = GetParam().genre == "exception";   // the row that raises one
     TForm1& w = DemarrerAvecChat();
     Memo1(w)->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(Focus(), Memo1(w));

@@ -183,6 +183,7 @@ TEST_F(ChoixDeListe, NomSansFichierGardeLaListePrecedente)
 // previous list, whose path stays the current one.
 TEST_F(ChoixDeListe, ListeIlisibleSignaleeEtPartieEnCoursGardee)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     TForm1& w = Demarrer();
     Cliquer('c');
     const std::string avant = Lire(FichierParametres());
@@ -209,6 +210,7 @@ TEST_F(ChoixDeListe, ListeIlisibleSignaleeEtPartieEnCoursGardee)
 
 TEST_F(ChoixDeListe, ListeDevenueIlisibleAuChangementDeLongueur)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     TForm1& w = Demarrer();
     Cliquer('c');
     fichiers.EchouerLecture();
@@ -308,9 +310,9 @@ TEST_F(Commandes, DoubleClicSurLeFondChoisitLaCouleur)
 
     EXPECT_EQ(plateforme.couleurs_initiales, std::vector<QColor>{QColor(0, 0, 0)});
     EXPECT_EQ(w.CouleurFond(), 10 | 20 << 8 | 30 << 16);
-    EXPECT_EQ(Label13(w)->CouleurFond().value_or(QColor()), QColor(10, 20, 30));
+    EXPECT_EQ(Label13(w)->CouleurFond(), std::optional<QColor>(QColor(10, 20, 30)));
     // Until a game has ended, the banner follows the background.
-    EXPECT_EQ(Label5(w)->CouleurFond().value_or(QColor(10, 20, 30)), QColor(10, 20, 30));
+    EXPECT_EQ(Label5(w)->CouleurFond(), std::optional<QColor>(QColor(10, 20, 30)));
     // Stored at once.
     EXPECT_EQ(Lire(FichierParametres()),
               DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "1971210"}));
@@ -418,6 +420,7 @@ class Protection : public Commandes, public ::testing::WithParamInterface<Messag
 
 TEST_P(Protection, AjouteUnPointApresUnCaractereAuDelaDuPoint)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     TForm1& w = Demarrer();
     plateforme.appels.clear();
     w.Proteger([&] { throw std::runtime_error(GetParam().leve); });
@@ -432,6 +435,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, Protection,
 
 TEST_F(Commandes, ProtectionImbriqueeArreteToutLaChaine)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     TForm1& w = Demarrer();
     plateforme.appels.clear();
     bool suite_executee = false;

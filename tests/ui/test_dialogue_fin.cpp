@@ -181,14 +181,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
         plateforme.DefinirFenetre(&fenetre);
     }
-    // The dialog's frame centred on the window's, to the pixel, once it has settled.
+    // The dialog's frame centred on the window's, to the pixel, once it has settled (its
+    // frame known, then its place): waited for up to a deadline, never for a fixed time.
     void VerifierCentre(QWidget* dialogue)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialogue->frameGeometry() != dialogue->geometry(); }));
-        QTest::qWait(50);
-        EXPECT_LE((dialogue->frameGeometry().center() - fenetre.frameGeometry().center()).manhattanLength(), 2)
-            << testing::PrintToString(dialogue->frameGeometry()) << " over "
-            << testing::PrintToString(fenetre.frameGeometry());
+        const auto ecart = [&] {
+            return (dialogue->frameGeometry().center() - fenetre.frameGeometry().center()).manhattanLength();
+        };
+        (void)QTest::qWaitFor([&] { return ecart() <= 2; }, 5000);   // the assertion below says why
+        EXPECT_LE(ecart(), 2) << testing::PrintToString(dialogue->frameGeometry()) << " over "
+                              << testing::PrintToString(fenetre.frameGeometry());
     }
     QWidget fenetre;
     PlateformeQt plateforme;

@@ -229,6 +229,7 @@ TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDesParametres)
 // told the history cannot be saved and asked; the folder stays as it was.
 TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDeLHistorique)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     PartiePrecedente();
     fs::remove(FichierHistorique());
     fs::create_directory(FichierHistorique());
@@ -259,6 +260,7 @@ TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDeLHistorique)
 // writes valid numbers and keeps the junk of lines 1, 2 and 6 to 10 as it was read.
 TEST_F(FichiersHostilesFenetre, DesParametresAleatoiresSontSignalesPuisReecrits)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     EcrireListeDefaut({"chat"});
     std::mt19937 alea(7);
     Textes_ lignes;
@@ -292,6 +294,7 @@ TEST_F(FichiersHostilesFenetre, DesParametresAleatoiresSontSignalesPuisReecrits)
 // start-up stops; 100 000 lines behave as their first ten and are cut to ten at close.
 TEST_F(FichiersHostilesFenetre, UnNulOu100000LignesDansLesParametres)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     using namespace std::string_literals;
     EcrireListeDefaut({"chatons"});
     const struct {
@@ -401,6 +404,7 @@ TEST_F(FichiersHostilesFenetre, UnHistoriqueDOctetsInvalidesRevientTelQuel)
 // the close, where the player is asked; every file that was there stays as it was.
 TEST_F(FichiersHostilesFenetre, UnDossierDuProgrammeOuRienNeSEcrit)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     PartiePrecedente();
     const std::string parametres = Lire(FichierParametres());
     if (!MarquerImmuable(Dossier(), true)) GTEST_SKIP() << "this file system cannot mark a folder immutable";
