@@ -163,10 +163,10 @@ TEST_F(Revision, MelerEstGardeDansLesParametresEtRelu)
 {
     TForm1& w = DemarrerAvecDesMotsDus();
     EXPECT_FALSE(w.MelerRevisions());
-    EXPECT_EQ(LireParametre(FichierParametres(), LIGNE_MELER_REVISIONS), "");
+    EXPECT_EQ(LireParametre(FichierParametres(), LIGNE_MELER_REVISIONS, fichiers), "");
     Entree(w, "Mêler"_w)->trigger();
     EXPECT_TRUE(w.MelerRevisions());
-    EXPECT_EQ(LireParametre(FichierParametres(), LIGNE_MELER_REVISIONS), "1");
+    EXPECT_EQ(LireParametre(FichierParametres(), LIGNE_MELER_REVISIONS, fichiers), "1");
     w.close();
 
     TForm1& relue = Demarrer();
