@@ -135,7 +135,8 @@ TEST_F(FichiersHostiles, RandomBytesKeepTheListsSound)
 // The test program itself, NULs and all.
 TEST_F(FichiersHostiles, ARealProgramKeepsTheListsSound)
 {
-    if (!SystemeFichiers::Systeme().Existe("/proc/self/exe")) GTEST_SKIP() << "no /proc/self/exe to read the program from";
+    if (!SystemeFichiers::Systeme().Existe("/proc/self/exe"))
+        GTEST_SKIP() << "no /proc/self/exe to read the program from";
     const std::string programme = SystemeFichiers::Systeme().Lire("/proc/self/exe");
     ASSERT_FALSE(programme.empty());
     VerifierListeSaine(liste, etat, d.Ecrire("programme", programme));

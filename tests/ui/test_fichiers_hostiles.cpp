@@ -414,13 +414,17 @@ TEST_F(FichiersHostilesFenetre, UnDossierDuProgrammeOuRienNeSEcrit)
     EXPECT_TRUE(plateforme.appels.empty());
     JouerMot("chat");
     ChoisirOption(RadioGroup_nb_essais(w), 4);
+    // The player edits the pane: the close must write the file whole, which needs a new
+    // file in the folder.
+    Memo1(w)->DefinirTexte("note\r\n" + Memo1(w)->Texte());
     plateforme.confirmations = {ReponseConfirmation::Oui};
 
     EXPECT_TRUE(w.close());
 
-    EXPECT_EQ(Textes("exception"), Textes_(2, "Impossible de créer le fichier "_w + FichierHistorique() + "."));
+    // The game's line needed no new file: it was added to the history that was there.
+    EXPECT_EQ(Textes("exception"), Textes_(1, "Impossible de créer le fichier "_w + FichierHistorique() + "."));
     EXPECT_EQ(Textes("confirmation"), Textes_{"Quitter sans enregistrer l'historique ?"});
-    EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n");
+    EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n<chat>=4        \tgagné\t4 ok\t0 faux\r\n"_w);
     EXPECT_EQ(Lire(FichierParametres()), parametres);
     std::vector<std::string> noms;
     for (const auto& e : fs::directory_iterator(Dossier())) noms.push_back(e.path().filename().string());

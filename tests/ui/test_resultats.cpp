@@ -458,6 +458,7 @@ TEST_F(Resultats, AuClavier)
                                          r.TableauProgres,
                                          r.TableauMots,
                                          r.BoutonCopier,
+                                         r.BoutonReviser,
                                          r.BoutonFermer};
     for (QWidget* attendu : ordre) {
         SCOPED_TRACE(qPrintable(attendu->objectName()));

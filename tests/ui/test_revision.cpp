@@ -53,7 +53,13 @@ protected:
         ADD_FAILURE() << "no menu entry " << debut;
         return nullptr;
     }
-    void CtrlE(TForm1& w) { QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier); }
+    // A shortcut reaches the window that has the keyboard, as a player's key does.
+    void CtrlE(TForm1& w)
+    {
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, Qt::Key_E, Qt::ControlModifier);
+    }
 };
 
 TEST_F(Revision, CtrlEReviseLesMotsDusLePlusEnRetardDAbordJusquALaFin)
@@ -137,19 +143,24 @@ TEST_F(Revision, LeMenuTientChaqueCommandeAvecSonRaccourci)
     // Each entry runs its command.
     const struct {
         const char* entree;
-        const char* appel;   // what the platform was asked, "" for none
+        const char* appel;   // what the platform was asked
     } cas[] = {
         {"Sélectionner", "ouverture"},
-        {"Afficher les mots", "programme"},
+        {"Afficher les mots", "editeur"},
         {"Effacer", "confirmation"},
         {"Couleur", "couleur"},
         {"Quitter", "confirmation"},
     };
+    // The list's editor is a program on Windows and the desktop's choice elsewhere.
+    const auto demandes = [&](const std::string& appel) {
+        if (appel == "editeur") return plateforme.textes("programme").size() + plateforme.textes("adresse").size();
+        return plateforme.textes(appel).size();
+    };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.entree);
-        const std::size_t avant = plateforme.textes(c.appel).size();
+        const std::size_t avant = demandes(c.appel);
         Entree(w, DepuisQString(QString::fromUtf8(c.entree)))->trigger();
-        EXPECT_EQ(plateforme.textes(c.appel).size(), avant + 1);
+        EXPECT_EQ(demandes(c.appel), avant + 1);
     }
     Entree(w, "Réviser"_w)->trigger();
     EXPECT_TRUE(w.RevisionEnCours());
@@ -177,7 +188,8 @@ TEST_F(Revision, MelerEstGardeDansLesParametresEtRelu)
         QTest::mouseClick(Panel_tirage_new_mot(relue), Qt::LeftButton);
         mots.push_back(relue.Etat().mot);
     }
-    EXPECT_EQ(mots[3], INQ);
+    // The start-up's game was the first draw: the fourth is the third new word.
+    EXPECT_EQ(mots[2], INQ);
 }
 
 TEST_F(Revision, F10OuvreLeMenuQuUnLecteurDEcranLit)

@@ -296,6 +296,9 @@ TEST_F(ProgrammeSignale, UneErreurPendantLaFinParSignalVaSurLaSortieDErreur)
     Piloter("chat", true);
     Attendre("pret");
     const std::string historique = Lire(Chemin("mem_1.txt"));
+    // A pane the game already saved is not written again at the close: an edit makes it.
+    Dire("annoter note du joueur");
+    Attendre("pret");
     Dire("panne");
     Attendre("pret");
 

@@ -113,6 +113,9 @@ void Commande(TForm1& fenetre, const std::string& ligne)
         if (QRadioButton* bouton = groupe->Bouton(std::stoi(reste))) bouton->click();
     } else if (verbe == "panne") {
         fichiers.ProtegerDossier(fenetre.DossierDonnees());
+    } else if (verbe == "annoter") {
+        // The player writes in the history pane: the close has to write the file whole.
+        fenetre.Historique().AjouterLigne(reste);
     } else if (verbe == "bloquer") {
         fichiers.bloquer = true;
     } else if (verbe == "quitter") {
