@@ -38,6 +38,8 @@
 #include "ui/plateforme.h"
 #include "ui/plateforme_fenetre.h"
 
+class FenetreAide;
+class FenetreAPropos;
 class FenetreResultats;
 class NavigationAlphabet;
 class QKeyEvent;
@@ -91,6 +93,13 @@ public:
     // pane's context menu open the window, or bring it forward; one for the run, non-modal.
     void AfficherResultats(QObject* sender);
     FenetreResultats* Resultats() const { return resultats_; }   // nullptr until opened
+    // "À propos de Trivelle" and "Aide" (F1): windows of their own over this one, one each
+    // for the run, non-modal; opened, or brought forward, at the window's scale. The help
+    // shows the files of this run as they are when it is asked for.
+    void AfficherAPropos(QObject* sender);
+    void AfficherAide(QObject* sender);
+    FenetreAPropos* APropos() const { return a_propos_; }   // nullptr until opened
+    FenetreAide* Aide() const { return aide_; }             // nullptr until opened
 
     // ---- Steps of the display, each as the handlers run it -------------------------------
     void PremiersAspects();       // first group of start-up looks
@@ -262,6 +271,8 @@ private:
     bool ToucheDeJeu(QWidget* cible, const QKeyEvent& touche);
 
     FenetreResultats* resultats_ = nullptr;   // a child window of this one
+    FenetreAPropos* a_propos_ = nullptr;      // likewise
+    FenetreAide* aide_ = nullptr;             // likewise
     PlateformeFenetre plateforme_fenetre_;
     Plateforme& plateforme_;
     NavigationAlphabet* navigation_alphabet_ = nullptr;

@@ -159,6 +159,11 @@ void TForm1::PreparerClavier()
         c.controle->setAccessibleDescription(InfobulleRaccourci::Texte(c.controle, c.touches, c.nom));
         c.controle->setProperty(PROPRIETE_RACCOURCI, c.touches);
     }
+    // The help belongs to no control: its key is the one every program gives it.
+    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    aide->setContext(Qt::WindowShortcut);
+    aide->setAutoRepeat(false);
+    connect(aide, &QShortcut::activated, this, [this] { Proteger([this] { AfficherAide(this); }); });
 
     RendreFocusAlphabet();
 }

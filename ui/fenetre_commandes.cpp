@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,6 +27,8 @@
 #include "rules/cp1252.h"
 #include "rules/partie.h"
 #include "rules/texte.h"
+#include "ui/a_propos.h"
+#include "ui/aide.h"
 #include "ui/disposition.h"
 #include "ui/plateforme_qt.h"
 #include "ui/instance_unique.h"
@@ -444,6 +447,34 @@ void TForm1::AfficherResultats(QObject*)
 {
     if (!resultats_) resultats_ = new FenetreResultats(*this);
     resultats_->Afficher();
+}
+
+void TForm1::AfficherAPropos(QObject*)
+{
+    if (!a_propos_) {
+        InfosAPropos infos;
+        infos.version = TRIVELLE_VERSION;
+        QFile licence(QStringLiteral(":/licence/COPYING"));
+        if (licence.open(QIODevice::ReadOnly)) infos.licence = licence.readAll().toStdString();
+        // The Windows program carries its notices in LICENCES beside it; elsewhere Qt is the
+        // system's.
+        infos.avis = LireAvisTiers(session_.Fichiers(), session_.CheminsProgrammeSeul().dossier_programme + "LICENCES");
+        if (infos.avis.empty()) infos.avis.push_back(AvisQtDuSysteme());
+        a_propos_ = new FenetreAPropos(this, std::move(infos));
+    }
+    a_propos_->Afficher(EchelleCourante());
+}
+
+void TForm1::AfficherAide(QObject*)
+{
+    const CheminsProgramme& chemins = session_.Chemins();
+    const InfosAide infos{chemins.fichier_parametres,
+                          chemins.fichier_historique,
+                          session_.CheminListe(),
+                          session_.CheminsProgrammeSeul().dossier_programme};
+    if (!aide_) aide_ = new FenetreAide(this, infos);
+    else aide_->Definir(infos);
+    aide_->Afficher(EchelleCourante());
 }
 
 void TForm1::Button1Click(QObject*)
