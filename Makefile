@@ -24,7 +24,7 @@ PAQUETS_RUN   := xdg-utils
 PAQUETS_DEB   := dpkg-dev file lintian
 # Windows from Linux: the cross compiler, the installer maker, Wine to run the suite and
 # the installer, a window manager to play the installed game, and what Qt's build needs.
-PAQUETS_WINDOWS := g++-mingw-w64-x86-64-posix nsis wine wine64 ninja-build dpkg-dev qt6-base-dev-tools \
+PAQUETS_WINDOWS := g++-mingw-w64-x86-64-posix nsis wine wine64 ninja-build dpkg-dev qt6-base-dev-tools python3 locales \
                    qt6-translations-l10n xvfb openbox xdotool x11-utils unzip
 
 SHELL   := /bin/bash

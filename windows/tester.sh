@@ -23,4 +23,7 @@ cd "$build"
 statut=0
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 || statut=1
 bash "$ici/../tests/windows/installateur.sh" "$build" || statut=1
+qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' CMakeCache.txt)
+bash "$ici/../tests/windows/licences.sh" "$build" "$qt" || statut=1
+bash "$ici/../tests/windows/installateur_francais.sh" "$build" || statut=1
 exit $statut
