@@ -10,14 +10,16 @@
 # make windows (build-windows/: the Windows installer and portable zip, cross-built),
 # make test-windows (the suite and the installer under Wine),
 # make format (clang-format over every source file), make verifier-format (lists the
-# files that make format would change, and fails if there is any).
+# files that make format would change, and fails if there is any), make verifier-licences
+# (reuse lint: every file states its licence).
 
 # Every Debian package the project needs, in one place.
 PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-liberation \
                  clang-format-14
 # The window under a real Wayland compositor (tests/ui/test_wayland.cpp): headless weston
 # and Qt's Wayland platform plugin; without them those tests are skipped.
-PAQUETS_TEST  := weston qt6-wayland
+# reuse: every file's licence (make test runs reuse lint).
+PAQUETS_TEST  := weston qt6-wayland reuse
 PAQUETS_BENCH := libbenchmark-dev wfrench
 PAQUETS_FUZZ  := clang-14 libclang-rt-14-dev
 PAQUETS_RUN   := xdg-utils
@@ -34,7 +36,7 @@ PREFIX  ?= $(HOME)/.local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: format verifier-format windows test-windows deps-windows all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
+.PHONY: format verifier-format verifier-licences windows test-windows deps-windows all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
 
 all: build
 
@@ -82,7 +84,7 @@ build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Unformatted code fails the tests before anything is built (make format fixes it).
-test: deps-test verifier-format build
+test: deps-test verifier-format verifier-licences build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # The game keeps trivelle.ini and mem_1.txt beside the program, in $(BUILD)/.
@@ -137,6 +139,11 @@ verifier-format: deps
 	if [ -n "$$a_formater" ]; then \
 	  echo "Not formatted (make format formats them):"; echo "$$a_formater" | sed 's/^/  /'; exit 1; \
 	fi; echo "Every source file is formatted."
+
+# Every file states its licence: an SPDX header (outils/entetes_licence.sh adds the missing
+# ones) or .reuse/dep5.
+verifier-licences: deps-test
+	@if command -v reuse >/dev/null 2>&1; then reuse lint; else echo "reuse not found: the licences are not checked"; fi
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Gives every source file of the repository that has none the two licence lines (REUSE):
-#   SPDX-FileCopyrightText: 2026 The Trivelle developers
-#   SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Gives every source file of the repository that has none the two licence lines of
+# REUSE (the copyright and the GPL-3.0-or-later identifier, as at the top of this file)
 # in the comment form of its type. A file that already names a licence in its first
 # lines is left as it is, so the script may run again at any time (after a merge, say).
 # Data, pictures and generated files take their licence from .reuse/dep5 instead, and
@@ -13,6 +15,9 @@ cd "$(dirname "$0")/.."
 
 AUTEUR="2026 The Trivelle developers"
 LICENCE="GPL-3.0-or-later"
+# Spelt in two pieces, so that reuse does not take these lines for this file's own.
+COPYRIGHT="SPDX-File""CopyrightText:"
+IDENTIFIANT="SPDX-License""-Identifier:"
 liste_seule=0
 [ "${1:-}" = "--liste" ] && liste_seule=1
 
@@ -21,7 +26,7 @@ forme() {
   case "$1" in
     *.cpp | *.h | *.rc.in) echo '//' ;;
     *.nsi | *.nsh | */NSIS.template.in) echo ';' ;;
-    *.cmake | */CMakeLists.txt | CMakeLists.txt | Makefile | *.sh | *.desktop | .gitignore | .clang-format | .ci/run) echo '#' ;;
+    *.cmake | */CMakeLists.txt | CMakeLists.txt | Makefile | *.sh | *.py | *.desktop | .gitignore | .clang-format | .ci/run) echo '#' ;;
     *.xml | *.qrc | *.manifest | *.svg) echo '<!--' ;;
     *.[1-9]) echo '.\"' ;;
     *) echo '' ;;
@@ -34,13 +39,13 @@ while IFS= read -r -d '' f; do
   [ -f "$f" ] || continue
   prefixe=$(forme "$f")
   [ -n "$prefixe" ] || continue
-  head -n 12 "$f" | grep -q 'SPDX-License-Identifier' && continue
+  head -n 12 "$f" | grep -qF "$IDENTIFIANT" && continue
   manquants=$((manquants + 1))
   if [ $liste_seule = 1 ]; then echo "$f"; continue; fi
   if [ "$prefixe" = '<!--' ]; then
-    lignes="<!-- SPDX-FileCopyrightText: $AUTEUR -->"$'\n'"<!-- SPDX-License-Identifier: $LICENCE -->"
+    lignes="<!-- $COPYRIGHT $AUTEUR -->"$'\n'"<!-- $IDENTIFIANT $LICENCE -->"
   else
-    lignes="$prefixe SPDX-FileCopyrightText: $AUTEUR"$'\n'"$prefixe SPDX-License-Identifier: $LICENCE"
+    lignes="$prefixe $COPYRIGHT $AUTEUR"$'\n'"$prefixe $IDENTIFIANT $LICENCE"
   fi
   # The lines go after what must stay first: a byte-order mark, a #! line, an XML declaration.
   python3 - "$f" "$lignes" <<'PY'
