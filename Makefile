@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands for a fresh Debian 12 machine (as root, or with sudo):
 #   make run    install what is missing, build, start the game
 #   make test   install what is missing, check the formatting, build, run every test

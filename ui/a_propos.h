@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "À propos de Trivelle": the version, the licence in one sentence with its whole text a
 // click away, the credits, and the notices of the other software the program carries.

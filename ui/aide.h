@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Aide" (F1): how to play, the shortcuts, and where this game keeps its files on this
 // system, in French, in a text that a screen reader reads from top to bottom. The main

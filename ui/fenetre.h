@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one window. It owns its controls, the 26 letter panels, the state of the
 // current game, the loaded word list and the run's files (a SessionFichiers). Every

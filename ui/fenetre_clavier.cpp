@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window from the keyboard: the alphabet first in the keyboard order and back in
 // front after every dialog, typed letters, the shortcuts of the commands and the
 // tooltips that show them. A mouse player sees none of it but the tooltips.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's behaviour: start-up, play, commands and closing. Every handler takes the
 // object that started its chain and hands it on; the event wiring runs each one through
 // Proteger, so nothing a handler throws ever reaches Qt's event loop.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window of text over the main window ("À propos de Trivelle", "Aide"): a dialog for
 // the window manager and for a screen reader, not modal, with the game's font at the

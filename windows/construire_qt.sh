@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds, once, a static release Qt for 64-bit Windows (mingw-w64, posix threads) from
 # Debian's own qtbase source, at the version of the Linux Qt that the host tools (moc,
 # rcc, uic) come from, and prints the folder it is installed in.

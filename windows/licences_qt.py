@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The notices of a static Qt for Windows, from the Qt source it is built from, into a
 # folder: Qt's own licences, then one file per third-party part that Qt compiles into
 # the modules this build makes (Core, Gui, Widgets, Network, the Windows platform), as

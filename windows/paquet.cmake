@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows packages, made by CPack from the install rules (make windows):
 #   trivelle-<version>-win64.zip        a portable folder
 #   trivelle-<version>-win64-setup.exe  an NSIS installer into Program Files\Trivelle, with

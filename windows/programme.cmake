@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program: a GUI executable (no console window) carrying its icon, version
 # information and manifest, Qt's French translations inside, and a flat program folder
 # for the installer and the portable zip: trivelle.exe, dictionnaires\, LISEZMOI.txt.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows suite under Wine: every test program of the cross build, then the installer
 # and the portable zip played for real (tests/windows/installateur.sh). Wine runs in a
 # prefix of its own, made here and thrown away at the end, with its own wineserver, which

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "À propos de Trivelle" and "Aide" through the real main window: F1 and the handlers
 // open them, over the main window and not modal; what they say, as a screen reader reads
 // it through the accessibility interfaces; the licence a click away; the notices of a

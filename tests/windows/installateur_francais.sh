@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer as a French player meets it: first the NSIS script that CPack generated
 # from windows/nsis/NSIS.template.in (no PATH page, no text of CMake's template, every
 # text the player reads given in French as well as in English, the French licence page

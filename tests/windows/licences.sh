@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The notices in what players download: the zip and the installer's payload each hold a
 # LICENCES folder with the game's licence, Qt's, the MinGW-w64 runtime's, GCC's runtime
 # exception, and one text for every library that the static Qt bundles. The bundled
