@@ -58,6 +58,7 @@ TEST_F(Enregistrement, LaPartieFinieEstDansLeFichierAvantLeDialogue)
 // A history that cannot be saved is said once, not after each game; the close still asks.
 TEST_F(Enregistrement, UnEchecEstSignaleUneFoisEtLaFermetureDemandeToujours)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     TForm1& w = DemarrerAvecChat();
     fichiers.ProtegerDossier(Dossier());
     const std::string message = "Impossible de créer le fichier "_w + FichierHistorique() + ".";
@@ -139,6 +140,7 @@ TEST_F(Enregistrement, DossierProtegeSansAnciensFichiersPremierLancementParDefau
 // its lines; the next start tries it again.
 TEST_F(Enregistrement, DossierProtegeAncienHistoriqueIlisible)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     EcrireListeDefaut({"chat"});
     Ecrire(FichierHistorique(), "<ancien>=8\r\n");
     fichiers.ProtegerDossier(Dossier());
@@ -291,6 +293,7 @@ TEST_F(ReglagesAussitot, LaMemeListeChoisieDeNouveauNEcritRien)
 // A length option whose list can no longer be read stays chosen, and so is stored.
 TEST_F(ReglagesAussitot, UneOptionDontLaListeNePeutEtreRelueEstGardee)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     EcrireAnciens("0", "3");
     TForm1& w = Demarrer();
     fichiers.EchouerLecture();
