@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands for a fresh Debian 12 machine (as root, or with sudo):
 #   make run    install what is missing, build, start the game
 #   make test   install what is missing, check the formatting, build, run every test
@@ -10,21 +12,23 @@
 # make windows (build-windows/: the Windows installer and portable zip, cross-built),
 # make test-windows (the suite and the installer under Wine),
 # make format (clang-format over every source file), make verifier-format (lists the
-# files that make format would change, and fails if there is any).
+# files that make format would change, and fails if there is any), make verifier-licences
+# (reuse lint: every file states its licence).
 
 # Every Debian package the project needs, in one place.
 PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-liberation \
                  clang-format-14
 # The window under a real Wayland compositor (tests/ui/test_wayland.cpp): headless weston
 # and Qt's Wayland platform plugin; without them those tests are skipped.
-PAQUETS_TEST  := weston qt6-wayland
+# reuse: every file's licence (make test runs reuse lint).
+PAQUETS_TEST  := weston qt6-wayland reuse
 PAQUETS_BENCH := libbenchmark-dev wfrench
 PAQUETS_FUZZ  := clang-14 libclang-rt-14-dev
 PAQUETS_RUN   := xdg-utils
 PAQUETS_DEB   := dpkg-dev file lintian
 # Windows from Linux: the cross compiler, the installer maker, Wine to run the suite and
 # the installer, a window manager to play the installed game, and what Qt's build needs.
-PAQUETS_WINDOWS := g++-mingw-w64-x86-64-posix nsis wine wine64 ninja-build dpkg-dev qt6-base-dev-tools \
+PAQUETS_WINDOWS := g++-mingw-w64-x86-64-posix nsis wine wine64 ninja-build dpkg-dev qt6-base-dev-tools python3 locales \
                    qt6-translations-l10n xvfb openbox xdotool x11-utils unzip
 
 SHELL   := /bin/bash
@@ -34,7 +38,7 @@ PREFIX  ?= $(HOME)/.local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: format verifier-format windows test-windows deps-windows all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
+.PHONY: format verifier-format verifier-licences windows test-windows deps-windows all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
 
 all: build
 
@@ -82,7 +86,7 @@ build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 # Unformatted code fails the tests before anything is built (make format fixes it).
-test: deps-test verifier-format build
+test: deps-test verifier-format verifier-licences build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # The game keeps trivelle.ini and mem_1.txt beside the program, in $(BUILD)/.
@@ -137,6 +141,11 @@ verifier-format: deps
 	if [ -n "$$a_formater" ]; then \
 	  echo "Not formatted (make format formats them):"; echo "$$a_formater" | sed 's/^/  /'; exit 1; \
 	fi; echo "Every source file is formatted."
+
+# Every file states its licence: an SPDX header (outils/entetes_licence.sh adds the missing
+# ones) or .reuse/dep5.
+verifier-licences: deps-test
+	@if command -v reuse >/dev/null 2>&1; then reuse lint; else echo "reuse not found: the licences are not checked"; fi
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, built by CPack from the install rules (make deb):
 # build/trivelle_<version>_<arch>.deb, installed under /usr.
 set(TRIVELLE_MAINTENEUR "Trivelle <trivelle@example.org>" CACHE STRING "Maintainer named in the Debian package")

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a word list against reading and splitting the same file, on a generated list
 // and on a real dictionary when present, plus the slow case of the accent repair (a long
 // line with a correct "â"). Counters: heap bytes at the peak of one load and held once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One letter click to the display refreshed: the engine, the texts and the centring of
 // the labels with their font measurement, on the real window, offscreen. The game holds
 // a long word whose mask shrinks as its letters are found; every click is timed alone,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted window, offscreen, with the default list, beside a
 // minimal Qt program that shows one empty window of the same size.
 //

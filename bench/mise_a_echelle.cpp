@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole window laid out again at a new scale, as at each step of a resize by the
 // player: the game window shown offscreen with the default list, resized in turn to
 // sizes that each give another scale (smaller, larger, narrow and tall, wide and short).

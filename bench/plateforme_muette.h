@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's benchmarks time the window's own work: every box and dialog answers at
 // once as the player's most common choice would, no outside program starts, and the

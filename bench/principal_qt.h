@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The entry of a window benchmark: Qt's offscreen platform unless another is asked for,
 // one application object, then every benchmark of the program.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Mes résultats": counting a long history pane, and finding the definitions of its lost
 // words in a large list. The bound: 100,000 lines counted in under 50 ms; the counter
 // "sous_50_ms" is 1 when the median run keeps it.

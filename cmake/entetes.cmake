@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # trivelle_entetes(target PUBLIC|PRIVATE folder...): the target may include the headers
 # of these folders of the repository, and through the folder's own name as everywhere
 # else ("rules/texte.h"). Each folder is reached through a build-tree folder that holds

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history file: the history pane's text, read at start-up, added to as each game ends
 // and written whole when the pane was edited.

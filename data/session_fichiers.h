@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's files for one run: where the settings and the history live, what the start-up
 // reads from them, and when they are written. The rules that keep the player's files safe

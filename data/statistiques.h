@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Mes résultats": the player's figures, counted from the history pane's text as it stands
 // (Windows-1252, the player's edits and a cleared pane included). Plain code: a text goes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-list loader fed whole files of any bytes. The first byte picks the minimum
 // length; the rest is the file.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings reader and writer on any file content: a write leaves exactly ten lines,
 // keeps lines 6 to 10 as they read before, and stores the value it was given.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text routines and the Windows-1252 codec. The first byte picks the routine, the
 // second gives a small argument, the rest is the text.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 is the system's one text encoding; UTF-8 is what the sources, the
 // desktop and many word lists speak. These conversions are the only bridge.

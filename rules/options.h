@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the indices of the two options mean. The window lists the options' captions in
 // this order and stores the indices in the settings file; the engine reads the tries

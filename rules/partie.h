@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine of one game: set-up from a drawn word, the play of a letter, the mask, the
 // end of the game and every text the window shows. Platform-free: a whole game can be

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text routines. A text is a std::string of Windows-1252 bytes, one byte per character;
 // positions count from 1 and 0 means "not found". Bytes are compared as unsigned char.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the hostile-file tests of the data layer and of the window: big files made
 // from a fixed seed, a stopwatch, and the size scale under the sanitizers.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader finds in the window. Every letter panel and "changer de mot" is a
 // button named by its caption whose press action clicks it (a played letter reports

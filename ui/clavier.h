@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing from the keyboard: which letter a key press plays, and the alphabet as one
 // focusable control whose focus mark the arrow keys move over the available letters.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small widgets that stand in for the original toolkit's controls. Texts cross
 // into them as Windows-1252 std::string and are always shown as plain text.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end-of-game dialog: the message beside the information icon and three buttons,
 // "Continuer", "Recherche WEB du mot" and "Quitter". Closing it by its window close

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's design as data: every control with its place, size, text, font, colour,
 // visibility, tooltip and keyboard order; the letter grid; the looks applied at start-up;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one window. It owns its controls, the 26 letter panels, the state of the
 // current game, the loaded word list and the run's files (a SessionFichiers). Every
@@ -42,6 +44,8 @@
 #include "ui/plateforme.h"
 #include "ui/plateforme_fenetre.h"
 
+class FenetreAide;
+class FenetreAPropos;
 class FenetreAtelier;
 class FenetreResultats;
 class QLabel;
@@ -91,6 +95,14 @@ public:
     // pane's context menu open the window, or bring it forward; one for the run, non-modal.
     void AfficherResultats(QObject* sender);
     FenetreResultats* Resultats() const { return resultats_; }   // nullptr until opened
+    // "À propos de Trivelle" and "Aide" (F1): windows of their own over this one, one each
+    // for the run, non-modal; opened, or brought forward, at the window's scale. The help
+    // shows the files of this run as they are when it is asked for.
+    void AfficherAPropos(QObject* sender);
+    void AfficherAide(QObject* sender);
+    FenetreAPropos* APropos() const { return a_propos_; }   // nullptr until opened
+    FenetreAide* Aide() const { return aide_; }             // nullptr until opened
+
     // "Atelier de listes" (ui/atelier.h): Ctrl+L opens it on the list in play, or brings it
     // forward; one for the run, non-modal. When it saves the list in play, the list is
     // loaded again and a new game starts, as after a list choice.
@@ -288,6 +300,8 @@ private:
     bool ToucheDeJeu(QWidget* cible, const QKeyEvent& touche);
 
     FenetreResultats* resultats_ = nullptr;   // a child window of this one
+    FenetreAPropos* a_propos_ = nullptr;      // likewise
+    FenetreAide* aide_ = nullptr;             // likewise
     FenetreAtelier* atelier_ = nullptr;       // likewise
 
     // ---- "Réviser" and the menu -------------------------------------------------------

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window from the keyboard: the alphabet first in the keyboard order and back in
 // front after every dialog, typed letters, the shortcuts of the commands and the
 // tooltips that show them. A mouse player sees none of it but the tooltips.
@@ -161,6 +163,11 @@ void TForm1::PreparerClavier()
         c.controle->setAccessibleDescription(InfobulleRaccourci::Texte(c.controle, c.touches, c.nom));
         c.controle->setProperty(PROPRIETE_RACCOURCI, c.touches);
     }
+    // The help belongs to no control: its key is the one every program gives it.
+    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    aide->setContext(Qt::WindowShortcut);
+    aide->setAutoRepeat(false);
+    connect(aide, &QShortcut::activated, this, [this] { Proteger([this] { AfficherAide(this); }); });
 
     RendreFocusAlphabet();
 }

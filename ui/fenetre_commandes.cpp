@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's behaviour: start-up, play, commands and closing. Every handler takes the
 // object that started its chain and hands it on; the event wiring runs each one through
 // Proteger, so nothing a handler throws ever reaches Qt's event loop.
@@ -7,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -24,6 +27,8 @@
 #include "rules/cp1252.h"
 #include "rules/partie.h"
 #include "rules/texte.h"
+#include "ui/a_propos.h"
+#include "ui/aide.h"
 #include "ui/disposition.h"
 #include "ui/plateforme_qt.h"
 #include "ui/instance_unique.h"
@@ -453,6 +458,34 @@ void TForm1::AfficherResultats(QObject*)
         });
     }
     resultats_->Afficher();
+}
+
+void TForm1::AfficherAPropos(QObject*)
+{
+    if (!a_propos_) {
+        InfosAPropos infos;
+        infos.version = TRIVELLE_VERSION;
+        QFile licence(QStringLiteral(":/licence/COPYING"));
+        if (licence.open(QIODevice::ReadOnly)) infos.licence = licence.readAll().toStdString();
+        // The Windows program carries its notices in LICENCES beside it; elsewhere Qt is the
+        // system's.
+        infos.avis = LireAvisTiers(session_.Fichiers(), session_.CheminsProgrammeSeul().dossier_programme + "LICENCES");
+        if (infos.avis.empty()) infos.avis.push_back(AvisQtDuSysteme());
+        a_propos_ = new FenetreAPropos(this, std::move(infos));
+    }
+    a_propos_->Afficher(EchelleCourante());
+}
+
+void TForm1::AfficherAide(QObject*)
+{
+    const CheminsProgramme& chemins = session_.Chemins();
+    const InfosAide infos{chemins.fichier_parametres,
+                          chemins.fichier_historique,
+                          session_.CheminListe(),
+                          session_.CheminsProgrammeSeul().dossier_programme};
+    if (!aide_) aide_ = new FenetreAide(this, infos);
+    else aide_->Definir(infos);
+    aide_->Afficher(EchelleCourante());
 }
 
 void TForm1::Button1Click(QObject*)

@@ -48,12 +48,15 @@ std::vector<TForm1::CommandeMenu> TForm1::CommandesDuMenu()
          QKeySequence(Qt::CTRL | Qt::Key_O),
          [this] { SpeedButton1Click(SpeedButton1); }},
         {"Afficher les mots de la liste", {}, [this] { Button2Click(Button2); }},
+        {"Atelier de listes", QKeySequence(Qt::CTRL | Qt::Key_L), [this] { AfficherAtelier(BoutonMenu); }},
         {"Effacer les résultats"_w, {}, [this] { Button1Click(Button1); }},
         {"Couleur du fond…"_w, {}, [this] { FormDblClick(this); }},
         {"Mêler les révisions au jeu"_w,
          {},
          [this] { DefinirMelerRevisions(!meler_revisions_); },
          [this] { return meler_revisions_; }},
+        {"Aide", QKeySequence(Qt::Key_F1), [this] { AfficherAide(BoutonMenu); }},
+        {"À propos de Trivelle"_w, {}, [this] { AfficherAPropos(BoutonMenu); }},
         {"Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Button_quitterClick(Button_quitter); }},
     };
 }

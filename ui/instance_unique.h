@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running game per data folder (the folder of trivelle.ini and mem_1.txt). The first
 // start on a folder holds a lock file there and answers on a local socket named from the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything that stops for the player or leaves the program goes through Plateforme:
 // the modal boxes, the file and colour dialogs, the end-of-game dialog, the browser, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform as the window uses it: every call goes on to the program's platform (or a
 // test's), and once a box or dialog has closed the keyboard goes back to where play goes

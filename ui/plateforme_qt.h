@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real Plateforme: Qt's message boxes, file and colour dialogs, the end-of-game
 // dialog, the desktop's browser and programs, the application cursor and a blocking pause.

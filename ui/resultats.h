@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Mes résultats": the player's figures, progress and words to review, counted from the
 // history pane's text as it stands (data/statistiques.h). A window of its own over the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The signals that ask a program to end (SIGTERM from a shutdown or `kill`, SIGHUP when
 // the terminal goes, SIGINT for Ctrl+C) brought into the event loop. The handler only

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one boundary between the system's texts and Qt's: Windows-1252 std::string on one
 // side, QString on the other; paths (UTF-8, see data/fichiers.h) likewise.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # trivelle_plugins_qt(target [HORS_ECRAN]): the plugins that a static Qt cannot load at
 # run time, linked into the executable: the Windows platform and style, and with
 # HORS_ECRAN the offscreen platform that the window tests run on. Nothing to do with a

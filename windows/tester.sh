@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows suite under Wine: every test program of the cross build, then the installer
 # and the portable zip played for real (tests/windows/installateur.sh). Wine runs in a
 # prefix of its own, made here and thrown away at the end, with its own wineserver, which
@@ -23,4 +25,7 @@ cd "$build"
 statut=0
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2 || statut=1
 bash "$ici/../tests/windows/installateur.sh" "$build" || statut=1
+qt=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' CMakeCache.txt)
+bash "$ici/../tests/windows/licences.sh" "$build" "$qt" || statut=1
+bash "$ici/../tests/windows/installateur_francais.sh" "$build" || statut=1
 exit $statut

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DCOMPILATEUR=... -DDOSSIERS=a|b -DPROPRE=x.h -DINTERDIT=y.h -DTRAVAIL=folder -P inclure.cmake
 string(REPLACE "|" ";" dossiers "${DOSSIERS}")
 set(options)

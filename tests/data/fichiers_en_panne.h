@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The machine's files, with the failures that a test cannot cause otherwise (it runs as
 // root, where permissions stop nothing, and no disk fills on demand). Each failure is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths that Windows-1252 cannot spell, and names that Windows keeps for its devices,
 // through the real file functions. Paths are UTF-8 inside on every system.
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as a player could meet them: a program chosen as the word list, lists of
 // hundreds of megabytes or of one endless line, folders where files should be, settings
 // and history files full of junk, and a disk that fills during a write. Each must end in

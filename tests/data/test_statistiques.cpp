@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Mes résultats": the figures counted from the history pane's text, as tables of pane
 // texts and the figures they must give.
 

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into scratch folders and checks what a desktop and a player find.
 # Arguments: the build folder, the project's version.
 set -u

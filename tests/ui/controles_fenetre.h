@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's controls as the tests reach them: by their object name (the design name),
 // typed, the way a screen reader or a player finds them, not through the window's members.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/ui/fenetre_fixture.h"
 #include "tests/ui/controles_fenetre.h"
 

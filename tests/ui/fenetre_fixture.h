@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real window in a program folder of its own: a temporary folder that holds the
 // program path "<tmp>/trivelle", its settings and history files and a "dictionnaires"

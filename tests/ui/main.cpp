@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GUI tests run on Qt's offscreen platform unless the environment names another one
 // (xcb for a look at the real window). The offscreen screens are those of ecrans.json: a
 // primary 1920 x 1080 that holds the whole window, and the other sizes players have.

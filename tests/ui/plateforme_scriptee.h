@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Plateforme whose answers the test sets in advance and which records every call, so
 // handler tests run the real window without any modal box or outside program.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as assistive technology finds it, through Qt's accessibility interfaces:
 // letters and "changer de mot" as buttons with a press action, the mask as something a
 // person can listen to, the counters with their captions, and nothing of the secret word

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display operations: centring with shrinking, title and letter case, the letter
 // panels' reset, the background colour and who follows it.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list load that leaves no entry (an empty list, or no word of the chosen length): the
 // player is told at once, the alphabet plays nothing and no game of an empty word is
 // ever won, lost or recorded, until a list or an option gives entries again.

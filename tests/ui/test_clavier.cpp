@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without the mouse on the real window: typed letters, the history pane edited
 // only on purpose, the keyboard back on the alphabet after every dialog, the alphabet's
 // mark moved by the arrows, the shortcuts and the tooltips that show them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands around the game: "changer de mot", both options, the list choice, clearing
 // the history, the background colour, the hidden reveal, and the error boundary.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small widgets: the radio group's item index, the history pane's lines, the panel's
 // click and its legibility when played, the label's size and plain text.
 #include <QApplication>

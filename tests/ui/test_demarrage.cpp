@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: a first run, a run that restores the last one, a stored list that is gone,
 // settings that do not convert, and a history that cannot be read.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real end-of-game dialog and message boxes, live on the offscreen platform.
 #include <QApplication>
 #include <QColorDialog>

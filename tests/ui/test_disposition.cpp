@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as built, read back control by control against the design's own numbers
 // (written out here again, so that a wrong number in the window's table fails).
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on screens of every size: placed whole on the screen's available area, the
 // design scaled down when it does not fit, resizable, and played by mouse at any scale.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reaches the files while the program runs: each ended game saved at once, and the
 // player's own folder when the program folder cannot be written.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing: the history pane and the settings saved byte for byte, a history that cannot
 // be written, and the end of the desktop session.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile files met by the real window: what the player is told and what is left on
 // disk when a program is chosen as the list, a list is huge, folders stand where the
 // files should be, the settings and history are junk, or nothing can be written.

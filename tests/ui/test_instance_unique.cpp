@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One game per data folder: a second start brings the running window forward and writes
 // nothing; a lock left by a program that died never blocks; two folders stay apart; a
 // folder held by a program that cannot be reached gets the box. First the single-instance

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play by clicking the letter panels: a game won or lost to its end, the window behind the
 // end-of-game dialog, each answer of that dialog, and the case error.
 

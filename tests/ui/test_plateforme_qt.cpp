@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What differs from one system to another in the real platform: the editor that opens a
 // list on Windows, and the Program Files rule for the player's files.
 #include <QDir>

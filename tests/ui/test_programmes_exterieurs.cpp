@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web lookup and the list editor, seen through the scripted platform: what would be
 // asked and opened.
 #include <QDir>

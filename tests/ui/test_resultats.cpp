@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Mes résultats" through the real main window: Ctrl+R and the history pane's context
 // menu open it, its texts after scripted games, its live update after the next game, an
 // edit and "effacer les résultats", "Copier", the web lookup of a word through the

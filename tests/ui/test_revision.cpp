@@ -133,9 +133,12 @@ TEST_F(Revision, LeMenuTientChaqueCommandeAvecSonRaccourci)
         "Mes résultats\tCtrl+R"_w,
         "Sélectionner une liste de mots…\tCtrl+O"_w,
         "Afficher les mots de la liste",
+        "Atelier de listes\tCtrl+L",
         "Effacer les résultats"_w,
         "Couleur du fond…"_w,
         "Mêler les révisions au jeu"_w,
+        "Aide\tF1",
+        "À propos de Trivelle"_w,
         "Quitter\tCtrl+Q",
     };
     EXPECT_EQ(textes, attendus);
@@ -166,6 +169,12 @@ TEST_F(Revision, LeMenuTientChaqueCommandeAvecSonRaccourci)
     EXPECT_TRUE(w.RevisionEnCours());
     Entree(w, "Mes résultats"_w)->trigger();
     EXPECT_NE(w.Resultats(), nullptr);
+    Entree(w, "Atelier")->trigger();
+    EXPECT_NE(w.Atelier(), nullptr);
+    Entree(w, "Aide")->trigger();
+    EXPECT_NE(w.Aide(), nullptr);
+    Entree(w, "À propos"_w)->trigger();
+    EXPECT_NE(w.APropos(), nullptr);
     Entree(w, "Changer de mot")->trigger();
     EXPECT_EQ(plateforme.pauses.size(), 1u) << "the panel's flash, as a click on it";
 }

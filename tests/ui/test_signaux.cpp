@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in a process of its own, ended by a signal: a shutdown, a `kill`, the end
 // of the terminal or Ctrl+C save the history and the settings as the end of the desktop
 // session does, even with a modal box open; a SIGKILL loses nothing of a finished game.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a real Wayland compositor: weston, headless, with its desktop shell and
 // the shell's 32-pixel top panel. The program cannot see the panel there (Qt reports the
 // whole screen as free), so on the small screens players have it opens maximised and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows packages as a player meets them, under Wine and Xvfb with a window manager:
 #   1. the installer, silent (/S): the program in Program Files\Trivelle, its uninstaller
 #      listed in the installed programs; a game played by keyboard until it ends, its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A look at the real window with a game in play, for the README's picture: writes the
 // window to the PNG file named on the command line, and the end-of-game dialog beside it
 // ("<file>-fin.png"). A number of seconds as second argument keeps each on screen that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in a process of its own, played from inside, for the tests that end it by a
 // signal or start it more than once: the program's own start-up, single-instance check,
 // signals and event loop (ExecuterFenetre) with the real platform, so the boxes and the
