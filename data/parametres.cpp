@@ -1,11 +1,13 @@
 #include "data/parametres.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 #include <string_view>
 #include <utility>
 
 #include "data/fichiers.h"
+#include "rules/options.h"
 #include "rules/texte.h"
 
 const char* const NOM_LISTE_PAR_DEFAUT = "mini liste 1461 mots.txt";
@@ -103,7 +105,7 @@ namespace {
 // Sets the given lines and keeps the others, in one atomic replacement of the file, so
 // that a stop or a failure leaves either the whole old file or the whole new one.
 void ReecrireParametres(const std::string& fichier, const std::vector<std::pair<int, std::string>>& valeurs,
-                        SystemeFichiers& fichiers)
+                        SystemeFichiers& fichiers, std::optional<int> indice_definition = std::nullopt)
 {
     try {
         std::array<std::string, max_parametre> lignes;
@@ -114,6 +116,10 @@ void ReecrireParametres(const std::string& fichier, const std::vector<std::pair<
             std::move(lues.begin(), lues.end(), lignes.begin());
         }
         for (const auto& [numero, valeur] : valeurs) lignes[static_cast<std::size_t>(numero - 1)] = valeur;
+        if (indice_definition) {
+            std::string& ligne = lignes[static_cast<std::size_t>(LIGNE_DEFINITION - 1)];
+            if (IndiceDefinitionDepuisLigne(ligne) != *indice_definition) ligne = TexteDecimal(*indice_definition);
+        }
 
         std::string contenu;
         for (const auto& ligne : lignes) contenu += ligne + "\r\n";
@@ -143,16 +149,42 @@ void DefinirAvertissementParametre(std::function<void(const std::string&)> affic
     Avertissement() = std::move(afficher);
 }
 
+namespace {
+
+std::vector<std::pair<int, std::string>> CinqParametres(const std::string& dossier_liste, const std::string& nom_liste,
+                                                        int indice_longueur, int indice_essais, int32_t couleur)
+{
+    return {{1, CheminVersLigne(dossier_liste)},
+            {2, CheminVersLigne(nom_liste)},
+            {3, TexteDecimal(indice_longueur)},
+            {4, TexteDecimal(indice_essais)},
+            {5, TexteDecimal(couleur)}};
+}
+
+}   // namespace
+
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
                       int indice_longueur, int indice_essais, int32_t couleur, SystemeFichiers& fichiers)
 {
+    ReecrireParametres(
+        fichier, CinqParametres(dossier_liste, nom_liste, indice_longueur, indice_essais, couleur), fichiers);
+}
+
+int IndiceDefinitionDepuisLigne(const std::string& ligne)
+{
+    for (int indice = 0; indice < NB_OPTIONS_DEFINITION; ++indice)
+        if (ligne == TexteDecimal(indice)) return indice;
+    return INDICE_DEFINITION_FIN;
+}
+
+void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
+                      int indice_longueur, int indice_essais, int32_t couleur, int indice_definition,
+                      SystemeFichiers& fichiers)
+{
     ReecrireParametres(fichier,
-                       {{1, CheminVersLigne(dossier_liste)},
-                        {2, CheminVersLigne(nom_liste)},
-                        {3, TexteDecimal(indice_longueur)},
-                        {4, TexteDecimal(indice_essais)},
-                        {5, TexteDecimal(couleur)}},
-                       fichiers);
+                       CinqParametres(dossier_liste, nom_liste, indice_longueur, indice_essais, couleur),
+                       fichiers,
+                       indice_definition);
 }
 
 CheminsProgramme CheminsDansDossier(const CheminsProgramme& programme, const std::string& dossier)

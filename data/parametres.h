@@ -51,6 +51,17 @@ void SauverParametres(const std::string& fichier, const std::string& dossier_lis
                       int indice_longueur, int indice_essais, int32_t couleur,
                       SystemeFichiers& fichiers = SystemeFichiers::Systeme());
 
+// Line 7 holds the definition option (rules/options.h): "0", "1" or "2"; an empty line,
+// a missing one or anything else reads as 0, as in the files of earlier versions.
+inline constexpr int LIGNE_DEFINITION = 7;
+int IndiceDefinitionDepuisLigne(const std::string& ligne);
+// SauverParametres, and line 7 := indice_definition in the same write. A line 7 that
+// already reads as that option is left as it is, so that a file of an earlier version
+// keeps its lines 6 to 10 as long as the option stays "à la fin".
+void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
+                      int indice_longueur, int indice_essais, int32_t couleur, int indice_definition,
+                      SystemeFichiers& fichiers = SystemeFichiers::Systeme());
+
 // ---- A program folder that the player cannot write --------------------------------------
 // The settings and the history then live in a folder of the player's own (the window
 // chooses it), under the same file names; the program folder keeps the default list.

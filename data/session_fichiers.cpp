@@ -78,6 +78,11 @@ int32_t SessionFichiers::CouleurEnregistree() const
     return StrToIntDefaut(LireParametre(chemins_.fichier_parametres, 5, fichiers_), COULEUR_FOND_DEFAUT);
 }
 
+int SessionFichiers::IndiceDefinitionEnregistre() const
+{
+    return IndiceDefinitionDepuisLigne(LireParametre(chemins_.fichier_parametres, LIGNE_DEFINITION, fichiers_));
+}
+
 void SessionFichiers::ListeParDefaut(const OptionsEnregistrees& options)
 {
     DefinirListe(DossierListeParDefaut(chemins_), NOM_LISTE_PAR_DEFAUT);
@@ -117,6 +122,7 @@ void SessionFichiers::SauverParametres(const OptionsEnregistrees& options)
                        options.indice_longueur,
                        options.indice_essais,
                        options.couleur,
+                       options.indice_definition,
                        fichiers_);
 }
 

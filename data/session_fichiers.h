@@ -23,6 +23,7 @@ struct OptionsEnregistrees {
     int indice_longueur = 0;
     int indice_essais = 0;
     int32_t couleur = COULEUR_FOND_DEFAUT;
+    int indice_definition = 0;   // line 7
 };
 
 class SessionFichiers {
@@ -83,10 +84,11 @@ public:
     // The settings file, read at start-up. ParametresExistent false: the start-up takes
     // the default list (ListeParDefaut), which stores every setting at once.
     bool ParametresExistent() const;
-    void ReprendreListeDesParametres();     // lines 1 and 2: the list to play
-    int IndiceLongueurEnregistre() const;   // line 3, 0 when unreadable
-    int IndiceEssaisEnregistre() const;     // line 4, 0 when unreadable
-    int32_t CouleurEnregistree() const;     // line 5, the default colour when unreadable
+    void ReprendreListeDesParametres();       // lines 1 and 2: the list to play
+    int IndiceLongueurEnregistre() const;     // line 3, 0 when unreadable
+    int IndiceEssaisEnregistre() const;       // line 4, 0 when unreadable
+    int32_t CouleurEnregistree() const;       // line 5, the default colour when unreadable
+    int IndiceDefinitionEnregistre() const;   // line 7, 0 unless it holds "1" or "2"
     void ListeParDefaut(const OptionsEnregistrees& options);
 
     // ---- The list in play --------------------------------------------------------------------
@@ -104,7 +106,8 @@ public:
     // A change of option, colour or list reaches the settings file at once, so that a kill
     // right after keeps it; nothing before or during the start-up.
     void EnregistrerParametresModifies(const OptionsEnregistrees& options);
-    // The five settings as they stand, in one atomic write; silent, as every settings write.
+    // The settings as they stand (lines 1 to 5 and 7), in one atomic write; silent, as every
+    // settings write.
     void SauverParametres(const OptionsEnregistrees& options);
 
     // A game ended: the history pane's text to its file at once. A failure's message comes
