@@ -87,6 +87,16 @@ public:
     // The lookup of a word read from the history, as a double click on its line runs it:
     // mot_web := mot, then the web lookup with that sender (the pane: with the question).
     void RechercherMotDeLHistorique(const std::string& mot, QObject* sender);
+    // The definition option, "à la fin", "indice" or "dès le début" (rules/options.h): a
+    // change applies from the next game and reaches the settings file at once, as a click
+    // on its group does. ModeDefinition is the option as chosen; the game in progress keeps
+    // the rule it was set up with (Etat().indice_definition).
+    void DefinirModeDefinition(int indice_definition);
+    int ModeDefinition() const;
+    // The hint (Ctrl+I, the "Indice" button): the definition now, for one try, in a game
+    // set up under "indice"; otherwise a plain sentence says why not. The keyboard stays on
+    // the alphabet.
+    void Indice(QObject* sender);
     // "Mes résultats": the player's figures, counted from the history pane. Ctrl+R and the
     // pane's context menu open the window, or bring it forward; one for the run, non-modal.
     void AfficherResultats(QObject* sender);
@@ -199,6 +209,8 @@ private:
     QPushButton* Button_quitter;            // "Quitter"
     QPushButton* Button_web_mot;            // the web lookup of the last word's definition
     Panneau* Panel1;                        // "patienter, lecture de la liste ..." while a list loads
+    QPushButton* Button_indice;             // "Indice": the definition for one try, in games that offer it
+    GroupeRadio* RadioGroup_definition;     // when the definition shows: at the end, as a hint, from the start
     std::array<Panneau*, NB_PANNEAUX_LETTRES> panneaux_lettres{};   // A to Z, from CreerAlphabet
 
     // The colour dialog's state for this run: custom colours and the last colour chosen.
@@ -211,6 +223,9 @@ private:
     // ---- State for the whole run ----------------------------------------------------
     EtatPartie etat;
     ListeMots liste;
+    // The draws of new games under the definition option, and its one message for a list
+    // without definitions.
+    TirageParRegle tirage_;
     // Where the settings and the history go when the program folder cannot be written;
     // empty: the platform's data folder for this application, for this player.
     std::string dossier_utilisateur;
@@ -221,6 +236,10 @@ private:
     // ---- Handlers the controls' events run ---------------------------------------------
     void RadioGroup_longueur_motClick(QObject* sender);
     void RadioGroup_nb_essaisClick(QObject* sender);
+    void RadioGroup_definitionClick(QObject* sender);
+    // The definition on screen for the rest of the game, read by a screen reader as it
+    // appears; hidden again by the next game.
+    void MontrerDefinition();
     void SpeedButton1Click(QObject* sender);
     void Button1Click(QObject* sender);
     void Button_quitterClick(QObject* sender);
@@ -237,6 +256,7 @@ private:
     // Lays every control out again for the client area's current size (nothing to do
     // when the scale has not changed).
     void MettreAEchelle();
+    void CentrerDefinition(const Echelle& echelle);   // CentrerLabel for Label_definition
 
     void ConstruireControles();                            // the design of the window, before FormCreate
     void RelierEvenements();                               // controls' events -> handlers, through Proteger

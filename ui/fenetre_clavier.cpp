@@ -148,6 +148,7 @@ void TForm1::PreparerClavier()
         {SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { SpeedButton1Click(SpeedButton1); }, {}},
         {Button_quitter, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Button_quitterClick(Button_quitter); }, {}},
         {Memo1, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AfficherResultats(Memo1); }, VersQString(TITRE_RESULTATS)},
+        {Button_indice, QKeySequence(Qt::CTRL | Qt::Key_I), [this] { Indice(Button_indice); }, {}},
     };
     for (const Commande& c : commandes) {
         auto* raccourci = new QShortcut(c.touches, this);
