@@ -117,8 +117,8 @@ TEST_F(Affichage, LaDefinitionRetourneALaLignePlutotQueDevenirIlisible)
         int points;
     } const cas[] = {
         {3, false, 20},   // one line at the start size
-        {8, false, 14},   // one line, smaller
-        {20, true, 12},   // two lines at the readable size
+        {5, false, 16},   // one line, smaller
+        {12, true, 12},   // two lines at the readable size
         {60, true, 6},    // the room between the banner and the word, at the floor
     };
     for (const auto& c : cas) {
@@ -276,7 +276,7 @@ TEST_F(Affichage, UnClicSurUneEtiquetteNAtteintPasLaFenetre)
     QTest::mouseDClick(Label18(fenetre), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseDClick(Label_masque(fenetre), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(plateforme.couleurs_initiales.empty());
-    QTest::mouseDClick(&fenetre, Qt::LeftButton, Qt::NoModifier, QPoint(700, 640));
+    QTest::mouseDClick(&fenetre, Qt::LeftButton, Qt::NoModifier, QPoint(700, 670));   // under the definition option
     EXPECT_EQ(plateforme.couleurs_initiales.size(), 1u);
 }
 

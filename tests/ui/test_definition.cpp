@@ -44,7 +44,11 @@ protected:
     {
         for (char c : lettres) {
             QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : &Fenetre(), static_cast<Qt::Key>(Qt::Key_A + (c - 'a')));
+            QTest::sendKeyEvent(QTest::Click,
+                                focus ? focus : &Fenetre(),
+                                static_cast<Qt::Key>(Qt::Key_A + (c - 'a')),
+                                QString(QChar::fromLatin1(c)),
+                                Qt::NoModifier);
         }
     }
     static QString NomAccessible(QWidget* w)
@@ -232,8 +236,8 @@ TEST_F(Definition, LaDefinitionTientEntiereSansCouvrirLeJeu)
 {
     const std::string longue = DefinitionLaPlusLongue();
     ASSERT_GE(longue.size(), 70u);
-    std::string tres_longue = longue;   // a list of one's own may hold far longer ones
-    for (int i = 0; i < 4; ++i) tres_longue += ", " + longue;
+    std::string tres_longue = longue;                               // a list of ones own may hold far longer ones
+    for (int i = 0; i < 4; ++i) tres_longue += " puis " + longue;   // a comma would end it
     const struct {
         const char* ecran;
         std::string definition;
