@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTranslator>
 #include <string>
+#include <utility>
 
 #include "data/parametres.h"
 #include "ui/fenetre.h"
@@ -35,7 +36,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(CheminVersQString(TitreApplication(chemin_programme)));
 
     PlateformeQt plateforme;
-    TForm1 fenetre(plateforme, chemin_programme);
+    // The machine's own files, and the folder they live in, chosen here once.
+    SessionFichiers session(chemin_programme, SystemeFichiers::Systeme());
+    ChoisirDossierDonnees(session, DossierJoueurDuSysteme());
+    TForm1 fenetre(plateforme, std::move(session));
     QApplication::setWindowIcon(fenetre.windowIcon());
     return ExecuterFenetre(fenetre);
 }

@@ -156,13 +156,13 @@ void CompteursMemoire(benchmark::State& state, const std::string& chemin, bool c
         if (charger) {
             ListeMots liste;
             EtatPartie etat;
-            ChargerListe(liste, etat, chemin, 1);
+            ChargerListe(liste, etat, chemin, 1, SystemeFichiers::Systeme());
             tenus = octets_vivants.load() - avant;
             state.counters["mots"] = static_cast<double>(liste.mots.size());
             state.counters["tenus_calcul"] =
                 static_cast<double>(OctetsTenus(liste.mots) + OctetsTenus(liste.definitions));
         } else {
-            const auto lignes = DecouperLignes(LireFichierEntier(chemin));
+            const auto lignes = DecouperLignes(SystemeFichiers::Systeme().Lire(chemin));
             tenus = octets_vivants.load() - avant;
         }
     }
@@ -197,7 +197,7 @@ void Chronometrer(benchmark::State& state, const std::string& nom, F&& passe)
 void LireEtDecouper(benchmark::State& state, const std::string& chemin, const std::string& nom)
 {
     Chronometrer(state, nom, [&] {
-        auto lignes = DecouperLignes(LireFichierEntier(chemin));
+        auto lignes = DecouperLignes(SystemeFichiers::Systeme().Lire(chemin));
         benchmark::DoNotOptimize(lignes.data());
     });
     CompteursMemoire(state, chemin, false);
@@ -208,7 +208,7 @@ void Charger(benchmark::State& state, const std::string& chemin, const std::stri
     Chronometrer(state, nom, [&] {
         ListeMots liste;
         EtatPartie etat;
-        benchmark::DoNotOptimize(ChargerListe(liste, etat, chemin, 1));
+        benchmark::DoNotOptimize(ChargerListe(liste, etat, chemin, 1, SystemeFichiers::Systeme()));
     });
     CompteursMemoire(state, chemin, true);
 }
@@ -227,7 +227,7 @@ const std::string DICTIONNAIRE = "/usr/share/dict/french";
 
 bool DictionnairePresent(benchmark::State& state)
 {
-    if (FichierExiste(DICTIONNAIRE)) return true;
+    if (SystemeFichiers::Systeme().Existe(DICTIONNAIRE)) return true;
     state.SkipWithError("/usr/share/dict/french is missing (package wfrench)");
     return false;
 }
@@ -253,14 +253,14 @@ void BM_CoteACoteDictionnaireFrancais(benchmark::State& state)
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         {
-            auto lignes = DecouperLignes(LireFichierEntier(DICTIONNAIRE));
+            auto lignes = DecouperLignes(SystemeFichiers::Systeme().Lire(DICTIONNAIRE));
             benchmark::DoNotOptimize(lignes.data());
         }
         const auto t1 = std::chrono::steady_clock::now();
         {
             ListeMots liste;
             EtatPartie etat;
-            benchmark::DoNotOptimize(ChargerListe(liste, etat, DICTIONNAIRE, 1));
+            benchmark::DoNotOptimize(ChargerListe(liste, etat, DICTIONNAIRE, 1, SystemeFichiers::Systeme()));
         }
         const auto t2 = std::chrono::steady_clock::now();
         lire.push_back(std::chrono::duration<double>(t1 - t0).count() * 1000);

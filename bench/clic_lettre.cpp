@@ -43,7 +43,8 @@ public:
         fs::create_directories(dossier_ / "dictionnaires");
         std::ofstream(dossier_ / "dictionnaires" / NOM_LISTE_PAR_DEFAUT, std::ios::binary)
             << mot << ";une definition\r\n";
-        fenetre_ = std::make_unique<TForm1>(plateforme_, (dossier_ / "trivelle").string());
+        fenetre_ = std::make_unique<TForm1>(
+            plateforme_, SessionFichiers((dossier_ / "trivelle").string(), SystemeFichiers::Systeme()));
         fenetre_->Proteger([this] { fenetre_->FormCreate(fenetre_.get()); });
         fenetre_->show();
         QCoreApplication::processEvents();

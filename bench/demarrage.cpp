@@ -4,19 +4,25 @@
 // In the process (Qt already running): the game window built, FormCreate, shown and
 // painted, against a bare QWidget of the client size shown and painted. As whole
 // processes (dynamic loading, Qt's platform and fonts included): this program started
-// again in either role, timed until it exits right after its first paint; and, for the
-// record, the empty window with one label, whose fonts every window with text must load.
+// again in each role, timed until it exits right after every visible label of its window
+// has painted (a parent paints before its children, so the window's own first paint
+// comes before any glyph is drawn). The roles: the game; the reference, one window of the
+// game's size with 26 letter labels in the game's font and one 50-point line, which is
+// what the game's start-up is held to (rapport_reference, at most 1.3); and, for the
+// record, the empty window and the empty window with one label.
 // Each benchmark keeps every start's time; the ratios use the medians.
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -46,29 +52,74 @@ using Horloge = std::chrono::steady_clock;
 
 // ---- The first paint ------------------------------------------------------------------
 
+// Watches the window and each of its labels until each has painted once.
 class GuetteurPeinture : public QObject {
 public:
-    bool peint = false;
+    explicit GuetteurPeinture(QWidget& fenetre) : fenetre_(fenetre) { fenetre.installEventFilter(this); }
+    // Once the window is shown: every visible label is awaited too.
+    void GuetterLabels()
+    {
+        for (QLabel* label : fenetre_.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&fenetre_) || label->size().isEmpty() || label->text().isEmpty()) continue;
+            attendus_.push_back(label);
+            label->installEventFilter(this);
+        }
+    }
+    bool ToutPeint() const { return fenetre_peinte_ && peints_ == attendus_.size(); }
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
-        if (evenement->type() == QEvent::Paint) peint = true;
+        if (evenement->type() == QEvent::Paint) {
+            if (objet == &fenetre_) fenetre_peinte_ = true;
+            else if (std::find(attendus_.begin(), attendus_.end(), objet) != attendus_.end()) {
+                objet->removeEventFilter(this);
+                ++peints_;
+            }
+        }
         return QObject::eventFilter(objet, evenement);
     }
+private:
+    QWidget& fenetre_;
+    std::vector<QObject*> attendus_;
+    std::size_t peints_ = 0;
+    bool fenetre_peinte_ = false;
 };
 
-// Shows the window and runs the event loop until it has been painted once. False when
-// no paint came within ten seconds.
+// Shows the window and runs the event loop until it and every visible label in it have
+// been painted. False when that did not happen within ten seconds.
 bool MontrerJusquAPeinture(QWidget& fenetre)
 {
-    GuetteurPeinture guetteur;
-    fenetre.installEventFilter(&guetteur);
+    GuetteurPeinture guetteur(fenetre);
     fenetre.show();
+    guetteur.GuetterLabels();
     QElapsedTimer limite;
     limite.start();
-    while (!guetteur.peint && limite.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!guetteur.ToutPeint() && limite.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     fenetre.removeEventFilter(&guetteur);
-    return guetteur.peint;
+    return guetteur.ToutPeint();
+}
+
+// The reference window: the game's size, its 26 letters as labels in the game's font and
+// size, placed as the game places them, and one line of 50 points.
+QWidget* FenetreReference()
+{
+    auto* fenetre = new QWidget;
+    fenetre->resize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+    QFont police(FamillePolice(Police::Arial));
+    police.setPointSize(POINTS_LETTRE);
+    police.setBold(true);
+    for (int i = 0; i < 26; ++i) {
+        auto* lettre = new QLabel(QString(QChar(u'A' + i)), fenetre);
+        lettre->setFont(police);
+        lettre->setAlignment(Qt::AlignCenter);
+        lettre->setGeometry(GeometrieLettre(i).translated(GEOMETRIE_PANEL_ALPHABET_DEMARRAGE.topLeft()));
+    }
+    auto* ligne = new QLabel(QStringLiteral("- - - - - - - -"), fenetre);
+    QFont grande(FamillePolice(Police::Arial));
+    grande.setPointSize(50);
+    ligne->setFont(grande);
+    ligne->setGeometry(0, 250, LARGEUR_CLIENT, 100);
+    return fenetre;
 }
 
 // ---- The program folder ------------------------------------------------------------------
@@ -96,7 +147,7 @@ std::string CheminProgramme() { return DossierProgramme() + SEPARATEUR + "trivel
 // One start of the game window, as the program's main does it; true once painted.
 bool DemarrerFenetre(PlateformeQt& plateforme)
 {
-    TForm1 fenetre(plateforme, CheminProgramme());
+    TForm1 fenetre(plateforme, SessionFichiers(CheminProgramme(), SystemeFichiers::Systeme()));
     fenetre.Proteger([&fenetre] { fenetre.FormCreate(&fenetre); });
     return MontrerJusquAPeinture(fenetre) && !fenetre.Liste().mots.empty();
 }
@@ -118,7 +169,8 @@ double Mediane(std::vector<double> v)
 }
 
 // Every start's time in milliseconds, by benchmark, for the ratios.
-std::vector<double> temps_fenetre, temps_vide, temps_processus_fenetre, temps_processus_vide, temps_processus_texte;
+std::vector<double> temps_fenetre, temps_vide, temps_processus_fenetre, temps_processus_vide, temps_processus_texte,
+    temps_processus_reference;
 
 template <class F>
 void Chronometrer(benchmark::State& state, std::vector<double>& temps, F&& demarrer)
@@ -173,6 +225,11 @@ void BM_ProcessusVide(benchmark::State& state)
     Chronometrer(state, temps_processus_vide, [] { return LancerProcessus("vide"); });
 }
 
+void BM_ProcessusReference(benchmark::State& state)
+{
+    Chronometrer(state, temps_processus_reference, [] { return LancerProcessus("reference"); });
+}
+
 // For the record: the empty window with one line of text, which is what loading the
 // platform's fonts costs any window that shows a word.
 void BM_ProcessusVideAvecTexte(benchmark::State& state)
@@ -196,6 +253,15 @@ void BM_Rapports(benchmark::State& state)
         state.counters["processus_vide_ms"] = Mediane(temps_processus_vide);
         state.counters["rapport_processus"] = Mediane(temps_processus_fenetre) / Mediane(temps_processus_vide);
     }
+    if (!temps_processus_fenetre.empty() && !temps_processus_reference.empty()) {
+        state.counters["processus_reference_ms"] = Mediane(temps_processus_reference);
+        state.counters["rapport_reference"] = Mediane(temps_processus_fenetre) / Mediane(temps_processus_reference);
+        std::printf("Start-up to every label painted: the game %.1f ms, the reference window %.1f ms, "
+                    "ratio %.2f (at most 1.3)\n",
+                    Mediane(temps_processus_fenetre),
+                    Mediane(temps_processus_reference),
+                    Mediane(temps_processus_fenetre) / Mediane(temps_processus_reference));
+    }
     if (!temps_processus_fenetre.empty() && !temps_processus_texte.empty()) {
         state.counters["processus_texte_ms"] = Mediane(temps_processus_texte);
         state.counters["rapport_processus_texte"] = Mediane(temps_processus_fenetre) / Mediane(temps_processus_texte);
@@ -207,6 +273,7 @@ void BM_Rapports(benchmark::State& state)
 BENCHMARK(BM_FenetreDuJeu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_FenetreVide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_ProcessusDuJeu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ProcessusReference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_ProcessusVide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_ProcessusVideAvecTexte)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(BM_Rapports)->Iterations(1);
@@ -219,9 +286,11 @@ int Role(const std::string& role, int argc, char** argv)
     bool ok = false;
     if (role == "jeu") {
         PlateformeQt plateforme;
-        auto* fenetre = new TForm1(plateforme, CheminProgramme());
+        auto* fenetre = new TForm1(plateforme, SessionFichiers(CheminProgramme(), SystemeFichiers::Systeme()));
         fenetre->Proteger([fenetre] { fenetre->FormCreate(fenetre); });
         ok = MontrerJusquAPeinture(*fenetre);
+    } else if (role == "reference") {
+        ok = MontrerJusquAPeinture(*FenetreReference());
     } else {
         auto* fenetre = new QWidget;
         fenetre->resize(LARGEUR_CLIENT, HAUTEUR_CLIENT);

@@ -56,7 +56,8 @@ public:
         fs::create_directories(dossier_ / "dictionnaires");
         fs::copy_file(TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt",
                       dossier_ / "dictionnaires" / NOM_LISTE_PAR_DEFAUT);
-        fenetre_ = std::make_unique<TForm1>(plateforme_, (dossier_ / "trivelle").string());
+        fenetre_ = std::make_unique<TForm1>(
+            plateforme_, SessionFichiers((dossier_ / "trivelle").string(), SystemeFichiers::Systeme()));
         fenetre_->Proteger([this] { fenetre_->FormCreate(fenetre_.get()); });
         fenetre_->show();
         QElapsedTimer limite;

@@ -21,6 +21,8 @@ public:
     std::optional<ChoixFichier> ChoisirFichier(const DemandeOuverture&) override { return std::nullopt; }
     std::optional<QColor> ChoisirCouleur(const QColor&, std::vector<QColor>&) override { return std::nullopt; }
     ChoixFinPartie DialogueFinPartie(const QString&) override { return ChoixFinPartie::Continuer; }
+    std::optional<QString> ChoisirFichierEnregistrement(const DemandeEnregistrement&) override { return std::nullopt; }
+    ReponseModifications DemanderEnregistrement(const QString&) override { return ReponseModifications::Annuler; }
     bool OuvrirAdresse(const QUrl&) override { return true; }
     bool LancerProgramme(const QString&, const QStringList&) override { return true; }
     void SignalerEchec(const QString&, const QString&) override {}

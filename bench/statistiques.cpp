@@ -98,7 +98,7 @@ BENCHMARK(BM_CompterResultats)
 
 // The lost words of a 100,000-line pane, with their definitions from a list of 300,000
 // entries (about the size of a whole-language list).
-void BM_MotsARevoir(benchmark::State& state)
+void BM_MotsPerdusDefinis(benchmark::State& state)
 {
     const std::vector<std::string> mots = Mots(300000);
     ListeMots liste;
@@ -109,16 +109,16 @@ void BM_MotsARevoir(benchmark::State& state)
     std::size_t avec_definition = 0;
     for (auto _ : state) {
         const auto debut = Horloge::now();
-        const std::vector<MotARevoir> revoir = MotsARevoir(s.mots_perdus, liste);
+        const std::vector<MotPerdu> revoir = MotsPerdusDefinis(s.mots_perdus, liste);
         state.SetIterationTime(std::chrono::duration<double>(Horloge::now() - debut).count());
         avec_definition = static_cast<std::size_t>(
-            std::count_if(revoir.begin(), revoir.end(), [](const MotARevoir& m) { return !m.definition.empty(); }));
+            std::count_if(revoir.begin(), revoir.end(), [](const MotPerdu& m) { return !m.definition.empty(); }));
     }
     state.counters["mots_perdus"] = static_cast<double>(s.mots_perdus.size());
     state.counters["avec_definition"] = static_cast<double>(avec_definition);
     state.counters["liste"] = static_cast<double>(liste.mots.size());
 }
-BENCHMARK(BM_MotsARevoir)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_MotsPerdusDefinis)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }   // namespace
 

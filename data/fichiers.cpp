@@ -1,103 +1,21 @@
 #include "data/fichiers.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string_view>
 #include <system_error>
 
+#include "data/fichiers_plateforme.h"
 #include "rules/cp1252.h"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace fs = std::filesystem;
+using namespace fichiers_plateforme;
 
 namespace {
-
-// ---- The platform's side of a path and of an open file --------------------------------
-// Everything below reaches the file system through these few functions.
-
-#ifdef _WIN32
-
-// UTF-8 inside; the wide-character form for the system (fs::path of char8_t is UTF-8
-// with every compiler, where a narrow string would be the ANSI code page with some).
-fs::path VersChemin(const std::string& chemin) { return fs::path(std::u8string(chemin.begin(), chemin.end())); }
-
-std::wstring Large(const char* texte) { return std::wstring(texte, texte + std::char_traits<char>::length(texte)); }
-
-std::FILE* Ouvrir(const fs::path& chemin, const char* mode)
-{
-    std::FILE* f = ::_wfopen(chemin.c_str(), Large(mode).c_str());
-    // A reserved name (nul, con, com1...) opens the device, not a file.
-    if (f && ::GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(f)))) != FILE_TYPE_DISK) {
-        std::fclose(f);
-        return nullptr;
-    }
-    return f;
-}
-
-// Fails when anything is there already, so that nothing is written over.
-std::FILE* CreerExclusivement(const fs::path& chemin)
-{
-    const int fd = ::_wopen(chemin.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-    if (fd < 0) return nullptr;
-    std::FILE* f = ::_fdopen(fd, "wb");
-    if (!f) ::_close(fd);
-    return f;
-}
-
-bool VersLeDisque(std::FILE* f)
-{
-    return ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(f)))) != 0;
-}
-
-// Replaces an existing file, and returns only once the move is on the disk.
-bool Remplacer(const fs::path& temporaire, const fs::path& cible)
-{
-    return ::MoveFileExW(temporaire.c_str(), cible.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-}
-
-void SynchroniserDossier(const fs::path&) {}   // MOVEFILE_WRITE_THROUGH did it
-
-#else
-
-fs::path VersChemin(const std::string& chemin) { return fs::path(chemin); }
-
-std::FILE* Ouvrir(const fs::path& chemin, const char* mode) { return std::fopen(chemin.c_str(), mode); }
-
-std::FILE* CreerExclusivement(const fs::path& chemin) { return std::fopen(chemin.c_str(), "wbx"); }
-
-bool VersLeDisque(std::FILE* f) { return ::fsync(::fileno(f)) == 0; }
-
-bool Remplacer(const fs::path& temporaire, const fs::path& cible)
-{
-    std::error_code ec;
-    fs::rename(temporaire, cible, ec);
-    return !ec;
-}
-
-// The rename itself reaches the disk with its folder.
-void SynchroniserDossier(const fs::path& dossier)
-{
-    const int fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-#endif
-
-// ---- Portable from here on ----------------------------------------------------------------
 
 struct FermerFichier {
     void operator()(std::FILE* f) const
@@ -189,7 +107,7 @@ std::string FichiersDuSysteme::Lire(const std::string& chemin)
     return contenu;
 }
 
-bool FichiersDuSysteme::EcrireTemporaire(std::FILE* f, const std::string& contenu)
+bool FichiersDuSysteme::EcrireSurLeDisque(std::FILE* f, const std::string& contenu)
 {
     if (!contenu.empty() && std::fwrite(contenu.data(), 1, contenu.size(), f) != contenu.size()) return false;
     if (std::fflush(f) != 0) return false;
@@ -216,7 +134,7 @@ void FichiersDuSysteme::EcrireAtomique(const std::string& chemin, const std::str
     Fichier f = CreerTemporaire(cible, temporaire);
     if (!f) throw ErreurFichier::Creation(chemin);
 
-    const bool ecrit = EcrireTemporaire(f.get(), contenu);
+    const bool ecrit = EcrireSurLeDisque(f.get(), contenu);
     const bool ferme = std::fclose(f.release()) == 0;
     if (ecrit && ferme) {
         if (existe) fs::permissions(temporaire, ancien.permissions(), fs::perm_options::replace, ec);
@@ -226,6 +144,30 @@ void FichiersDuSysteme::EcrireAtomique(const std::string& chemin, const std::str
         }
     }
     fs::remove(temporaire, ec);
+    throw ErreurFichier::Creation(chemin);
+}
+
+void FichiersDuSysteme::Ajouter(const std::string& chemin, const std::string& contenu)
+{
+    const fs::path cible = VersChemin(chemin);
+    std::error_code ec;
+    const bool existait = fs::exists(cible, ec);
+    if (existait && !fs::is_regular_file(cible, ec)) throw ErreurFichier::Creation(chemin);
+    Fichier f(Ouvrir(cible, "ab"));
+    if (!f) throw ErreurFichier::Creation(chemin);
+    std::fseek(f.get(), 0, SEEK_END);
+    const long avant = std::ftell(f.get());
+    if (avant >= 0 && EcrireSurLeDisque(f.get(), contenu) && std::fclose(f.release()) == 0) {
+        if (!existait) SynchroniserDossier(cible.parent_path());
+        return;
+    }
+    // Whatever reached the file is taken back: the file ends where it ended before.
+    if (f) {
+        std::fflush(f.get());
+        if (avant >= 0) Tronquer(f.get(), static_cast<std::uintmax_t>(avant));
+    } else if (avant >= 0) {
+        fs::resize_file(cible, static_cast<std::uintmax_t>(avant), ec);
+    }
     throw ErreurFichier::Creation(chemin);
 }
 
@@ -249,39 +191,4 @@ bool FichiersDuSysteme::CreerDossier(const std::string& dossier)
     return fs::is_directory(p, ec);
 }
 
-bool FichierExiste(const std::string& chemin) { return SystemeFichiers::Systeme().Existe(chemin); }
-std::string LireFichierEntier(const std::string& chemin) { return SystemeFichiers::Systeme().Lire(chemin); }
-void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu)
-{
-    SystemeFichiers::Systeme().EcrireAtomique(chemin, contenu);
-}
-bool DossierInscriptible(const std::string& dossier) { return SystemeFichiers::Systeme().DossierInscriptible(dossier); }
-bool CreerDossier(const std::string& dossier) { return SystemeFichiers::Systeme().CreerDossier(dossier); }
-
 std::string CheminEnTexte(const std::string& chemin) { return Utf8VersCp1252(chemin); }
-
-#ifdef _WIN32
-
-namespace {
-constexpr std::string_view MARQUE_UTF8 = "\xEF\xBB\xBF";
-}
-
-std::string CheminVersLigne(const std::string& chemin)
-{
-    std::string ligne = Utf8VersCp1252(chemin);
-    if (Cp1252VersUtf8(ligne) == chemin) return ligne;
-    return std::string(MARQUE_UTF8) + chemin;
-}
-
-std::string CheminDepuisLigne(const std::string& ligne)
-{
-    if (ligne.starts_with(MARQUE_UTF8)) return ligne.substr(MARQUE_UTF8.size());
-    return Cp1252VersUtf8(ligne);
-}
-
-#else
-
-std::string CheminVersLigne(const std::string& chemin) { return chemin; }
-std::string CheminDepuisLigne(const std::string& ligne) { return ligne; }
-
-#endif

@@ -15,13 +15,9 @@
 
 // The platform's path separator, used wherever paths are joined by concatenation, and
 // every character that ends a folder's name in a path (Windows takes both slashes).
-#ifdef _WIN32
-inline constexpr char SEPARATEUR = '\\';
-inline constexpr const char* SEPARATEURS = "\\/";
-#else
-inline constexpr char SEPARATEUR = '/';
-inline constexpr const char* SEPARATEURS = "/";
-#endif
+// Defined by the platform's file (data/fichiers_posix.cpp, data/fichiers_windows.cpp).
+extern const char SEPARATEUR;
+extern const char* const SEPARATEURS;
 
 // A file that exists but cannot be read, or cannot be written. what() is Windows-1252:
 // "Impossible d'ouvrir le fichier <path>" or "Impossible de créer le fichier <path>".
@@ -36,8 +32,8 @@ public:
 // Everything the game reads or writes goes through a SystemeFichiers, so that a test can
 // hand the data functions one that fails where the real system would not fail on demand
 // (a full disk, a protected folder, a file that cannot be read, even for root).
-// SystemeFichiers::Systeme() is the machine's own (POSIX or Windows), which the program
-// uses; the data functions take it by default.
+// SystemeFichiers::Systeme() is the machine's own (POSIX or Windows): the program hands it
+// to what it starts, the tests hand theirs; every data function takes one.
 class SystemeFichiers {
 public:
     virtual ~SystemeFichiers() = default;
@@ -60,6 +56,11 @@ public:
     // untouched and no temporary file is left behind.
     virtual void EcrireAtomique(const std::string& chemin, const std::string& contenu) = 0;
 
+    // Adds contenu at the end of the file (made when missing), flushed to the disk. Throws
+    // ErreurFichier::Creation when it cannot be done; the file is then cut back to its old
+    // length, so that it never keeps half of what was added.
+    virtual void Ajouter(const std::string& chemin, const std::string& contenu) = 0;
+
     // True when a new file can be made in the folder: one is created there and removed at
     // once (permissions alone do not say it: a read-only file system, an administrator).
     virtual bool DossierInscriptible(const std::string& dossier) = 0;
@@ -72,27 +73,22 @@ public:
 };
 
 // The machine's files. A test may derive from it to make the one step fail that nothing
-// else can: the write of a temporary file's bytes.
+// else can: the write of a file's bytes to the disk.
 class FichiersDuSysteme : public SystemeFichiers {
 public:
     bool Existe(const std::string& chemin) override;
     std::string Lire(const std::string& chemin) override;
     void EcrireAtomique(const std::string& chemin, const std::string& contenu) override;
+    void Ajouter(const std::string& chemin, const std::string& contenu) override;
     bool DossierInscriptible(const std::string& dossier) override;
     bool CreerDossier(const std::string& dossier) override;
 
 protected:
-    // Writes the whole content into the open temporary file and flushes it to the disk;
-    // false on any failure, after which the write is abandoned and the old file kept.
-    virtual bool EcrireTemporaire(std::FILE* fichier, const std::string& contenu);
+    // Writes the whole content into the open file (a temporary file, or the end of the
+    // history) and flushes it to the disk; false on any failure, after which the write is
+    // abandoned and the old file kept.
+    virtual bool EcrireSurLeDisque(std::FILE* fichier, const std::string& contenu);
 };
-
-// The same operations on the machine's files, for code that is handed no other.
-bool FichierExiste(const std::string& chemin);
-std::string LireFichierEntier(const std::string& chemin);
-void EcrireFichierAtomique(const std::string& chemin, const std::string& contenu);
-bool DossierInscriptible(const std::string& dossier);
-bool CreerDossier(const std::string& dossier);
 
 // A path shown inside a Windows-1252 message.
 std::string CheminEnTexte(const std::string& chemin);

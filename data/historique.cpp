@@ -5,8 +5,11 @@
 std::optional<std::string> LireHistorique(const std::string& fichier_historique, SystemeFichiers& fichiers)
 {
     if (!fichiers.Existe(fichier_historique)) return std::nullopt;
-    const std::string brut = fichiers.Lire(fichier_historique);
+    return TexteHistorique(fichiers.Lire(fichier_historique));
+}
 
+std::string TexteHistorique(const std::string& brut)
+{
     std::string texte;
     texte.reserve(brut.size() + brut.size() / 16);
     for (std::size_t i = 0; i < brut.size() && brut[i] != '\0'; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
-// The history file: the history pane's text, read at start-up and written at close.
+// The history file: the history pane's text, read at start-up, added to as each game ends
+// and written whole when the pane was edited.
 
 #include <optional>
 #include <string>
@@ -9,8 +10,9 @@
 // nullopt: no file. Otherwise the text with every line break made CR LF, cut at the
 // first NUL. Throws ErreurFichier when the file exists but cannot be read; the caller
 // must then not write over that file.
-std::optional<std::string> LireHistorique(const std::string& fichier_historique,
-                                          SystemeFichiers& fichiers = SystemeFichiers::Systeme());
+std::optional<std::string> LireHistorique(const std::string& fichier_historique, SystemeFichiers& fichiers);
+// The pane's text from the file's bytes: every line break made CR LF, cut at the first NUL.
+std::string TexteHistorique(const std::string& brut);
 
 // The word of one line of the history pane, as the web lookup of a double-clicked line
 // reads it: the line without its first character (the "<" of a game line), at most 255
@@ -19,5 +21,4 @@ std::optional<std::string> LireHistorique(const std::string& fichier_historique,
 std::string MotDeLigneHistorique(const std::string& ligne);
 
 // Replaces the file's content by texte, byte for byte (atomically). Throws ErreurFichier.
-void EcrireHistorique(const std::string& fichier_historique, const std::string& texte,
-                      SystemeFichiers& fichiers = SystemeFichiers::Systeme());
+void EcrireHistorique(const std::string& fichier_historique, const std::string& texte, SystemeFichiers& fichiers);

@@ -34,7 +34,7 @@ int LongueurMinimale(int indice_longueur);
 // lengths are measured on the repaired word. Nothing of a line is cut. A line whose word
 // is empty (blank, or beginning with ";" or ",") is skipped whatever longueur_min.
 bool ChargerListe(ListeMots& liste, EtatPartie& etat, const std::string& chemin, int longueur_min,
-                  SystemeFichiers& fichiers = SystemeFichiers::Systeme());
+                  SystemeFichiers& fichiers);
 
 // The raw lines of a list file's bytes: CR LF, lone CR and lone LF each end a line, the
 // first NUL ends the text, a final break adds no empty line.

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "data/fichiers.h"
 #include "rules/options.h"
@@ -18,12 +18,6 @@ constexpr std::string_view DOSSIER_LISTES = "dictionnaires";
 constexpr std::string_view NOM_HISTORIQUE = "mem_1.txt";
 constexpr std::string_view EXTENSION_PARAMETRES = ".ini";
 constexpr char FIN_DE_TEXTE = 26;   // Ctrl-Z
-
-std::function<void(const std::string&)>& Avertissement()
-{
-    static std::function<void(const std::string&)> afficher;
-    return afficher;
-}
 
 // Where the file name starts: after the last separator (either kind on Windows).
 std::size_t DebutNomFichier(const std::string& chemin)
@@ -89,6 +83,59 @@ std::string TitreApplication(const std::string& chemin_programme)
     return nom;
 }
 
+const std::string& Parametres::Ligne(int numero) const
+{
+    static const std::string vide;
+    return numero < 1 || numero > max_parametre ? vide : lignes[static_cast<std::size_t>(numero - 1)];
+}
+
+std::string Parametres::DossierListe() const { return CheminDepuisLigne(Ligne(1)); }
+std::string Parametres::NomListe() const { return CheminDepuisLigne(Ligne(2)); }
+int Parametres::IndiceLongueur() const { return StrToIntDefaut(Ligne(3), 0); }
+int Parametres::IndiceEssais() const { return StrToIntDefaut(Ligne(4), 0); }
+int32_t Parametres::Couleur() const { return StrToIntDefaut(Ligne(5), COULEUR_FOND_DEFAUT); }
+
+int Parametres::IndiceDefinition() const { return IndiceDefinitionDepuisLigne(Ligne(LIGNE_DEFINITION)); }
+
+void Parametres::PlacerListe(const std::string& dossier_liste, const std::string& nom_liste)
+{
+    lignes[0] = CheminVersLigne(dossier_liste);
+    lignes[1] = CheminVersLigne(nom_liste);
+}
+
+void Parametres::PlacerOptions(const OptionsEnregistrees& options)
+{
+    lignes[2] = TexteDecimal(options.indice_longueur);
+    lignes[3] = TexteDecimal(options.indice_essais);
+    lignes[4] = TexteDecimal(options.couleur);
+    // A line that already reads as the option stays as it is, so that an earlier version's
+    // file keeps its line 7 while the option is "à la fin".
+    std::string& definition = lignes[LIGNE_DEFINITION - 1];
+    if (IndiceDefinitionDepuisLigne(definition) != options.indice_definition)
+        definition = TexteDecimal(options.indice_definition);
+}
+
+Parametres ParametresDepuisTexte(std::string_view contenu)
+{
+    Parametres p;
+    auto lues = LignesParametres(contenu, max_parametre);
+    std::move(lues.begin(), lues.end(), p.lignes.begin());
+    return p;
+}
+
+std::optional<Parametres> LireParametres(const std::string& fichier, SystemeFichiers& fichiers)
+{
+    if (!fichiers.Existe(fichier)) return std::nullopt;
+    return ParametresDepuisTexte(fichiers.Lire(fichier));
+}
+
+void EcrireParametres(const std::string& fichier, const Parametres& parametres, SystemeFichiers& fichiers)
+{
+    std::string contenu;
+    for (const auto& ligne : parametres.lignes) contenu += ligne + "\r\n";
+    fichiers.EcrireAtomique(fichier, contenu);
+}
+
 std::string LireParametre(const std::string& fichier, int numero, SystemeFichiers& fichiers)
 {
     if (numero < 1 || !fichiers.Existe(fichier)) return {};
@@ -102,28 +149,19 @@ std::string LireParametre(const std::string& fichier, int numero, SystemeFichier
 
 namespace {
 
-// Sets the given lines and keeps the others, in one atomic replacement of the file, so
-// that a stop or a failure leaves either the whole old file or the whole new one.
-void ReecrireParametres(const std::string& fichier, const std::vector<std::pair<int, std::string>>& valeurs,
-                        SystemeFichiers& fichiers, std::optional<int> indice_definition = std::nullopt)
+// Sets some lines and keeps the others, in one atomic replacement of the file, so that a
+// stop or a failure leaves either the whole old file or the whole new one.
+template <typename Placer>
+void ReecrireParametres(const std::string& fichier, SystemeFichiers& fichiers, Placer placer)
 {
     try {
-        std::array<std::string, max_parametre> lignes;
         // A file that is there but cannot be read is left alone: writing it from empty
-        // slots would lose the lines this write does not set.
-        if (fichiers.Existe(fichier)) {
-            auto lues = LignesParametres(fichiers.Lire(fichier), max_parametre);
-            std::move(lues.begin(), lues.end(), lignes.begin());
-        }
-        for (const auto& [numero, valeur] : valeurs) lignes[static_cast<std::size_t>(numero - 1)] = valeur;
-        if (indice_definition) {
-            std::string& ligne = lignes[static_cast<std::size_t>(LIGNE_DEFINITION - 1)];
-            if (IndiceDefinitionDepuisLigne(ligne) != *indice_definition) ligne = TexteDecimal(*indice_definition);
-        }
-
-        std::string contenu;
-        for (const auto& ligne : lignes) contenu += ligne + "\r\n";
-        fichiers.EcrireAtomique(fichier, contenu);
+        // lines would lose the lines this write does not set.
+        std::optional<Parametres> lus = LireParametres(fichier, fichiers);
+        Parametres parametres;
+        if (lus) parametres = std::move(*lus);
+        placer(parametres);
+        EcrireParametres(fichier, parametres, fichiers);
     } catch (const ErreurFichier&) {
         // The settings never report: the file keeps its previous content.
     }
@@ -131,43 +169,25 @@ void ReecrireParametres(const std::string& fichier, const std::vector<std::pair<
 
 }   // namespace
 
-void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero, SystemeFichiers& fichiers)
+std::optional<std::string> EcrireParametre(const std::string& valeur, const std::string& fichier, int numero,
+                                           SystemeFichiers& fichiers)
 {
-    if (numero > max_parametre) {
-        if (Avertissement()) {
-            Avertissement()(" max_parametre = " + TexteDecimal(max_parametre) +
-                            "\n augmenter ce nombre dans le source...");
-        }
-        return;
-    }
-    if (numero < 1) return;
-    ReecrireParametres(fichier, {{numero, valeur}}, fichiers);
+    if (numero > max_parametre)
+        return " max_parametre = " + TexteDecimal(max_parametre) + "\n augmenter ce nombre dans le source...";
+    if (numero < 1) return std::nullopt;
+    ReecrireParametres(
+        fichier, fichiers, [&](Parametres& p) { p.lignes[static_cast<std::size_t>(numero - 1)] = valeur; });
+    return std::nullopt;
 }
-
-void DefinirAvertissementParametre(std::function<void(const std::string&)> afficher)
-{
-    Avertissement() = std::move(afficher);
-}
-
-namespace {
-
-std::vector<std::pair<int, std::string>> CinqParametres(const std::string& dossier_liste, const std::string& nom_liste,
-                                                        int indice_longueur, int indice_essais, int32_t couleur)
-{
-    return {{1, CheminVersLigne(dossier_liste)},
-            {2, CheminVersLigne(nom_liste)},
-            {3, TexteDecimal(indice_longueur)},
-            {4, TexteDecimal(indice_essais)},
-            {5, TexteDecimal(couleur)}};
-}
-
-}   // namespace
 
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
                       int indice_longueur, int indice_essais, int32_t couleur, SystemeFichiers& fichiers)
 {
-    ReecrireParametres(
-        fichier, CinqParametres(dossier_liste, nom_liste, indice_longueur, indice_essais, couleur), fichiers);
+    // Line 7 is given as it stands, so that this older form keeps it byte for byte.
+    ReecrireParametres(fichier, fichiers, [&](Parametres& p) {
+        p.PlacerListe(dossier_liste, nom_liste);
+        p.PlacerOptions({indice_longueur, indice_essais, couleur, p.IndiceDefinition()});
+    });
 }
 
 int IndiceDefinitionDepuisLigne(const std::string& ligne)
@@ -175,16 +195,6 @@ int IndiceDefinitionDepuisLigne(const std::string& ligne)
     for (int indice = 0; indice < NB_OPTIONS_DEFINITION; ++indice)
         if (ligne == TexteDecimal(indice)) return indice;
     return INDICE_DEFINITION_FIN;
-}
-
-void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
-                      int indice_longueur, int indice_essais, int32_t couleur, int indice_definition,
-                      SystemeFichiers& fichiers)
-{
-    ReecrireParametres(fichier,
-                       CinqParametres(dossier_liste, nom_liste, indice_longueur, indice_essais, couleur),
-                       fichiers,
-                       indice_definition);
 }
 
 CheminsProgramme CheminsDansDossier(const CheminsProgramme& programme, const std::string& dossier)

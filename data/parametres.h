@@ -1,14 +1,22 @@
 #pragma once
 // The program's paths and the ten-line settings file beside the program.
 
+#include <array>
 #include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/fichiers.h"
 
 constexpr int max_parametre = 10;
 constexpr int32_t COULEUR_FOND_DEFAUT = 11597567;   // RGB(255,246,176)
+// The lines after the fifth that the program uses: the review mixing option, "1" or empty.
+constexpr int LIGNE_MELER_REVISIONS = 6;
+// Line 7 holds the definition option (rules/options.h): "0", "1" or "2"; an empty line,
+// a missing one or anything else reads as 0, as in the files of earlier versions.
+inline constexpr int LIGNE_DEFINITION = 7;
+int IndiceDefinitionDepuisLigne(const std::string& ligne);
 
 struct CheminsProgramme {
     std::string dossier_programme, fichier_parametres, fichier_historique;
@@ -29,38 +37,67 @@ std::string ComposerCheminListe(const std::string& dossier_liste, const std::str
 // after the first in lower case ("TRIVELLE.EXE" -> "Trivelle").
 std::string TitreApplication(const std::string& chemin_programme);
 
+// ---- The settings file, read once into one value ------------------------------------------
+// The options kept in lines 3 to 5 and 7, as the window holds them.
+struct OptionsEnregistrees {
+    int indice_longueur = 0;
+    int indice_essais = 0;
+    int32_t couleur = COULEUR_FOND_DEFAUT;
+    int indice_definition = 0;   // line 7
+};
+
+// The file's ten lines: "" past its end. A line ends at CR or CR LF, a lone LF is part of
+// the line, Ctrl-Z ends the text; lines after the tenth are not kept.
+struct Parametres {
+    std::array<std::string, max_parametre> lignes;
+
+    // Line numero (1 to 10), "" outside.
+    const std::string& Ligne(int numero) const;
+    // Lines 1 and 2, paths stored through CheminVersLigne.
+    std::string DossierListe() const;
+    std::string NomListe() const;
+    // Lines 3 to 5 through StrToIntDefaut: an empty line gives the default, a line that
+    // holds no integer throws ErreurConversion, when asked, so that a start-up stops at
+    // the step that applies it.
+    int IndiceLongueur() const;
+    int IndiceEssais() const;
+    int32_t Couleur() const;
+    // Line 7 through IndiceDefinitionDepuisLigne; never throws.
+    int IndiceDefinition() const;
+
+    // Lines 1 and 2 from the list's folder and name; the others kept.
+    void PlacerListe(const std::string& dossier_liste, const std::string& nom_liste);
+    // Lines 3 to 5 and 7 from the options; the others kept. A line 7 that already reads as
+    // the option is left byte for byte, so that an earlier version's file keeps its line
+    // while the option stays "à la fin".
+    void PlacerOptions(const OptionsEnregistrees& options);
+};
+
+// The file's lines from its bytes.
+Parametres ParametresDepuisTexte(std::string_view contenu);
+// nullopt when there is no file; throws ErreurFichier when it is there but cannot be read.
+std::optional<Parametres> LireParametres(const std::string& fichier, SystemeFichiers& fichiers);
+// The ten lines, each ended by CR LF, in one atomic replacement. Throws ErreurFichier.
+void EcrireParametres(const std::string& fichier, const Parametres& parametres, SystemeFichiers& fichiers);
+
+// ---- One line at a time, for the program's old callers and the tools ---------------------
 // Line `numero` of the settings file, "" when it has fewer lines, numero < 1, or the
 // file is missing or unreadable. Never reports an error.
-std::string LireParametre(const std::string& fichier, int numero,
-                          SystemeFichiers& fichiers = SystemeFichiers::Systeme());
+std::string LireParametre(const std::string& fichier, int numero, SystemeFichiers& fichiers);
 
 // Sets line `numero` (1 to 10) and keeps the other nine; the file always gets exactly
 // 10 lines ended by CR LF, replaced atomically. A write that cannot be done changes
 // nothing and says nothing; so does a file that is there but cannot be read (its other
 // lines would be lost), and a numero below 1.
-// numero above 10 stores nothing and hands the message " max_parametre = 10\n augmenter
-// ce nombre dans le source..." to the handler installed below (the window shows it).
-void EcrireParametre(const std::string& valeur, const std::string& fichier, int numero,
-                     SystemeFichiers& fichiers = SystemeFichiers::Systeme());
-void DefinirAvertissementParametre(std::function<void(const std::string&)> afficher);
+// numero above 10 stores nothing and returns the message for the player, " max_parametre
+// = 10\n augmenter ce nombre dans le source..."; nullopt otherwise.
+std::optional<std::string> EcrireParametre(const std::string& valeur, const std::string& fichier, int numero,
+                                           SystemeFichiers& fichiers);
 
-// Lines 1 to 5 set and lines 6 to 10 kept, in one atomic replacement of the file (as
-// EcrireParametre: silent, and nothing changes when it cannot be done). The folder and
-// the name are paths, stored through CheminVersLigne; read them with CheminDepuisLigne.
+// Lines 1 to 5 set and lines 6 to 10 kept (line 7 too), in one atomic replacement of the
+// file (as EcrireParametre: silent, and nothing changes when it cannot be done).
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
-                      int indice_longueur, int indice_essais, int32_t couleur,
-                      SystemeFichiers& fichiers = SystemeFichiers::Systeme());
-
-// Line 7 holds the definition option (rules/options.h): "0", "1" or "2"; an empty line,
-// a missing one or anything else reads as 0, as in the files of earlier versions.
-inline constexpr int LIGNE_DEFINITION = 7;
-int IndiceDefinitionDepuisLigne(const std::string& ligne);
-// SauverParametres, and line 7 := indice_definition in the same write. A line 7 that
-// already reads as that option is left as it is, so that a file of an earlier version
-// keeps its lines 6 to 10 as long as the option stays "à la fin".
-void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
-                      int indice_longueur, int indice_essais, int32_t couleur, int indice_definition,
-                      SystemeFichiers& fichiers = SystemeFichiers::Systeme());
+                      int indice_longueur, int indice_essais, int32_t couleur, SystemeFichiers& fichiers);
 
 // ---- A program folder that the player cannot write --------------------------------------
 // The settings and the history then live in a folder of the player's own (the window
@@ -71,5 +108,4 @@ CheminsProgramme CheminsDansDossier(const CheminsProgramme& programme, const std
 // byte, when the new one does not exist yet. The old file is only read. Throws
 // ErreurFichier when the old file exists but cannot be read; a copy that cannot be
 // written is left to the later writes of that file, which report it.
-void ReprendreFichier(const std::string& ancien, const std::string& nouveau,
-                      SystemeFichiers& fichiers = SystemeFichiers::Systeme());
+void ReprendreFichier(const std::string& ancien, const std::string& nouveau, SystemeFichiers& fichiers);

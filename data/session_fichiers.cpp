@@ -8,7 +8,8 @@
 SessionFichiers::SessionFichiers(std::string chemin_programme, SystemeFichiers& fichiers)
     : fichiers_(fichiers),
       chemin_programme_(std::move(chemin_programme)),
-      programme_(CheminsDuProgramme(chemin_programme_))
+      programme_(CheminsDuProgramme(chemin_programme_)),
+      chemins_(programme_)
 {}
 
 // Installed for all users, the program folder is read-only to the player (and under
@@ -48,39 +49,49 @@ std::optional<std::string> SessionFichiers::ReprendreFichiersDuProgramme()
 SessionFichiers::LectureHistorique SessionFichiers::LireHistorique()
 {
     try {
-        return {::LireHistorique(chemins_.fichier_historique, fichiers_), std::nullopt};
+        if (!fichiers_.Existe(chemins_.fichier_historique)) return {std::nullopt, std::nullopt};
+        const std::string brut = fichiers_.Lire(chemins_.fichier_historique);
+        std::string texte = TexteHistorique(brut);
+        // The pane's text is the file's own bytes unless the reading changed line breaks
+        // or cut a NUL: only then may a game's line be added to the file as it is.
+        if (texte == brut) historique_ecrit_ = texte;
+        return {std::move(texte), std::nullopt};
     } catch (const ErreurFichier& e) {
         historique_illisible_ = true;
         return {std::nullopt, std::string(e.what())};
     }
 }
 
-bool SessionFichiers::ParametresExistent() const { return fichiers_.Existe(chemins_.fichier_parametres); }
+bool SessionFichiers::ParametresExistent()
+{
+    ParametresLus();
+    return parametres_existent_;
+}
+
+const Parametres& SessionFichiers::ParametresLus()
+{
+    if (!parametres_) {
+        try {
+            parametres_ = LireParametres(chemins_.fichier_parametres, fichiers_);
+            parametres_existent_ = parametres_.has_value();
+        } catch (const ErreurFichier&) {
+            parametres_existent_ = true;
+            parametres_illisibles_ = true;
+        }
+        if (!parametres_) parametres_.emplace();
+    }
+    return *parametres_;
+}
 
 void SessionFichiers::ReprendreListeDesParametres()
 {
-    DefinirListe(CheminDepuisLigne(LireParametre(chemins_.fichier_parametres, 1, fichiers_)),
-                 CheminDepuisLigne(LireParametre(chemins_.fichier_parametres, 2, fichiers_)));
+    const Parametres& p = ParametresLus();
+    DefinirListe(p.DossierListe(), p.NomListe());
 }
 
-int SessionFichiers::IndiceLongueurEnregistre() const
+void SessionFichiers::EnregistrerMelerRevisions(bool meler)
 {
-    return StrToIntDefaut(LireParametre(chemins_.fichier_parametres, 3, fichiers_), 0);
-}
-
-int SessionFichiers::IndiceEssaisEnregistre() const
-{
-    return StrToIntDefaut(LireParametre(chemins_.fichier_parametres, 4, fichiers_), 0);
-}
-
-int32_t SessionFichiers::CouleurEnregistree() const
-{
-    return StrToIntDefaut(LireParametre(chemins_.fichier_parametres, 5, fichiers_), COULEUR_FOND_DEFAUT);
-}
-
-int SessionFichiers::IndiceDefinitionEnregistre() const
-{
-    return IndiceDefinitionDepuisLigne(LireParametre(chemins_.fichier_parametres, LIGNE_DEFINITION, fichiers_));
+    EcrireParametresConnus([meler](Parametres& p) { p.lignes[LIGNE_MELER_REVISIONS - 1] = meler ? "1" : ""; });
 }
 
 void SessionFichiers::ListeParDefaut(const OptionsEnregistrees& options)
@@ -99,8 +110,7 @@ void SessionFichiers::DefinirListe(std::string dossier, std::string nom)
 void SessionFichiers::ListeChoisie(bool changee, const OptionsEnregistrees& options)
 {
     if (demarrage_en_cours_) {
-        EcrireParametre(CheminVersLigne(dossier_liste_), chemins_.fichier_parametres, 1, fichiers_);
-        EcrireParametre(CheminVersLigne(nom_liste_), chemins_.fichier_parametres, 2, fichiers_);
+        EcrireParametresConnus([this](Parametres& p) { p.PlacerListe(dossier_liste_, nom_liste_); });
     } else if (changee) {
         EnregistrerParametresModifies(options);
     }
@@ -116,14 +126,42 @@ void SessionFichiers::EnregistrerParametresModifies(const OptionsEnregistrees& o
 
 void SessionFichiers::SauverParametres(const OptionsEnregistrees& options)
 {
-    ::SauverParametres(chemins_.fichier_parametres,
-                       dossier_liste_,
-                       nom_liste_,
-                       options.indice_longueur,
-                       options.indice_essais,
-                       options.couleur,
-                       options.indice_definition,
-                       fichiers_);
+    EcrireParametresConnus([this, &options](Parametres& p) {
+        p.PlacerListe(dossier_liste_, nom_liste_);
+        p.PlacerOptions(options);
+    });
+}
+
+// Every write starts from the lines read at start-up, so that lines 6 to 10 are kept
+// without reading the file again. A file that could not be read is read again at each
+// write and left alone while it still cannot be: its other lines would be lost.
+void SessionFichiers::EcrireParametresConnus(const std::function<void(Parametres&)>& placer)
+{
+    ParametresLus();
+    try {
+        if (parametres_illisibles_) {
+            parametres_ = LireParametres(chemins_.fichier_parametres, fichiers_);
+            if (!parametres_) parametres_.emplace();
+            parametres_illisibles_ = false;
+        }
+        placer(*parametres_);
+        EcrireParametres(chemins_.fichier_parametres, *parametres_, fichiers_);
+    } catch (const ErreurFichier&) {
+        // The settings never report: the file keeps its previous content.
+    }
+}
+
+// A game's line is added to the end of the file; an edited pane replaces the file whole.
+void SessionFichiers::EcrireHistoriqueSiChange(const std::string& texte)
+{
+    if (historique_ecrit_ && texte == *historique_ecrit_) return;
+    const bool ajout = historique_ecrit_ && texte.size() > historique_ecrit_->size() &&
+                       texte.compare(0, historique_ecrit_->size(), *historique_ecrit_) == 0;
+    const std::size_t deja_ecrit = ajout ? historique_ecrit_->size() : 0;
+    historique_ecrit_.reset();   // unknown until the write has worked
+    if (ajout) fichiers_.Ajouter(chemins_.fichier_historique, texte.substr(deja_ecrit));
+    else EcrireHistorique(chemins_.fichier_historique, texte, fichiers_);
+    historique_ecrit_ = texte;
 }
 
 // Each ended game reaches the file at once, so that no kill or crash loses it; reporting
@@ -132,7 +170,7 @@ std::optional<std::string> SessionFichiers::EnregistrerHistorique(const std::str
 {
     if (historique_illisible_ || chemins_.fichier_historique.empty()) return std::nullopt;
     try {
-        EcrireHistorique(chemins_.fichier_historique, texte, fichiers_);
+        EcrireHistoriqueSiChange(texte);
         echec_historique_signale_ = false;
     } catch (const ErreurFichier& e) {
         if (echec_historique_signale_) return std::nullopt;
@@ -151,7 +189,7 @@ std::optional<std::string> SessionFichiers::EnregistrerHistoriqueALaFermeture(co
 {
     if (historique_illisible_) return std::nullopt;
     try {
-        EcrireHistorique(chemins_.fichier_historique, texte, fichiers_);
+        EcrireHistoriqueSiChange(texte);
     } catch (const ErreurFichier& e) {
         return std::string(e.what());
     }

@@ -12,24 +12,18 @@
 // Nothing here shows anything: failures come back as Windows-1252 messages.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "data/fichiers.h"
 #include "data/parametres.h"
 
-// The options kept in the settings file's lines 3 to 5, as the window holds them.
-struct OptionsEnregistrees {
-    int indice_longueur = 0;
-    int indice_essais = 0;
-    int32_t couleur = COULEUR_FOND_DEFAUT;
-    int indice_definition = 0;   // line 7
-};
-
 class SessionFichiers {
 public:
-    // chemin_programme: the executable's full path (UTF-8).
-    explicit SessionFichiers(std::string chemin_programme, SystemeFichiers& fichiers = SystemeFichiers::Systeme());
+    // chemin_programme: the executable's full path (UTF-8). Until ChoisirDossierDonnees,
+    // the files are the program folder's.
+    SessionFichiers(std::string chemin_programme, SystemeFichiers& fichiers);
 
     SystemeFichiers& Fichiers() const { return fichiers_; }
 
@@ -38,7 +32,7 @@ public:
     const CheminsProgramme& CheminsProgrammeSeul() const { return programme_; }
     const CheminsProgramme& Chemins() const { return chemins_; }
 
-    // Chooses, once, the folder of the settings and the history: the program's when a file
+    // Chooses, once, before the start-up, the folder of the settings and the history: the program's when a file
     // can be made there and it is no system folder of programs (`dossier_des_programmes`,
     // which only the platform can tell), else `dossier_joueur`, made when missing. When
     // the player's folder cannot be made or written either, the program folder's files are
@@ -81,14 +75,21 @@ public:
     LectureHistorique LireHistorique();
     bool HistoriqueIllisible() const { return historique_illisible_; }
 
-    // The settings file, read at start-up. ParametresExistent false: the start-up takes
-    // the default list (ListeParDefaut), which stores every setting at once.
-    bool ParametresExistent() const;
-    void ReprendreListeDesParametres();       // lines 1 and 2: the list to play
-    int IndiceLongueurEnregistre() const;     // line 3, 0 when unreadable
-    int IndiceEssaisEnregistre() const;       // line 4, 0 when unreadable
-    int32_t CouleurEnregistree() const;       // line 5, the default colour when unreadable
-    int IndiceDefinitionEnregistre() const;   // line 7, 0 unless it holds "1" or "2"
+    // The settings file, read once, at the first of these calls, into one value that every
+    // later write starts from. ParametresExistent false: the start-up takes the default list
+    // (ListeParDefaut), which stores every setting at once. A file that is there but cannot
+    // be read gives empty lines (the defaults).
+    bool ParametresExistent();
+    const Parametres& ParametresLus();
+    void ReprendreListeDesParametres();                                           // lines 1 and 2: the list to play
+    int IndiceLongueurEnregistre() { return ParametresLus().IndiceLongueur(); }   // line 3
+    int IndiceEssaisEnregistre() { return ParametresLus().IndiceEssais(); }       // line 4
+    int32_t CouleurEnregistree() { return ParametresLus().Couleur(); }            // line 5
+    // Line 6, "Mêler les révisions au jeu": "1" on, anything else (a file without it) off.
+    // Stored at once when the player changes it; the other settings' writes keep it.
+    bool MelerRevisionsEnregistre() { return ParametresLus().Ligne(LIGNE_MELER_REVISIONS) == "1"; }
+    void EnregistrerMelerRevisions(bool meler);
+    int IndiceDefinitionEnregistre() { return ParametresLus().IndiceDefinition(); }   // line 7
     void ListeParDefaut(const OptionsEnregistrees& options);
 
     // ---- The list in play --------------------------------------------------------------------
@@ -99,7 +100,8 @@ public:
     // Plays the list at this folder and name from now on (nothing is stored).
     void DefinirListe(std::string dossier, std::string nom);
     // The player chose a list and it loaded: during the start-up only its two lines are
-    // stored (the options are not read yet); afterwards every setting, when it changed.
+    // stored (the options are not applied yet); afterwards every setting, when it changed;
+    // one write either way.
     void ListeChoisie(bool changee, const OptionsEnregistrees& options);
 
     // ---- Saving ----------------------------------------------------------------------------
@@ -110,26 +112,36 @@ public:
     // settings write.
     void SauverParametres(const OptionsEnregistrees& options);
 
-    // A game ended: the history pane's text to its file at once. A failure's message comes
-    // back the first time only, until a save works again.
+    // A game ended: the history pane's text to its file at once, by adding what follows
+    // the text last written when the pane only grew since (a game's line), else whole and
+    // atomically (an edited pane). A failure's message comes back the first time only,
+    // until a save works again.
     std::optional<std::string> EnregistrerHistorique(const std::string& texte);
 
     // The close: false when there is nothing to save (the start-up never ran, or stopped
     // inside its open dialog, when saving would replace the stored options).
     bool AEnregistrerALaFermeture() const;
-    // The history at the close; its failure's message every time, since the player may be
-    // asked whether to quit without it.
+    // The history at the close, as at a game's end, and nothing when the file already holds
+    // it; its failure's message every time, since the player may be asked whether to quit
+    // without it.
     std::optional<std::string> EnregistrerHistoriqueALaFermeture(const std::string& texte);
 
 private:
+    void EcrireParametresConnus(const std::function<void(Parametres&)>& placer);
+    void EcrireHistoriqueSiChange(const std::string& texte);   // throws ErreurFichier
+
     SystemeFichiers& fichiers_;
     std::string chemin_programme_;
     CheminsProgramme programme_;
     CheminsProgramme chemins_;
     std::string dossier_donnees_;
     std::string dossier_liste_, nom_liste_, chemin_liste_;
-    bool historique_illisible_ = false;       // exists but unreadable: never written over
-    bool echec_historique_signale_ = false;   // a failed save at a game's end, already reported
-    bool demarrage_lance_ = false;            // the start-up has begun: the close may save
-    bool demarrage_en_cours_ = false;         // the start-up runs: nothing of this run to save yet
+    std::optional<Parametres> parametres_;   // read at the first need, then kept as written
+    bool parametres_existent_ = false;
+    bool parametres_illisibles_ = false;            // there but unreadable: each write reads it again
+    std::optional<std::string> historique_ecrit_;   // what the history file holds, when known
+    bool historique_illisible_ = false;             // exists but unreadable: never written over
+    bool echec_historique_signale_ = false;         // a failed save at a game's end, already reported
+    bool demarrage_lance_ = false;                  // the start-up has begun: the close may save
+    bool demarrage_en_cours_ = false;               // the start-up runs: nothing of this run to save yet
 };

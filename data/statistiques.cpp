@@ -156,33 +156,34 @@ long long MoyenneEnDixiemes(long long somme, long long nombre)
     return (somme * 20 + nombre) / (2 * nombre);
 }
 
-std::vector<MotARevoir> MotsARevoir(const std::vector<std::string>& mots_perdus, const ListeMots& liste)
+std::vector<MotPerdu> MotsPerdusDefinis(const std::vector<std::string>& mots_perdus, const ListeMots& liste)
 {
     // Each lost word's place in the result, then one pass over the list.
     std::unordered_map<std::string_view, std::size_t> places;
     places.reserve(mots_perdus.size());
-    std::vector<MotARevoir> mots;
+    std::vector<MotPerdu> mots;
     mots.reserve(mots_perdus.size());
     std::vector<bool> trouve(mots_perdus.size(), false);
     for (const std::string& mot : mots_perdus) {
         places.emplace(mot, mots.size());
-        mots.push_back({mot, {}});
+        mots.push_back({mot, {}, false});
     }
     std::size_t restants = places.size();
     for (std::size_t i = 0; i < liste.mots.size() && restants > 0; ++i) {
         const auto place = places.find(liste.mots[i]);
         if (place == places.end() || trouve[place->second]) continue;
         trouve[place->second] = true;
+        mots[place->second].dans_la_liste = true;
         --restants;
         if (i < liste.definitions.size()) mots[place->second].definition = liste.definitions[i];
     }
     return mots;
 }
 
-std::string TexteMotsARevoir(const std::vector<MotARevoir>& mots)
+std::string TexteMotsPerdus(const std::vector<MotPerdu>& mots)
 {
     std::string texte;
-    for (const MotARevoir& m : mots) {
+    for (const MotPerdu& m : mots) {
         texte += m.mot;
         if (!m.definition.empty()) texte += " ; " + m.definition;
         texte += '\n';

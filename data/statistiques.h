@@ -86,17 +86,18 @@ int Pourcentage(long long part, long long total);
 // somme / nombre in tenths, to the nearest (a half up); 0 when nombre is 0.
 long long MoyenneEnDixiemes(long long somme, long long nombre);
 
-// ---- Words to review -------------------------------------------------------------------
+// ---- Lost words and their definitions ---------------------------------------------------
 
-struct MotARevoir {
-    std::string mot, definition;
-};   // definition empty when none
+struct MotPerdu {
+    std::string mot, definition;   // definition empty when none
+    bool dans_la_liste = false;    // the list holds an entry spelt exactly so
+};
 
 // The lost words, in their order, each with the definition of the first entry of the list
-// spelt exactly as it (the same bytes, as the list spells it); none when the list holds no
-// such entry. One pass over the list.
-std::vector<MotARevoir> MotsARevoir(const std::vector<std::string>& mots_perdus, const ListeMots& liste);
+// spelt exactly as it (the same bytes, as the list spells it); none, and dans_la_liste
+// false, when the list holds no such entry. One pass over the list.
+std::vector<MotPerdu> MotsPerdusDefinis(const std::vector<std::string>& mots_perdus, const ListeMots& liste);
 
 // The words as the player copies them: one line each, "mot ; définition", or the word
 // alone when it has no definition; every line ends with "\n". Windows-1252.
-std::string TexteMotsARevoir(const std::vector<MotARevoir>& mots);
+std::string TexteMotsPerdus(const std::vector<MotPerdu>& mots);

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 
     ListeMots liste;
     EtatPartie etat;
-    if (!ChargerListe(liste, etat, chemin, longueur_min)) Echec("an existing file must load");
+    if (!ChargerListe(liste, etat, chemin, longueur_min, SystemeFichiers::Systeme()))
+        Echec("an existing file must load");
     if (liste.mots.size() != liste.definitions.size()) Echec("mots and definitions must stay parallel");
     for (const auto& mot : liste.mots) {
         if (mot.empty()) Echec("no empty word");

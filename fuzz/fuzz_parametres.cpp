@@ -39,17 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     Ecrire(chemin, donnees + i, taille - i);
 
     std::string avant[max_parametre + 2];
-    for (int n = 1; n <= max_parametre + 1; ++n) avant[n] = LireParametre(chemin, n);
+    for (int n = 1; n <= max_parametre + 1; ++n) avant[n] = LireParametre(chemin, n, SystemeFichiers::Systeme());
 
-    EcrireParametre(valeur, chemin, numero);
+    EcrireParametre(valeur, chemin, numero, SystemeFichiers::Systeme());
 
     if (numero < 1 || numero > max_parametre) return 0;
-    if (NbLignes(LireFichierEntier(chemin)) != max_parametre) Echec("a write leaves exactly ten lines");
+    if (NbLignes(SystemeFichiers::Systeme().Lire(chemin)) != max_parametre) Echec("a write leaves exactly ten lines");
     for (int n = 1; n <= max_parametre; ++n) {
         const std::string attendu = n == numero ? valeur : avant[n];
         // A lone LF inside the value is part of the line; nothing else may change.
-        if (LireParametre(chemin, n) != attendu) Echec("a write keeps the other lines and stores the value");
+        if (LireParametre(chemin, n, SystemeFichiers::Systeme()) != attendu)
+            Echec("a write keeps the other lines and stores the value");
     }
-    if (!LireParametre(chemin, max_parametre + 1).empty()) Echec("no eleventh line");
+    if (!LireParametre(chemin, max_parametre + 1, SystemeFichiers::Systeme()).empty()) Echec("no eleventh line");
     return 0;
 }

@@ -72,7 +72,8 @@ void RemplacerPremier(const std::string& recherche, const std::string& remplacem
 // whose UTF-8 bytes were read as Windows-1252 characters, and the one byte each stands
 // for. Rows 4 and 11 are the same pair; the order stays as it is because the results
 // depend on it. Whatever must agree with the repair (the list loader's shortcut, the
-// tests, the fuzzer) reads this table rather than a copy of it.
+// fuzzer) reads this table rather than a copy of it; only the tests keep a copy, written
+// by hand, so that a wrong byte here cannot pass unseen.
 struct PaireAccent {
     std::string_view recherche;
     char remplacement;

@@ -21,6 +21,7 @@
 #include "ui/accessibilite.h"
 #include "ui/disposition.h"
 #include "ui/plateforme_qt.h"
+#include "ui/resultats.h"
 #include "ui/texte_qt.h"
 
 namespace {
@@ -89,11 +90,11 @@ private:
 
 }   // namespace
 
-TForm1::TForm1(Plateforme& plateforme, std::string chemin_programme, SystemeFichiers& fichiers, QWidget* parent)
+TForm1::TForm1(Plateforme& plateforme, SessionFichiers session, QWidget* parent)
     : QWidget(parent),
       plateforme_fenetre_(plateforme, [this] { RendreFocusAlphabet(); }),
       plateforme_(plateforme_fenetre_),
-      session_(std::move(chemin_programme), fichiers)
+      session_(std::move(session))
 {
     // Before any control exists, so that each gets its own interface from the start.
     InstallerAccessibilite();
@@ -329,6 +330,7 @@ void TForm1::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
     MettreAEchelle();
+    if (resultats_) resultats_->DefinirEchelle(EchelleCourante());
 }
 
 QMargins TForm1::Cadre() const

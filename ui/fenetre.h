@@ -17,13 +17,16 @@
 //                             when is data/session_fichiers.*, which the handlers call
 //   ui/fenetre_clavier.cpp    keyboard order, shortcuts and their tooltips, the keys the window
 //                             takes before any control
+//   ui/fenetre_atelier.cpp    the list workshop opened, and the list reloaded when it saves it
 
 #include <QColor>
 #include <QPushButton>
 #include <QWidget>
+#include <QKeySequence>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +34,7 @@
 
 #include "data/liste_mots.h"
 #include "data/parametres.h"
+#include "data/revision.h"
 #include "data/session_fichiers.h"
 #include "rules/partie.h"
 #include "ui/controles.h"
@@ -38,7 +42,10 @@
 #include "ui/plateforme.h"
 #include "ui/plateforme_fenetre.h"
 
+class FenetreAtelier;
 class FenetreResultats;
+class QLabel;
+class QMenu;
 class NavigationAlphabet;
 class QKeyEvent;
 class QScreen;
@@ -46,22 +53,15 @@ class QScreen;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // chemin_programme: the executable's full path, in the platform's encoding.
-    // fichiers: where the settings, the history and the lists are read and written.
-    TForm1(Plateforme& plateforme, std::string chemin_programme, SystemeFichiers& fichiers = SystemeFichiers::Systeme(),
-           QWidget* parent = nullptr);
+    // session: the program's files (where the settings, the history and the lists are
+    // read and written), its data folder already chosen by whoever starts the window
+    // (ui/programme.h); unchosen, the files are the program folder's.
+    TForm1(Plateforme& plateforme, SessionFichiers session, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // ---- Start-up and shutdown, as the program runs them ---------------------------------
-    // The folder of the settings and the history: the program's, or the player's own when
-    // the program's cannot be written (the folder is then made). Chosen once, before the
-    // start-up writes anything, so that the program can first make sure that no other
-    // one plays on that folder; FormCreate chooses it when nobody did.
-    void ChoisirDossierDonnees();
+    // The folder of the settings and the history, as the session was handed over.
     const std::string& DossierDonnees() const { return session_.DossierDonnees(); }
-    // The player's own folder, for when the program folder cannot be written; empty (the
-    // default): the platform's data folder for this application. Set before FormCreate.
-    void DefinirDossierUtilisateur(std::string dossier) { dossier_utilisateur = std::move(dossier); }
     void FormCreate(QObject* sender);
     // Another start of the game on the same folder asked for this window: it comes forward.
     void VenirAuPremierPlan();
@@ -101,6 +101,33 @@ public:
     // pane's context menu open the window, or bring it forward; one for the run, non-modal.
     void AfficherResultats(QObject* sender);
     FenetreResultats* Resultats() const { return resultats_; }   // nullptr until opened
+    // "Atelier de listes" (ui/atelier.h): Ctrl+L opens it on the list in play, or brings it
+    // forward; one for the run, non-modal. When it saves the list in play, the list is
+    // loaded again and a new game starts, as after a list choice.
+    void AfficherAtelier(QObject* sender);
+    FenetreAtelier* Atelier() const { return atelier_; }   // nullptr until opened
+
+    // ---- "Réviser" and the menu (ui/fenetre_revision.cpp) --------------------------------
+    // Ctrl+E: a review starts at once on the due words of the list (the game in progress
+    // given up, as "changer de mot" does), or a box says there is none and nothing changes.
+    void Reviser(QObject* sender);
+    bool RevisionEnCours() const { return tirage_revision_.EnCours(); }
+    // "Mêler les révisions au jeu": one draw in four is a due word of the list. Stored at once.
+    void DefinirMelerRevisions(bool meler);
+    bool MelerRevisions() const { return meler_revisions_; }
+    // The queue as the history pane stands, kept up game after game.
+    const SuiviRevision& Revision();
+    // Every command of the game, one row each, in the menu's order: its text (Windows-1252),
+    // its shortcut (none: empty) and what it runs. A row with a shortcut that no control
+    // already takes gets its own. Add a command by adding a row to CommandesDuMenu.
+    struct CommandeMenu {
+        std::string texte;
+        QKeySequence raccourci;
+        std::function<void()> gestionnaire;
+        std::function<bool()> cochee = {};   // an option: ticked while it returns true
+    };
+    std::vector<CommandeMenu> CommandesDuMenu();
+    QMenu* Menu() const { return menu_; }   // nullptr before the start-up
 
     // ---- Steps of the display, each as the handlers run it -------------------------------
     void PremiersAspects();       // first group of start-up looks
@@ -128,6 +155,8 @@ public:
     // The frame around the client area: the window manager's once it is known, else the
     // design's.
     QMargins Cadre() const;
+    // The window has been placed once its frame was known (the last step of its showing).
+    bool PlacementVerifie() const { return placement_verifie_; }
 
     // Window background as the platform's colour value (red in the low byte; negative
     // values are system colours). Label13 follows it, and so does Label5 (the banner)
@@ -226,9 +255,6 @@ private:
     // The draws of new games under the definition option, and its one message for a list
     // without definitions.
     TirageParRegle tirage_;
-    // Where the settings and the history go when the program folder cannot be written;
-    // empty: the platform's data folder for this application, for this player.
-    std::string dossier_utilisateur;
 
     // Label5 takes the window's colour until the first game of the run has ended.
     bool bandeau_suit_fond = true;
@@ -282,6 +308,25 @@ private:
     bool ToucheDeJeu(QWidget* cible, const QKeyEvent& touche);
 
     FenetreResultats* resultats_ = nullptr;   // a child window of this one
+    FenetreAtelier* atelier_ = nullptr;       // likewise
+
+    // ---- "Réviser" and the menu -------------------------------------------------------
+    QPushButton* BoutonMenu = nullptr;   // top right: every command, F10
+    QLabel* EtatRevision = nullptr;      // "Révision : 3 mots" while a review is on
+    QMenu* menu_ = nullptr;
+    TirageRevision tirage_revision_;
+    std::optional<SuiviRevision> suivi_revision_;   // empty: read the pane again
+    std::optional<ListeMots> liste_complete_;       // the list file whatever the length option
+    std::string mot_revision_;                      // the game's word when a review drew it
+    bool meler_revisions_ = false;
+    bool ajout_historique_ = false;   // the game's own line going in: the queue follows it
+    void PreparerMenu();              // at start-up: the menu button, its menu, the status
+    // The next game's word, the review's or the list's draw, with its definition rule.
+    TirageParRegle::Tirage TirerPartie();
+    std::vector<EntreeRevision> DusDeLaListeCourante();
+    const ListeMots& ListeComplete();
+    void AfficherEtatRevision(int restants);
+    void PlacerControle(QWidget* controle, const QRect& conception, int pixels_police);
     PlateformeFenetre plateforme_fenetre_;
     Plateforme& plateforme_;
     NavigationAlphabet* navigation_alphabet_ = nullptr;

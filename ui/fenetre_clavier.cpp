@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "ui/accessibilite.h"
+#include "ui/atelier.h"
 #include "ui/clavier.h"
 #include "ui/fenetre.h"
 #include "ui/resultats.h"
@@ -149,6 +150,7 @@ void TForm1::PreparerClavier()
         {Button_quitter, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Button_quitterClick(Button_quitter); }, {}},
         {Memo1, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AfficherResultats(Memo1); }, VersQString(TITRE_RESULTATS)},
         {Button_indice, QKeySequence(Qt::CTRL | Qt::Key_I), [this] { Indice(Button_indice); }, {}},
+        {Button2, QKeySequence(Qt::CTRL | Qt::Key_L), [this] { AfficherAtelier(Button2); }, VersQString(TITRE_ATELIER)},
     };
     for (const Commande& c : commandes) {
         auto* raccourci = new QShortcut(c.touches, this);

@@ -11,9 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QSessionManager>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -84,6 +82,12 @@ void TForm1::RelierEvenements()
             VersQString(ENTREE_RESULTATS), this, [this] { Proteger([this] { AfficherResultats(Memo1); }); });
     };
 
+    // An edit of the pane, or its clearing, reads the queue again at the next need; the
+    // game's own line is followed as it goes in.
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (!ajout_historique_) suivi_revision_.reset();
+    });
+
     connect(
         SpeedButton1, &QPushButton::clicked, this, [this] { Proteger([this] { SpeedButton1Click(SpeedButton1); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Proteger([this] { Button1Click(Button1); }); });
@@ -94,12 +98,6 @@ void TForm1::RelierEvenements()
     connect(Button_indice, &QPushButton::clicked, this, [this] { Proteger([this] { Indice(Button_indice); }); });
     connect(Button_web_mot, &QPushButton::clicked, this, [this] {
         Proteger([this] { Button_web_motClick(Button_web_mot); });
-    });
-
-    // The settings' one message box; the window may be gone by the time it is asked for.
-    QPointer<TForm1> fenetre(this);
-    DefinirAvertissementParametre([fenetre](const std::string& message) {
-        if (fenetre) fenetre->plateforme().Information(VersQString(message));
     });
 
     // Key preview: every key of this window passes here before its control gets it.
@@ -175,8 +173,8 @@ void TForm1::FormCreate(QObject* sender)
     // Until it ends (or stops on an error), the files hold everything there is to keep.
     const SessionFichiers::Demarrage demarrage = session_.CommencerDemarrage();
     PremiersAspects();
+    PreparerMenu();
 
-    if (!session_.DossierChoisi()) ChoisirDossierDonnees();
     ReprendreFichiersDuProgramme();
 
     // A history that exists but cannot be read is reported, and start-up goes on with an
@@ -208,21 +206,10 @@ void TForm1::FormCreate(QObject* sender)
 
     DeuxiemesAspects();
     DefinirCouleurFond(session_.CouleurEnregistree());
+    meler_revisions_ = session_.MelerRevisionsEnregistre();
 
     ChargerListeFenetre(session_.CheminListe());
     Panel_tirage_new_motClick(sender);
-}
-
-// The player's own folder is the platform's data folder for this application, unless one
-// was given; whether the program lies in a system folder of programs only the platform says.
-void TForm1::ChoisirDossierDonnees()
-{
-    const std::string dossier_joueur =
-        dossier_utilisateur.empty()
-            ? CheminDepuisQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-            : dossier_utilisateur;
-    session_.ChoisirDossierDonnees(
-        dossier_joueur, DansDossierDesProgrammes(CheminVersQString(session_.CheminsProgrammeSeul().dossier_programme)));
 }
 
 void TForm1::ReprendreFichiersDuProgramme()
@@ -239,6 +226,7 @@ void TForm1::ChargerListeFenetre(const std::string& chemin)
     Panel1->show();
     Panel1->repaint();
 
+    liste_complete_.reset();
     bool trouvee = false;
     try {
         trouvee = ChargerListe(
@@ -325,6 +313,8 @@ void TForm1::Panel_tirage_new_motClick(QObject* sender)
         Panel_tirage_new_mot->DefinirCouleur(CouleurQt(clBtnFace));
         plateforme().CurseurFleche();
         etat.resultat_partie.clear();
+        // A word of the review given up stays due, but this review moves on.
+        if (!mot_revision_.empty()) tirage_revision_.Passer(mot_revision_);
     }
 
     ReinitialiserPanels();
@@ -338,7 +328,7 @@ void TForm1::Panel_tirage_new_motClick(QObject* sender)
         }
     }
 
-    const TirageParRegle::Tirage tirage = tirage_.Tirer(liste, ModeDefinition());
+    const TirageParRegle::Tirage tirage = TirerPartie();
     NouvellePartie(etat,
                    tirage.tire.mot_tire,
                    tirage.tire.definition_tiree,
@@ -405,7 +395,11 @@ void TForm1::PanelClick(QObject* sender)
     Label5->DefinirTexte(TexteBandeau(etat));
     CentrerLabel(Label5);
     MontrerDefinition();
-    Memo1->AjouterLigne(LigneHistorique(etat));
+    const std::string ligne = LigneHistorique(etat);
+    ajout_historique_ = true;
+    Memo1->AjouterLigne(ligne);
+    ajout_historique_ = false;
+    if (suivi_revision_) suivi_revision_->AjouterLigne(ligne);
     EnregistrerHistorique();
 
     Panel_tirage_new_motClick(sender);
@@ -498,13 +492,28 @@ void TForm1::SpeedButton1Click(QObject* sender)
     // Another list: whether it lacks definitions is said anew (not when the length option
     // reads the same list again).
     tirage_.Reprendre();
+    // Another list ends a review: its words are those of the list left.
+    tirage_revision_.Arreter();
+    AfficherEtatRevision(0);
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(sender);
 }
 
 void TForm1::AfficherResultats(QObject*)
 {
-    if (!resultats_) resultats_ = new FenetreResultats(*this);
+    if (!resultats_) {
+        resultats_ = new FenetreResultats(
+            *this, [this] { return Memo1->Texte(); }, liste);
+        resultats_->DefinirEchelle(EchelleCourante());
+        connect(Memo1, &QPlainTextEdit::textChanged, resultats_, &FenetreResultats::HistoriqueModifie);
+        // The word comes from the history: the pane is the sender, and the question is asked.
+        connect(resultats_, &FenetreResultats::RevisionDemandee, this, [this] {
+            Proteger([this] { Reviser(resultats_); });
+        });
+        connect(resultats_, &FenetreResultats::RechercheDemandee, this, [this](const std::string& mot) {
+            Proteger([this, &mot] { RechercherMotDeLHistorique(mot, Memo1); });
+        });
+    }
     resultats_->Afficher();
 }
 

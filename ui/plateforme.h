@@ -31,6 +31,14 @@ struct ChoixFichier {
     QString chemin;
     int filtre = 0;
 };
+struct DemandeEnregistrement {   // the save-file dialog
+    QString titre;
+    QString fichier_initial;   // a full path: its folder and its name
+    QStringList filtres;       // "Listes de mots (*.txt)"
+};
+
+// Unsaved changes, at a close: save them, drop them, or stay.
+enum class ReponseModifications { Enregistrer, Abandonner, Annuler };
 
 class Plateforme {
 public:
@@ -55,6 +63,10 @@ public:
     // Colour dialog opened on `initiale` with the custom-colour row `personnalisees`
     // (updated in place on OK); nullopt on Cancel.
     virtual std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>& personnalisees) = 0;
+    // Save-file dialog (asks before replacing a file); nullopt on Cancel.
+    virtual std::optional<QString> ChoisirFichierEnregistrement(const DemandeEnregistrement& demande) = 0;
+    // "Enregistrer", "Ne pas enregistrer" and "Annuler" (Esc, or the box closed).
+    virtual ReponseModifications DemanderEnregistrement(const QString& texte) = 0;
     // The end-of-game dialog: the player's choice; closed, it answers RechercheWeb.
     virtual ChoixFinPartie DialogueFinPartie(const QString& message) = 0;
 

@@ -45,6 +45,16 @@ public:
         Apres apres(*this);
         return exterieure_.ChoisirCouleur(initiale, personnalisees);
     }
+    std::optional<QString> ChoisirFichierEnregistrement(const DemandeEnregistrement& demande) override
+    {
+        Apres apres(*this);
+        return exterieure_.ChoisirFichierEnregistrement(demande);
+    }
+    ReponseModifications DemanderEnregistrement(const QString& texte) override
+    {
+        Apres apres(*this);
+        return exterieure_.DemanderEnregistrement(texte);
+    }
     ChoixFinPartie DialogueFinPartie(const QString& message) override
     {
         Apres apres(*this);
@@ -64,6 +74,10 @@ public:
     void CurseurSablier() override { exterieure_.CurseurSablier(); }
     void CurseurFleche() override { exterieure_.CurseurFleche(); }
     void Pause(int millisecondes) override { exterieure_.Pause(millisecondes); }
+
+    // The program's (or the test's) platform, for another window whose boxes must leave
+    // the keyboard where they found it.
+    Plateforme& Exterieure() { return exterieure_; }
 
 private:
     // Runs after the dialog however it ended, an exception included.

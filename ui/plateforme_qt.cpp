@@ -22,16 +22,6 @@
 
 #include "ui/dialogue_fin.h"
 
-#ifdef _WIN32
-#include <QFileInfo>
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 // What a title bar takes besides its caption: the window icon and three buttons, with
@@ -159,6 +149,36 @@ ChoixFinPartie PlateformeQt::DialogueFinPartie(const QString& message)
     return DialogueFin::Demander(message, fenetre_);
 }
 
+// These two come from the list workshop, a window of its own: they open over whichever
+// window the player is in.
+std::optional<QString> PlateformeQt::ChoisirFichierEnregistrement(const DemandeEnregistrement& demande)
+{
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : fenetre_.data();
+    QFileDialog dialogue(parent, demande.titre);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setNameFilters(demande.filtres);
+    if (!demande.fichier_initial.isEmpty()) dialogue.selectFile(demande.fichier_initial);
+    if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList choisis = dialogue.selectedFiles();
+    if (choisis.isEmpty()) return std::nullopt;
+    return choisis.first();
+}
+
+ReponseModifications PlateformeQt::DemanderEnregistrement(const QString& texte)
+{
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : fenetre_.data();
+    BoiteMessage boite(QMessageBox::Question, QStringLiteral("Confirmation"), texte, true, parent);
+    QPushButton* enregistrer = boite.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
+    boite.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton* annuler = boite.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    boite.setDefaultButton(enregistrer);
+    boite.setEscapeButton(annuler);
+    boite.exec();
+    if (boite.Fermee() || boite.clickedButton() == annuler) return ReponseModifications::Annuler;
+    return boite.clickedButton() == enregistrer ? ReponseModifications::Enregistrer : ReponseModifications::Abandonner;
+}
+
 bool PlateformeQt::OuvrirAdresse(const QUrl& adresse)
 {
     // False when the desktop has no opener at all (no xdg-open, no browser named).
@@ -263,48 +283,4 @@ bool DansUnDesDossiers(const QString& dossier, const QStringList& dossiers)
         if (chemin.startsWith(racine, Qt::CaseInsensitive)) return true;
     }
     return false;
-}
-
-#ifdef _WIN32
-
-namespace {
-// Both Program Files folders: the 64-bit one and the 32-bit one.
-QStringList DossiersDesProgrammes()
-{
-    return {qEnvironmentVariable("ProgramW6432"),
-            qEnvironmentVariable("ProgramFiles"),
-            qEnvironmentVariable("ProgramFiles(x86)")};
-}
-}   // namespace
-
-EditeurListe EditeurDeListe(const QString& liste)
-{
-    return EditeurWindows(liste, DossiersDesProgrammes(), [](const QString& f) { return QFileInfo(f).isFile(); });
-}
-
-bool DansDossierDesProgrammes(const QString& dossier) { return DansUnDesDossiers(dossier, DossiersDesProgrammes()); }
-
-#else
-
-EditeurListe EditeurDeListe(const QString&) { return {}; }
-
-bool DansDossierDesProgrammes(const QString&) { return false; }
-
-#endif
-QString IdentiteUtilisateur()
-{
-#ifdef _WIN32
-    return qEnvironmentVariable("USERDOMAIN") + QLatin1Char('\\') + qEnvironmentVariable("USERNAME");
-#else
-    return QString::number(::getuid());
-#endif
-}
-
-void CederPremierPlan(qint64 pid)
-{
-#ifdef _WIN32
-    ::AllowSetForegroundWindow(static_cast<DWORD>(pid));
-#else
-    (void)pid;
-#endif
 }

@@ -21,6 +21,8 @@ public:
     std::optional<ChoixFichier> ChoisirFichier(const DemandeOuverture& demande) override;
     std::optional<QColor> ChoisirCouleur(const QColor& initiale, std::vector<QColor>& personnalisees) override;
     ChoixFinPartie DialogueFinPartie(const QString& message) override;
+    std::optional<QString> ChoisirFichierEnregistrement(const DemandeEnregistrement& demande) override;
+    ReponseModifications DemanderEnregistrement(const QString& texte) override;
 
     bool OuvrirAdresse(const QUrl& adresse) override;
     bool LancerProgramme(const QString& programme, const QStringList& arguments) override;

@@ -1,17 +1,30 @@
 #include "ui/programme.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "ui/fenetre.h"
 #include "ui/instance_unique.h"
+#include "ui/plateforme_qt.h"
 #include "ui/signaux.h"
 #include "ui/texte_qt.h"
+
+void ChoisirDossierDonnees(SessionFichiers& session, const std::string& dossier_joueur)
+{
+    // Whether the program lies in a system folder of programs only the platform says.
+    session.ChoisirDossierDonnees(
+        dossier_joueur, DansDossierDesProgrammes(CheminVersQString(session.CheminsProgrammeSeul().dossier_programme)));
+}
+
+std::string DossierJoueurDuSysteme()
+{
+    return CheminDepuisQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
 
 int ExecuterFenetre(TForm1& fenetre)
 {
     // One game per data folder: a start on a folder where a game already runs brings that
     // one forward and ends, before anything of its own is written or shown.
-    fenetre.ChoisirDossierDonnees();
     InstanceUnique instance(CheminVersQString(fenetre.DossierDonnees()));
     if (instance.Prendre(fenetre.plateforme()) != InstanceUnique::Issue::Seule) return 0;
     QObject::connect(

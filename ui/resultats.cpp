@@ -21,11 +21,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "rules/cp1252.h"
 #include "rules/texte.h"
 #include "ui/disposition.h"
-#include "ui/fenetre.h"
 #include "ui/texte_qt.h"
 
 const std::string TITRE_RESULTATS = "Mes résultats"_w;
@@ -436,23 +436,25 @@ void GraphiqueProgression::Dessiner(QPainter& p, const QRectF& zone) const
 
 // ---- The window ---------------------------------------------------------------------------------
 
-FenetreResultats::FenetreResultats(TForm1& fenetre)
+FenetreResultats::FenetreResultats(QWidget& principale, std::function<std::string()> historique, const ListeMots& liste)
     // A dialog window for the window manager, so that it stays over the main window (a
     // plain window with a parent is a window of its own on X11); not modal.
-    : QWidget(&fenetre, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      fenetre_(fenetre),
+    : QWidget(&principale, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      principale_(principale),
+      historique_(std::move(historique)),
+      liste_(liste),
       minuterie_(new QTimer(this))
 {
     InstallerAccessibiliteResultats();
     setObjectName(QStringLiteral("resultats"));
     setWindowTitle(Q(TITRE_RESULTATS));
-    setWindowIcon(fenetre.windowIcon());
+    setWindowIcon(principale.windowIcon());
 
     modele_bilan_ = new ModeleTableau({Q("Mesure"), Q("Valeur")}, 1, this);
     modele_longueur_ =
         new ModeleTableau({Q("Longueur du mot"), Q("Parties"), Q("Gagnées"_w), Q("Réussite"_w)}, 1, this);
     modele_progres_ = new ModeleTableau({Q("Parties"), Q("Réussite"_w)}, 1, this);
-    modele_mots_ = new ModeleTableau({Q("Mot"), Q("Définition"_w)}, -1, this);
+    modele_mots_ = new ModeleTableau({Q("Mot"), Q("Définition"_w), Q("Où il en est"_w), Q("Revient")}, -1, this);
 
     Titre = new QLabel(this);
     Titre->setObjectName(QStringLiteral("titre"));
@@ -495,6 +497,10 @@ FenetreResultats::FenetreResultats(TForm1& fenetre)
     BoutonCopier->setAccessibleDescription(
         Q("Met les mots à revoir dans le presse-papiers, une ligne « mot ; définition » par mot"_w));
     connect(BoutonCopier, &QPushButton::clicked, this, [this] { Copier(); });
+    BoutonReviser = new QPushButton(Q("Réviser ces mots"_w), this);
+    BoutonReviser->setObjectName(QStringLiteral("reviser"));
+    BoutonReviser->setAccessibleDescription(Q("Ctrl+E : rejoue les mots dus de la liste courante"_w));
+    connect(BoutonReviser, &QPushButton::clicked, this, [this] { emit RevisionDemandee(); });
     EtatCopie = new QLabel(this);
     EtatCopie->setObjectName(QStringLiteral("etat_copie"));
     EtatCopie->setTextFormat(Qt::PlainText);
@@ -519,6 +525,7 @@ FenetreResultats::FenetreResultats(TForm1& fenetre)
     colonne_mots->setStretch(1, 1);
     auto* ligne_copie = new QHBoxLayout;
     ligne_copie->addWidget(BoutonCopier);
+    ligne_copie->addWidget(BoutonReviser);
     ligne_copie->addWidget(EtatCopie, 1);
     colonne_mots->addLayout(ligne_copie);
 
@@ -549,6 +556,7 @@ FenetreResultats::FenetreResultats(TForm1& fenetre)
                         TableauProgres,
                         TableauMots,
                         BoutonCopier,
+                        BoutonReviser,
                         BoutonFermer};
     for (std::size_t i = 1; i < std::size(ordre); ++i) QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 
@@ -556,14 +564,12 @@ FenetreResultats::FenetreResultats(TForm1& fenetre)
     echap->setContext(Qt::WindowShortcut);
     connect(echap, &QShortcut::activated, this, &QWidget::close);
 
-    // Every change of the pane (a game's line, an edit, a cleared pane) is counted once
+    // Every change of the history (a game's line, an edit, a cleared pane) is counted once
     // the event loop comes back: a burst of changes is counted once, and the game's end
     // does not wait for it.
     minuterie_->setSingleShot(true);
     minuterie_->setInterval(0);
     connect(minuterie_, &QTimer::timeout, this, [this] { MettreAJour(); });
-    connect(&fenetre_.Historique(), &QPlainTextEdit::textChanged, this, [this] { Planifier(); });
-    fenetre_.installEventFilter(this);
 }
 
 void FenetreResultats::Afficher()
@@ -582,22 +588,22 @@ void FenetreResultats::Placer()
     placee_ = true;
     AppliquerEchelle();
     layout()->activate();
-    const Echelle echelle = fenetre_.EchelleCourante();
+    const Echelle& echelle = echelle_;
     QSize taille(echelle.Longueur(LARGEUR_FENETRE), echelle.Longueur(HAUTEUR_FENETRE));
     taille = taille.expandedTo(minimumSizeHint());
-    const QScreen* ecran = fenetre_.screen();
+    const QScreen* ecran = principale_.screen();
     const QRect zone = ecran ? ecran->availableGeometry() : QRect(QPoint(0, 0), taille);
     const QSize exterieur = taille.grownBy(CadreConception());
     if (exterieur.width() > zone.width() || exterieur.height() > zone.height())
         taille = taille.boundedTo(zone.size().shrunkBy(CadreConception()));
     resize(taille);
     // Centred over the main window, moved the least to lie inside the screen.
-    const QRect principale = fenetre_.frameGeometry();
+    const QRect principale = principale_.frameGeometry();
     const QPoint voulue = principale.center() - QPoint(exterieur.width() / 2, exterieur.height() / 2);
     move(PlacerDansZone(voulue, taille.grownBy(CadreConception()), zone));
 }
 
-void FenetreResultats::Planifier()
+void FenetreResultats::HistoriqueModifie()
 {
     a_jour_ = false;
     if (isVisible()) minuterie_->start();
@@ -612,10 +618,7 @@ void FenetreResultats::showEvent(QShowEvent* evenement)
 
 bool FenetreResultats::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (objet == &fenetre_ && evenement->type() == QEvent::Resize) {
-        if (isVisible()) AppliquerEchelle();
-        else facteur_ = 0;   // applied again at the next showing
-    } else if (objet == TableauMots && evenement->type() == QEvent::KeyPress) {
+    if (objet == TableauMots && evenement->type() == QEvent::KeyPress) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
         if ((touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) &&
             !(touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
@@ -626,9 +629,16 @@ bool FenetreResultats::eventFilter(QObject* objet, QEvent* evenement)
     return QWidget::eventFilter(objet, evenement);
 }
 
+void FenetreResultats::DefinirEchelle(const Echelle& echelle)
+{
+    echelle_ = echelle;
+    if (isVisible()) AppliquerEchelle();
+    else facteur_ = 0;   // applied again at the next showing
+}
+
 void FenetreResultats::AppliquerEchelle()
 {
-    const Echelle echelle = fenetre_.EchelleCourante();
+    const Echelle& echelle = echelle_;
     if (echelle.Facteur() == facteur_) return;
     facteur_ = echelle.Facteur();
 
@@ -665,8 +675,12 @@ void FenetreResultats::AppliquerEchelle()
 void FenetreResultats::MettreAJour()
 {
     minuterie_->stop();
-    chiffres_ = CompterResultats(fenetre_.Historique().Texte());
-    mots_ = MotsARevoir(chiffres_.mots_perdus, fenetre_.Liste());
+    chiffres_ = CompterResultats(historique_());
+    file_ = LireRevision(historique_());
+    std::vector<std::string> a_revoir;
+    a_revoir.reserve(file_.mots.size());
+    for (const MotARevoir& m : file_.mots) a_revoir.push_back(m.mot);
+    mots_ = MotsPerdusDefinis(a_revoir, liste_);
     a_jour_ = true;
     const Statistiques& s = chiffres_;
     const int reussite = Pourcentage(s.gagnees, s.parties);
@@ -734,26 +748,50 @@ void FenetreResultats::MettreAJour()
     std::vector<QStringList> lignes_mots;
     lignes_mots.reserve(mots_.size());
     int ligne_courante = -1;
-    for (const MotARevoir& m : mots_) {
+    for (std::size_t i = 0; i < mots_.size(); ++i) {
+        const MotPerdu& m = mots_[i];
+        const MotARevoir& r = file_.mots[i];
         if (ligne_courante < 0 && !mot_courant.empty() && m.mot == mot_courant)
             ligne_courante = static_cast<int>(lignes_mots.size());
-        lignes_mots.push_back({Q(m.mot), Q(m.definition)});
+        lignes_mots.push_back({Q(m.mot),
+                               Q(m.dans_la_liste ? m.definition : std::string("(pas dans la liste courante)")),
+                               Q(TexteBoite(r.boite)),
+                               Q(TexteRetour(r.parties_avant_retour))});
     }
     Modele(modele_mots_)->Definir(std::move(lignes_mots));
     if (ligne_courante >= 0) TableauMots->setCurrentIndex(modele_mots_->index(ligne_courante, 0));
     const std::size_t n = mots_.size();
-    PhraseMots->setText(
-        Q(n == 0 ? std::string("Aucun mot perdu : rien à revoir."_w)
-                 : Nombre(static_cast<long long>(n)) + (n > 1 ? " mots perdus" : " mot perdu") +
-                       ", du plus récent au plus ancien.\nEntrée ou double clic : recherche Web du mot."_w));
+    const std::string appris = file_.appris == 0
+                                   ? std::string()
+                                   : " " + Nombre(file_.appris) + (file_.appris > 1 ? " mots appris." : " mot appris.");
+    PhraseMots->setText(Q(n == 0
+                              ? "Aucun mot à revoir."_w + appris
+                              : Nombre(static_cast<long long>(n)) + (n > 1 ? " mots à revoir"_w : " mot à revoir"_w) +
+                                    ", du plus récent au plus ancien."_w + appris +
+                                    "\nEntrée ou double clic : recherche Web du mot."_w));
     BoutonCopier->setEnabled(n > 0);
     EtatCopie->clear();
+}
+
+std::string FenetreResultats::TexteBoite(int boite)
+{
+    switch (boite) {
+    case 1: return "à revoir"_w;
+    case 2: return "en progrès"_w;
+    default: return "presque su";
+    }
+}
+
+std::string FenetreResultats::TexteRetour(int parties)
+{
+    if (parties <= 0) return "maintenant";
+    return "dans " + std::to_string(parties) + (parties > 1 ? " parties" : " partie");
 }
 
 void FenetreResultats::Copier()
 {
     if (mots_.empty()) return;
-    QGuiApplication::clipboard()->setText(Q(TexteMotsARevoir(mots_)));
+    QGuiApplication::clipboard()->setText(Q(TexteMotsPerdus(mots_)));
     const std::size_t n = mots_.size();
     EtatCopie->setText(Q(Nombre(static_cast<long long>(n)) + (n > 1 ? " mots copiés."_w : " mot copié."_w)));
 }
@@ -762,8 +800,7 @@ void FenetreResultats::Rechercher(int ligne)
 {
     if (ligne < 0 || static_cast<std::size_t>(ligne) >= mots_.size()) return;
     const std::string mot = mots_[static_cast<std::size_t>(ligne)].mot;
-    // The word comes from the history pane: the pane is the sender, and the question is asked.
-    fenetre_.Proteger([this, &mot] { fenetre_.RechercherMotDeLHistorique(mot, &fenetre_.Historique()); });
+    emit RechercheDemandee(mot);
     // The question's box belongs to the main window; the player goes on here.
     if (isVisible()) activateWindow();
 }

@@ -1,25 +1,28 @@
 #pragma once
 // "Mes résultats": the player's figures, progress and words to review, counted from the
 // history pane's text as it stands (data/statistiques.h). A window of its own over the
-// main window, non-modal, one for the run; it counts again whenever the pane changes (a
-// game ends, the player edits it, "effacer les résultats") and whenever it is asked for.
-// Its fonts follow the main window's scale; it works from the keyboard alone (Tab from
-// part to part, the arrows inside a table, Enter on a word, Esc closes) and every figure
-// of a chart is also a table cell or a sentence, the charts stating theirs in their
-// accessible description.
+// main window, non-modal, one for the run; it counts again whenever its owner says the
+// history changed (a game ends, the player edits it, "effacer les résultats") and whenever
+// it is shown. It stands alone: its owner hands it the history's text, the list and the
+// scale, and hears of a word to look up through a signal. Its fonts follow that scale; it
+// works from the keyboard alone (Tab from part to part, the arrows inside a table, Enter
+// on a word, Esc closes) and every figure of a chart is also a table cell or a sentence,
+// the charts stating theirs in their accessible description.
 
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "data/revision.h"
 #include "data/statistiques.h"
+#include "ui/disposition.h"
 
 class QAbstractTableModel;
 class QLabel;
 class QPushButton;
 class QTableView;
 class QTimer;
-class TForm1;
 
 extern const std::string TITRE_RESULTATS;   // "Mes résultats" (Windows-1252)
 
@@ -68,8 +71,16 @@ private:
 class FenetreResultats : public QWidget {
     Q_OBJECT
 public:
-    // A child window of the main window, which it reads the pane, the list and the scale of.
-    explicit FenetreResultats(TForm1& fenetre);
+    // A child window of principale, which it opens over. historique gives the history's
+    // text as it stands, read when the window counts; liste is the current list, whose
+    // definitions go beside the words (its owner keeps it for the window's life).
+    FenetreResultats(QWidget& principale, std::function<std::string()> historique, const ListeMots& liste);
+
+    // The history changed: counted once the event loop comes back while the window is
+    // shown, else at its next showing.
+    void HistoriqueModifie();
+    // The main window's scale: applied now while shown, else at the next showing.
+    void DefinirEchelle(const Echelle& echelle);
 
     // Counts again, shows the window (over the main window the first time), brings it
     // forward and gives it the keyboard.
@@ -78,12 +89,20 @@ public:
     void MettreAJour();
     // The words to review onto the clipboard, "mot ; définition" lines.
     void Copier();
-    // The web lookup of the word at that row of the words to review, with its question, as
-    // a double click on its history line runs it.
+    // Asks for the web lookup of the word at that row of the words to review
+    // (RechercheDemandee); its owner runs it with its question, as for a double click on
+    // its history line.
     void Rechercher(int ligne);
+    // A box as the player reads it: "à revoir", "en progrès", "presque su"; a wait:
+    // "maintenant", "dans 3 parties".
+    static std::string TexteBoite(int boite);
+    static std::string TexteRetour(int parties);
 
     const Statistiques& Chiffres() const { return chiffres_; }
-    const std::vector<MotARevoir>& Mots() const { return mots_; }
+    // The words to review: the queue (data/revision.h), newest first, with the list's
+    // definitions; the queue itself beside them.
+    const std::vector<MotPerdu>& Mots() const { return mots_; }
+    const FileRevision& File() const { return file_; }
 
     // The parts, in keyboard order.
     QLabel* Titre;       // the headline: the rate over all games
@@ -96,24 +115,34 @@ public:
     QLabel* PhraseMots;           // how many words, and what Enter does
     QTableView* TableauMots;      // word, definition
     QPushButton* BoutonCopier;
+    QPushButton* BoutonReviser;   // "Réviser ces mots"
     QLabel* EtatCopie;
     QPushButton* BoutonFermer;
 
+signals:
+    // The player asked for a word of the list to review to be looked up on the web.
+    void RechercheDemandee(const std::string& mot);
+    // "Réviser ces mots": its owner starts a review.
+    void RevisionDemandee();
+
 protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;   // the main window's scale
+    bool eventFilter(QObject* objet, QEvent* evenement) override;   // Enter on a word
     void showEvent(QShowEvent* evenement) override;
 
 private:
-    void Planifier();          // the pane changed: count once the event loop comes back
     void AppliquerEchelle();   // fonts, row heights and the charts' sizes at the main window's scale
     void Placer();             // the first time: over the main window, inside its screen
 
-    TForm1& fenetre_;
+    QWidget& principale_;
+    std::function<std::string()> historique_;
+    const ListeMots& liste_;
+    Echelle echelle_;
     QTimer* minuterie_;
     bool a_jour_ = false;
     bool placee_ = false;
     double facteur_ = 0;
     Statistiques chiffres_;
-    std::vector<MotARevoir> mots_;
+    std::vector<MotPerdu> mots_;
+    FileRevision file_;
     QAbstractTableModel *modele_bilan_, *modele_longueur_, *modele_progres_, *modele_mots_;
 };

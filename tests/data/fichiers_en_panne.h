@@ -18,8 +18,8 @@ class FichiersEnPanne : public FichiersDuSysteme {
 public:
     // The next read fails as if the file could not be opened.
     void EchouerLecture() { echec_lecture_ = true; }
-    // The next atomic write stops after writing `octets` bytes of its temporary file and
-    // fails as a full disk would (the whole content written, it fails at the flush).
+    // The next write (atomic, or an addition to a file) stops after writing `octets` bytes
+    // and fails as a full disk would (the whole content written, it fails at the flush).
     void EchouerEcriture(std::size_t octets) { echec_ecriture_apres_ = octets; }
     // The folder behaves as one the player may not write: no new file in it and no file of
     // it replaced; reads still work.
@@ -47,18 +47,24 @@ public:
         FichiersDuSysteme::EcrireAtomique(chemin, contenu);
     }
 
+    void Ajouter(const std::string& chemin, const std::string& contenu) override
+    {
+        if (Protege(VersChemin(chemin).parent_path())) throw ErreurFichier::Creation(chemin);
+        FichiersDuSysteme::Ajouter(chemin, contenu);
+    }
+
     bool DossierInscriptible(const std::string& dossier) override
     {
         return !Protege(VersChemin(dossier)) && FichiersDuSysteme::DossierInscriptible(dossier);
     }
 
 protected:
-    bool EcrireTemporaire(std::FILE* fichier, const std::string& contenu) override
+    bool EcrireSurLeDisque(std::FILE* fichier, const std::string& contenu) override
     {
-        if (!echec_ecriture_apres_) return FichiersDuSysteme::EcrireTemporaire(fichier, contenu);
+        if (!echec_ecriture_apres_) return FichiersDuSysteme::EcrireSurLeDisque(fichier, contenu);
         const std::size_t octets = std::min(contenu.size(), *echec_ecriture_apres_);
         echec_ecriture_apres_.reset();
-        FichiersDuSysteme::EcrireTemporaire(fichier, contenu.substr(0, octets));
+        FichiersDuSysteme::EcrireSurLeDisque(fichier, contenu.substr(0, octets));
         return false;
     }
 

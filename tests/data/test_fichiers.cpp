@@ -60,7 +60,7 @@ TEST_F(FichiersTest, OnlyARegularFileExists)
     }
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin);
-        EXPECT_EQ(FichierExiste(c.chemin), c.existe) << c.chemin;
+        EXPECT_EQ(SystemeFichiers::Systeme().Existe(c.chemin), c.existe) << c.chemin;
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(FichiersTest, ReadsEveryByteOfSmallAndLargeFiles)
     } cas[] = {{"vide", ""}, {"petit", petit}, {"grand", grand}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        EXPECT_EQ(LireFichierEntier(d.Ecrire(c.nom, c.contenu)), c.contenu) << c.nom;
+        EXPECT_EQ(SystemeFichiers::Systeme().Lire(d.Ecrire(c.nom, c.contenu)), c.contenu) << c.nom;
     }
 }
 
@@ -84,20 +84,12 @@ TEST_F(FichiersTest, ReadingAFolderOrAMissingFileReportsTheOpening)
     for (const std::string& chemin : {d.Chemin("dossier"), d.Chemin("absent")}) {
         SCOPED_TRACE(chemin);
         try {
-            LireFichierEntier(chemin);
+            SystemeFichiers::Systeme().Lire(chemin);
             ADD_FAILURE() << "no error for " << chemin;
         } catch (const ErreurFichier& e) {
             EXPECT_EQ(std::string(e.what()), "Impossible d'ouvrir le fichier " + chemin);
         }
     }
-}
-
-TEST_F(FichiersTest, SimulatedReadFailureHitsTheNextReadOnly)
-{
-    const std::string chemin = d.Ecrire("f.txt", "abc");
-    en_panne.EchouerLecture();
-    EXPECT_THROW(en_panne.Lire(chemin), ErreurFichier);
-    EXPECT_EQ(en_panne.Lire(chemin), "abc");
 }
 
 #ifndef _WIN32
@@ -113,11 +105,11 @@ TEST(ErreurFichierTest, MessagesShowTheUtf8PathInWindows1252)
 
 TEST_F(FichiersTest, AtomicWriteCreatesAndReplacesWholly)
 {
-    EcrireFichierAtomique(d.Chemin("f.txt"), TousLesOctets());
+    SystemeFichiers::Systeme().EcrireAtomique(d.Chemin("f.txt"), TousLesOctets());
     EXPECT_EQ(d.Lire("f.txt"), TousLesOctets());
-    EcrireFichierAtomique(d.Chemin("f.txt"), "ab");   // shorter: nothing of the old tail stays
+    SystemeFichiers::Systeme().EcrireAtomique(d.Chemin("f.txt"), "ab");   // shorter: nothing of the old tail stays
     EXPECT_EQ(d.Lire("f.txt"), "ab");
-    EcrireFichierAtomique(d.Chemin("f.txt"), "");
+    SystemeFichiers::Systeme().EcrireAtomique(d.Chemin("f.txt"), "");
     EXPECT_EQ(d.Lire("f.txt"), "");
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"f.txt"});
 }
@@ -154,7 +146,7 @@ TEST_F(FichiersTest, WriteThatCannotBeDoneThrowsAndChangesNothing)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
-        EXPECT_THROW(EcrireFichierAtomique(c.chemin, "abc"), ErreurFichier) << c.chemin;
+        EXPECT_THROW(SystemeFichiers::Systeme().EcrireAtomique(c.chemin, "abc"), ErreurFichier) << c.chemin;
     }
     EXPECT_EQ(d.Lire("dossier/dedans.txt"), "x");
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"dossier"});
@@ -163,27 +155,11 @@ TEST_F(FichiersTest, WriteThatCannotBeDoneThrowsAndChangesNothing)
 TEST_F(FichiersTest, AWritableFolderIsTriedAndLeftAsItWas)
 {
     d.Ecrire("f.txt", "x");
-    EXPECT_TRUE(DossierInscriptible(d.Dossier()));
-    EXPECT_TRUE(DossierInscriptible(d.Dossier() + SEPARATEUR + SEPARATEUR));
-    EXPECT_FALSE(DossierInscriptible(d.Chemin("absent")));
-    EXPECT_FALSE(DossierInscriptible(""));
+    EXPECT_TRUE(SystemeFichiers::Systeme().DossierInscriptible(d.Dossier()));
+    EXPECT_TRUE(SystemeFichiers::Systeme().DossierInscriptible(d.Dossier() + SEPARATEUR + SEPARATEUR));
+    EXPECT_FALSE(SystemeFichiers::Systeme().DossierInscriptible(d.Chemin("absent")));
+    EXPECT_FALSE(SystemeFichiers::Systeme().DossierInscriptible(""));
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"f.txt"});
-
-    // A folder the player may not write: no new file, no file replaced, reads still work.
-    {
-        FichiersEnPanne protege;
-        protege.ProtegerDossier(d.Dossier() + SEPARATEUR);
-        EXPECT_FALSE(protege.DossierInscriptible(d.Dossier()));
-        EXPECT_THROW(protege.EcrireAtomique(d.Chemin("f.txt"), "y"), ErreurFichier);
-        EXPECT_THROW(protege.EcrireAtomique(d.Dossier() + SEPARATEUR + SEPARATEUR + "g.txt", "y"), ErreurFichier);
-        EXPECT_EQ(protege.Lire(d.Chemin("f.txt")), "x");
-
-        EXPECT_TRUE(protege.CreerDossier(d.Chemin("a") + SEPARATEUR + "b"));   // elsewhere: writable
-        protege.EcrireAtomique(d.Chemin("a") + SEPARATEUR + "b" + SEPARATEUR + "g.txt", "y");
-        EXPECT_EQ(d.Lire("a/b/g.txt"), "y");
-        EXPECT_FALSE(protege.CreerDossier(d.Chemin("f.txt") + SEPARATEUR + "c"));   // a file in the way
-    }
-    EXPECT_TRUE(DossierInscriptible(d.Dossier()));   // the machine's own files knew nothing of it
 }
 
 TEST_F(FichiersTest, WriteKeepsALinkAndThePermissions)
@@ -192,7 +168,7 @@ TEST_F(FichiersTest, WriteKeepsALinkAndThePermissions)
     fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write);
     if (!CreerLien(cible, d.Chemin("lien.ini"))) GTEST_SKIP() << "symbolic links cannot be made here (Windows)";
 
-    EcrireFichierAtomique(d.Chemin("lien.ini"), "nouveau");
+    SystemeFichiers::Systeme().EcrireAtomique(d.Chemin("lien.ini"), "nouveau");
 
     EXPECT_TRUE(fs::is_symlink(d.Chemin("lien.ini")));
     EXPECT_EQ(d.Lire("cible.ini"), "nouveau");

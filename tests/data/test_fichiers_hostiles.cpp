@@ -94,7 +94,7 @@ TEST_F(FichiersHostiles, ABinaryFileGivesTheWordsBeforeItsFirstNul)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        if (!ChargerListe(liste, etat, d.Ecrire(c.nom, c.octets), c.longueur_min)) {
+        if (!ChargerListe(liste, etat, d.Ecrire(c.nom, c.octets), c.longueur_min, SystemeFichiers::Systeme())) {
             ADD_FAILURE() << "not loaded";
             continue;
         }
@@ -104,30 +104,42 @@ TEST_F(FichiersHostiles, ABinaryFileGivesTheWordsBeforeItsFirstNul)
     }
 }
 
-// The test program itself, and megabytes of random bytes without a NUL: whatever lines
-// come out, the lists stay parallel and every word is long enough.
-TEST_F(FichiersHostiles, RandomBytesAndARealProgramKeepTheListsSound)
+// Whatever lines come out of a file of any bytes, the lists stay parallel and every word
+// is long enough.
+void VerifierListeSaine(ListeMots& liste, EtatPartie& etat, const std::string& chemin)
 {
-    std::string programme;
-    if (FichierExiste("/proc/self/exe")) programme = LireFichierEntier("/proc/self/exe");
+    for (int longueur_min : {1, 9}) {
+        if (!ChargerListe(liste, etat, chemin, longueur_min, SystemeFichiers::Systeme())) {
+            ADD_FAILURE() << "not loaded under " << longueur_min;
+            continue;
+        }
+        VerifierInvariants(liste, etat, longueur_min);
+    }
+}
+
+// Megabytes of random bytes without a NUL.
+TEST_F(FichiersHostiles, RandomBytesKeepTheListsSound)
+{
     const struct {
         std::string nom, octets;
     } cas[] = {
-        {"programme", programme},
         {"aleatoire", OctetsAleatoires(8u << 20, 1, std::string_view("\0", 1))},
         {"hauts", OctetsAleatoires(4u << 20, 2, std::string_view("\0\r\n", 3))},   // one line of junk
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        if (c.octets.empty()) continue;
-        for (int longueur_min : {1, 9}) {
-            if (!ChargerListe(liste, etat, d.Ecrire(c.nom, c.octets), longueur_min)) {
-                ADD_FAILURE() << "not loaded under " << longueur_min;
-                continue;
-            }
-            VerifierInvariants(liste, etat, longueur_min);
-        }
+        VerifierListeSaine(liste, etat, d.Ecrire(c.nom, c.octets));
     }
+}
+
+// The test program itself, NULs and all.
+TEST_F(FichiersHostiles, ARealProgramKeepsTheListsSound)
+{
+    if (!SystemeFichiers::Systeme().Existe("/proc/self/exe"))
+        GTEST_SKIP() << "no /proc/self/exe to read the program from";
+    const std::string programme = SystemeFichiers::Systeme().Lire("/proc/self/exe");
+    ASSERT_FALSE(programme.empty());
+    VerifierListeSaine(liste, etat, d.Ecrire("programme", programme));
 }
 
 // ---- Huge lists ---------------------------------------------------------------------------
@@ -143,7 +155,7 @@ TEST_F(FichiersHostiles, AListOf200MegabytesLoadsWhole)
     const bool derniere_coupee = TAILLE % ligne.size() != 0;
 
     const auto debut = Horloge::now();
-    ASSERT_TRUE(ChargerListe(liste, etat, chemin, 9));
+    ASSERT_TRUE(ChargerListe(liste, etat, chemin, 9, SystemeFichiers::Systeme()));
     const double duree = Secondes(debut);
     std::printf("[ mesure  ] 200 MB list loaded in %.2f s\n", duree);
 
@@ -182,7 +194,7 @@ TEST_F(FichiersHostiles, AListOfOne50MegabyteLineGivesOneWholeEntry)
             d.Ecrire("ligne.txt", contenu);
         }
         const auto debut = Horloge::now();
-        if (!ChargerListe(liste, etat, d.Chemin("ligne.txt"), 1)) {
+        if (!ChargerListe(liste, etat, d.Chemin("ligne.txt"), 1, SystemeFichiers::Systeme())) {
             ADD_FAILURE() << "not loaded";
             continue;
         }
@@ -210,9 +222,9 @@ TEST_F(FichiersHostiles, AListOfOne50MegabyteLineGivesOneWholeEntry)
 
 TEST_F(FichiersHostiles, AFolderAtTheListPathIsNoFile)
 {
-    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat\n"), 1));
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat\n"), 1, SystemeFichiers::Systeme()));
     fs::create_directory(d.Chemin("liste.txt"));
-    EXPECT_FALSE(ChargerListe(liste, etat, d.Chemin("liste.txt"), 1));
+    EXPECT_FALSE(ChargerListe(liste, etat, d.Chemin("liste.txt"), 1, SystemeFichiers::Systeme()));
     EXPECT_EQ(liste.mots, Lignes{"chat"});   // the previous list stays
     EXPECT_EQ(etat.mot, "chat");
 }
@@ -223,8 +235,8 @@ TEST_F(FichiersHostiles, AFolderAtTheSettingsPathReadsEmptyAndStaysAFolder)
     fs::create_directory(ini);
     d.Ecrire("trivelle.ini/dedans.txt", "x");
 
-    for (int numero = 1; numero <= 5; ++numero) EXPECT_EQ(LireParametre(ini, numero), "");
-    SauverParametres(ini, "/jeux", "liste.txt", 1, 2, 255);   // says nothing
+    for (int numero = 1; numero <= 5; ++numero) EXPECT_EQ(LireParametre(ini, numero, SystemeFichiers::Systeme()), "");
+    SauverParametres(ini, "/jeux", "liste.txt", 1, 2, 255, SystemeFichiers::Systeme());   // says nothing
 
     EXPECT_TRUE(fs::is_directory(ini));
     EXPECT_EQ(d.Lire("trivelle.ini/dedans.txt"), "x");
@@ -235,9 +247,9 @@ TEST_F(FichiersHostiles, AFolderAtTheHistoryPathIsNoFileAndCannotBeWritten)
 {
     const std::string mem = d.Chemin("mem_1.txt");
     fs::create_directory(mem);
-    EXPECT_EQ(LireHistorique(mem), std::nullopt);
+    EXPECT_EQ(LireHistorique(mem, SystemeFichiers::Systeme()), std::nullopt);
     try {
-        EcrireHistorique(mem, "<chat>=4\r\n");
+        EcrireHistorique(mem, "<chat>=4\r\n", SystemeFichiers::Systeme());
         ADD_FAILURE() << "no error";
     } catch (const ErreurFichier& e) {
         EXPECT_EQ(std::string(e.what()), "Impossible de créer le fichier "_w + mem);
@@ -268,16 +280,17 @@ TEST_F(FichiersHostiles, JunkSettingsKeepTenLinesThroughAWrite)
         SCOPED_TRACE(c.nom);
         const std::string ini = d.Ecrire("trivelle.ini", c.octets);
         Lignes avant;
-        for (int numero = 1; numero <= max_parametre; ++numero) avant.push_back(LireParametre(ini, numero));
+        for (int numero = 1; numero <= max_parametre; ++numero)
+            avant.push_back(LireParametre(ini, numero, SystemeFichiers::Systeme()));
 
-        EcrireParametre("7", ini, 3);
+        EcrireParametre("7", ini, 3, SystemeFichiers::Systeme());
 
         std::string attendu;
         for (int numero = 1; numero <= max_parametre; ++numero)
             attendu += (numero == 3 ? std::string("7") : avant[numero - 1]) + "\r\n";
         EXPECT_EQ(d.Lire("trivelle.ini"), attendu) << c.nom;
-        EXPECT_EQ(StrToIntDefaut(LireParametre(ini, 3), 0), 7) << c.nom;
-        EXPECT_EQ(LireParametre(ini, max_parametre + 1), "") << c.nom;
+        EXPECT_EQ(StrToIntDefaut(LireParametre(ini, 3, SystemeFichiers::Systeme()), 0), 7) << c.nom;
+        EXPECT_EQ(LireParametre(ini, max_parametre + 1, SystemeFichiers::Systeme()), "") << c.nom;
     }
 }
 
@@ -287,10 +300,10 @@ TEST_F(FichiersHostiles, ANulInTheSettingsIsPartOfItsLine)
 {
     using namespace std::string_literals;
     const std::string ini = d.Ecrire("trivelle.ini", "/jeux\0cache\r\nliste.txt\r\n1\0\r\n3\r\n"s);
-    EXPECT_EQ(LireParametre(ini, 1), "/jeux\0cache"s);
-    EXPECT_EQ(LireParametre(ini, 3), "1\0"s);
-    EXPECT_THROW(StrToIntDefaut(LireParametre(ini, 3), 0), ErreurConversion);
-    EXPECT_EQ(StrToIntDefaut(LireParametre(ini, 4), 0), 3);
+    EXPECT_EQ(LireParametre(ini, 1, SystemeFichiers::Systeme()), "/jeux\0cache"s);
+    EXPECT_EQ(LireParametre(ini, 3, SystemeFichiers::Systeme()), "1\0"s);
+    EXPECT_THROW(StrToIntDefaut(LireParametre(ini, 3, SystemeFichiers::Systeme()), 0), ErreurConversion);
+    EXPECT_EQ(StrToIntDefaut(LireParametre(ini, 4, SystemeFichiers::Systeme()), 0), 3);
 }
 
 // ---- History files ---------------------------------------------------------------------------
@@ -301,11 +314,11 @@ TEST_F(FichiersHostiles, A20MegabyteHistoryReadsAndWritesBackWhole)
     const std::string mem = EcrireGrand("mem_1.txt", ligne, 20u << 20);
     const std::size_t lignes = (20u << 20) / ligne.size() + 1;
 
-    const auto texte = LireHistorique(mem);
+    const auto texte = LireHistorique(mem, SystemeFichiers::Systeme());
     ASSERT_TRUE(texte.has_value());
     EXPECT_EQ(texte->size(), (20u << 20) + lignes - 1);   // each LF became CR LF
-    EcrireHistorique(mem, *texte);
-    EXPECT_EQ(LireFichierEntier(mem), *texte);
+    EcrireHistorique(mem, *texte, SystemeFichiers::Systeme());
+    EXPECT_EQ(SystemeFichiers::Systeme().Lire(mem), *texte);
 }
 
 // High bytes, broken UTF-8 and control bytes are kept byte for byte; the line breaks
@@ -326,13 +339,13 @@ TEST_F(FichiersHostiles, AHistoryOfInvalidBytesKeepsThemAll)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         const std::string mem = d.Ecrire("mem_1.txt", c.octets);
-        const auto texte = LireHistorique(mem);
+        const auto texte = LireHistorique(mem, SystemeFichiers::Systeme());
         if (!texte) {
             ADD_FAILURE() << "not read";
             continue;
         }
         EXPECT_EQ(*texte, c.texte) << c.nom;
-        EcrireHistorique(mem, *texte);
+        EcrireHistorique(mem, *texte, SystemeFichiers::Systeme());
         EXPECT_EQ(d.Lire("mem_1.txt"), c.texte) << c.nom;
     }
 }
@@ -378,9 +391,9 @@ TEST_F(FichiersHostiles, ARealDiskThatFillsKeepsThePreviousFiles)
 
     const std::string ini = disque + SEPARATEUR + "trivelle.ini";
     const std::string mem = disque + SEPARATEUR + "mem_1.txt";
-    SauverParametres(ini, "/jeux", "liste.txt", 1, 2, 255);
-    EcrireHistorique(mem, "<chat>=4\r\n");
-    const std::string ini_avant = LireFichierEntier(ini);
+    SauverParametres(ini, "/jeux", "liste.txt", 1, 2, 255, SystemeFichiers::Systeme());
+    EcrireHistorique(mem, "<chat>=4\r\n", SystemeFichiers::Systeme());
+    const std::string ini_avant = SystemeFichiers::Systeme().Lire(ini);
     {
         // Whatever room is left goes to one big file.
         std::ofstream plein(disque + SEPARATEUR + "plein", std::ios::binary);
@@ -388,11 +401,11 @@ TEST_F(FichiersHostiles, ARealDiskThatFillsKeepsThePreviousFiles)
         while (plein.write(bloc.data(), static_cast<std::streamsize>(bloc.size()))) {}
     }
 
-    EcrireParametre(std::string(8192, 'd'), ini, 1);
-    EXPECT_THROW(EcrireHistorique(mem, std::string(8192, 'h')), ErreurFichier);
+    EcrireParametre(std::string(8192, 'd'), ini, 1, SystemeFichiers::Systeme());
+    EXPECT_THROW(EcrireHistorique(mem, std::string(8192, 'h'), SystemeFichiers::Systeme()), ErreurFichier);
 
-    EXPECT_EQ(LireFichierEntier(ini), ini_avant);
-    EXPECT_EQ(LireFichierEntier(mem), "<chat>=4\r\n");
+    EXPECT_EQ(SystemeFichiers::Systeme().Lire(ini), ini_avant);
+    EXPECT_EQ(SystemeFichiers::Systeme().Lire(mem), "<chat>=4\r\n");
     std::vector<std::string> noms;
     for (const auto& e : fs::directory_iterator(disque)) noms.push_back(e.path().filename().string());
     std::sort(noms.begin(), noms.end());

@@ -19,8 +19,9 @@ protected:
 TEST_F(HistoriqueTest, NoFileGivesNothing)
 {
     std::filesystem::create_directory(d.Chemin("dossier"));
-    EXPECT_EQ(LireHistorique(d.Chemin("mem_1.txt")), std::nullopt);
-    EXPECT_EQ(LireHistorique(d.Chemin("dossier")), std::nullopt);   // a folder is no history
+    EXPECT_EQ(LireHistorique(d.Chemin("mem_1.txt"), SystemeFichiers::Systeme()), std::nullopt);
+    EXPECT_EQ(LireHistorique(d.Chemin("dossier"), SystemeFichiers::Systeme()),
+              std::nullopt);   // a folder is no history
 }
 
 TEST_F(HistoriqueTest, EveryLineBreakBecomesCrLfAndNulEndsTheText)
@@ -42,7 +43,7 @@ TEST_F(HistoriqueTest, EveryLineBreakBecomesCrLfAndNulEndsTheText)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
-        const auto texte = LireHistorique(d.Ecrire("mem_1.txt", c.fichier));
+        const auto texte = LireHistorique(d.Ecrire("mem_1.txt", c.fichier), SystemeFichiers::Systeme());
         if (!texte) {
             ADD_FAILURE() << "not read";
             continue;
@@ -66,9 +67,9 @@ TEST_F(HistoriqueTest, RoundTripIsByteForByte)
     const std::string f = d.Chemin("mem_1.txt");
     for (const auto& texte : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &texte - cas + 1);
-        EcrireHistorique(f, texte);
+        EcrireHistorique(f, texte, SystemeFichiers::Systeme());
         EXPECT_EQ(d.Lire("mem_1.txt"), texte);
-        EXPECT_EQ(LireHistorique(f), texte);
+        EXPECT_EQ(LireHistorique(f, SystemeFichiers::Systeme()), texte);
     }
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"mem_1.txt"});
 }
@@ -120,7 +121,7 @@ TEST_F(HistoriqueTest, AWriteThatFailsIsReportedAndKeepsTheOldFile)
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"mem_1.txt"});
 
     const std::string dans_absent = d.Chemin("absent") + SEPARATEUR + "mem_1.txt";
-    EXPECT_THROW(EcrireHistorique(dans_absent, "x"), ErreurFichier);
+    EXPECT_THROW(EcrireHistorique(dans_absent, "x", SystemeFichiers::Systeme()), ErreurFichier);
 }
 
 }   // namespace

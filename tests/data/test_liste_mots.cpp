@@ -262,7 +262,7 @@ TEST_F(ChargerListeTest, LoadsEntriesInFileOrderAndKeepsNoRawLine)
     const std::string chemin =
         d.Ecrire("liste.txt", "  chat ; petit félin\r\n\r\n;rien\r\npomme de terre\r\nchat;autre\r\n"_w);
     etat.definition = "ancienne";
-    ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1));
+    ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1, SystemeFichiers::Systeme()));
     EXPECT_EQ(liste.mots, (Lignes{"chat", "pomme de terre", "chat"}));
     EXPECT_EQ(liste.definitions, (Lignes{"petit félin"_w, "", "autre"}));
     // A loaded list holds its entries and nothing else: no place is left for raw lines.
@@ -281,7 +281,7 @@ TEST_F(ChargerListeTest, EveryLineBreakGivesTheSameList)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         const std::string chemin = d.Ecrire("l.txt", "chat" + c.saut + "chien" + c.saut + "souris");
-        if (!ChargerListe(liste, etat, chemin, 1)) {
+        if (!ChargerListe(liste, etat, chemin, 1, SystemeFichiers::Systeme())) {
             ADD_FAILURE() << "not loaded";
             continue;
         }
@@ -292,14 +292,16 @@ TEST_F(ChargerListeTest, EveryLineBreakGivesTheSameList)
 TEST_F(ChargerListeTest, NulEndsTheTextAndAByteOrderMarkStaysInTheFirstWord)
 {
     using namespace std::string_literals;
-    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("zero.txt", "chat\r\nchien\0souris\r\n"s), 1));
+    ASSERT_TRUE(
+        ChargerListe(liste, etat, d.Ecrire("zero.txt", "chat\r\nchien\0souris\r\n"s), 1, SystemeFichiers::Systeme()));
     EXPECT_EQ(liste.mots, (Lignes{"chat", "chien"}));
     ASSERT_TRUE(ChargerListe(liste,
                              etat,
                              d.Ecrire("bom.txt",
                                       "\xEF\xBB\xBF"
                                       "été\r\nchat\r\n"),
-                             1));
+                             1,
+                             SystemeFichiers::Systeme()));
     EXPECT_EQ(liste.mots, (Lignes{"\xEF\xBB\xBF" + "été"_w, "chat"}));
 }
 
@@ -312,7 +314,7 @@ TEST_F(ChargerListeTest, WordLengthOptionsFilterTheSameFile)
     } cas[] = {{-1, 7}, {0, 7}, {1, 5}, {2, 4}, {3, 1}};
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
-        if (!ChargerListe(liste, etat, chemin, LongueurMinimale(c.indice))) {
+        if (!ChargerListe(liste, etat, chemin, LongueurMinimale(c.indice), SystemeFichiers::Systeme())) {
             ADD_FAILURE() << "not loaded";
             continue;
         }
@@ -325,7 +327,7 @@ TEST_F(ChargerListeTest, AnUppercaseUtf8ListReadsWholeAndIsAnUppercaseList)
 {
     const std::string chemin =
         d.Ecrire("majuscules.txt", "ÉLÈVE;ÉCOLIER\r\nÊTRE;VERBE\r\nÇA;PRONOM\r\nŒUVRE;TRAVAIL\r\n");
-    ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1));
+    ASSERT_TRUE(ChargerListe(liste, etat, chemin, 1, SystemeFichiers::Systeme()));
     EXPECT_EQ(liste.mots, (Lignes{"ÉLÈVE"_w, "ÊTRE"_w, "ÇA"_w, "ŒUVRE"_w}));
     EXPECT_EQ(liste.definitions, (Lignes{"ÉCOLIER"_w, "VERBE", "PRONOM", "TRAVAIL"}));
     EXPECT_FALSE(etat.liste_minuscule);
@@ -333,13 +335,13 @@ TEST_F(ChargerListeTest, AnUppercaseUtf8ListReadsWholeAndIsAnUppercaseList)
 
 TEST_F(ChargerListeTest, AMissingFileOrAFolderKeepsThePreviousList)
 {
-    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1));
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1, SystemeFichiers::Systeme()));
     const ListeMots avant = liste;
     std::filesystem::create_directory(d.Chemin("dossier.txt"));
     for (const std::string& chemin : {d.Chemin("absente.txt"), d.Chemin("dossier.txt")}) {
         SCOPED_TRACE(chemin);
         etat = EtatPartie{};
-        EXPECT_FALSE(ChargerListe(liste, etat, chemin, 9));
+        EXPECT_FALSE(ChargerListe(liste, etat, chemin, 9, SystemeFichiers::Systeme()));
         EXPECT_EQ(liste.mots, avant.mots);
         EXPECT_EQ(liste.definitions, avant.definitions);
         EXPECT_EQ(etat.mot, "chat");   // the case is decided again from what is held
@@ -350,7 +352,7 @@ TEST_F(ChargerListeTest, AMissingFileOrAFolderKeepsThePreviousList)
 
 TEST_F(ChargerListeTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
 {
-    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1));
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1, SystemeFichiers::Systeme()));
     const std::string autre = d.Ecrire("autre.txt", "CHIEN\n");
     const EtatPartie etat_avant = etat;
     en_panne.EchouerLecture();
@@ -368,7 +370,7 @@ TEST_F(ChargerListeTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
 
 TEST_F(ChargerListeTest, AFileWithoutUsableLinesGivesAnEmptyUppercaseList)
 {
-    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1));
+    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "chat;félin\n"_w), 1, SystemeFichiers::Systeme()));
     etat.definition = "ancienne";
     const struct {
         const char* nom;
@@ -379,7 +381,7 @@ TEST_F(ChargerListeTest, AFileWithoutUsableLinesGivesAnEmptyUppercaseList)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        if (!ChargerListe(liste, etat, d.Ecrire("vide.txt", c.contenu), 5)) {
+        if (!ChargerListe(liste, etat, d.Ecrire("vide.txt", c.contenu), 5, SystemeFichiers::Systeme())) {
             ADD_FAILURE() << "not loaded";
             continue;
         }
@@ -396,7 +398,8 @@ TEST_F(ChargerListeTest, ALongLineWithACorrectAccentLoadsWhole)
 {
     // A correct "â" holds a lead byte of the repair table and nothing to repair.
     const std::string definition = "â"_w + std::string(100000, 'x') + "é"_w;
-    ASSERT_TRUE(ChargerListe(liste, etat, d.Ecrire("l.txt", "mot;" + definition + "\r\nchat\r\n"), 1));
+    ASSERT_TRUE(ChargerListe(
+        liste, etat, d.Ecrire("l.txt", "mot;" + definition + "\r\nchat\r\n"), 1, SystemeFichiers::Systeme()));
     ASSERT_EQ(liste.definitions.size(), 2u);
     EXPECT_EQ(liste.definitions[0], definition);
 }
@@ -471,7 +474,7 @@ TEST(DetecterCasseTest, AListIsLowercaseWhenTheDrawnWordHoldsAnAsciiLowercaseLet
         {"ÀB"_w, false},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(c.mot);
         const ListeMots liste{{c.mot}, {"déf"_w}};
         EtatPartie etat;
         etat.liste_minuscule = !c.minuscule;
@@ -531,7 +534,7 @@ TEST(TirerMotAuHasardTest, NeighbouringMillisecondsSpreadUniformly)
         {12345678, 1461},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << c.nombre << " words from " << c.debut << " ms");
         const std::uint32_t tirages = c.nombre > 100 ? 146100 : 1000;
         std::vector<int> comptes(c.nombre, 0);
         int egaux_au_precedent = 0;
@@ -660,7 +663,7 @@ TEST(ListeParDefautTest, Holds1461LowercaseEntries)
     const std::string chemin = TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt";
     ListeMots liste;
     EtatPartie etat;
-    ASSERT_TRUE(ChargerListe(liste, etat, chemin, LongueurMinimale(0)));
+    ASSERT_TRUE(ChargerListe(liste, etat, chemin, LongueurMinimale(0), SystemeFichiers::Systeme()));
     EXPECT_EQ(liste.mots.size(), 1461u);
     EXPECT_TRUE(etat.liste_minuscule);
     EXPECT_EQ(TexteNbMots(static_cast<int>(liste.mots.size())), "1 461 mots ou expressions");
@@ -677,7 +680,7 @@ TEST(ListeParDefautTest, Holds1461LowercaseEntries)
     EXPECT_EQ(distincts.size(), liste.mots.size());
     EXPECT_GE(longs, 300u);
     // Windows-1252 with CR LF breaks: the raw bytes hold no lone LF and no UTF-8 é.
-    const std::string brut = LireFichierEntier(chemin);
+    const std::string brut = SystemeFichiers::Systeme().Lire(chemin);
     EXPECT_EQ(brut.find("Ã©"_w), std::string::npos);
     std::size_t premier_lf_seul = std::string::npos;
     for (std::size_t p = brut.find('\n'); p != std::string::npos && premier_lf_seul == std::string::npos;
@@ -699,7 +702,8 @@ TEST(ListeParDefautTest, EveryWordCanBePlayedAndWon)
 {
     ListeMots liste;
     EtatPartie etat;
-    ASSERT_TRUE(ChargerListe(liste, etat, TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt", 1));
+    ASSERT_TRUE(ChargerListe(
+        liste, etat, TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt", 1, SystemeFichiers::Systeme()));
     ASSERT_TRUE(etat.liste_minuscule);
     constexpr int SANS_LIMITE = 4;
     for (std::size_t i = 0; i < liste.mots.size(); ++i) {

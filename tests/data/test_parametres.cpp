@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -92,7 +94,6 @@ TEST(TitreApplicationTest, NameUpToTheFirstDotLowercasedAfterItsFirstCharacter)
 
 class ParametresTest : public ::testing::Test {
 protected:
-    void TearDown() override { DefinirAvertissementParametre(nullptr); }
     DossierTemporaire d;
     FichiersEnPanne en_panne;
 };
@@ -124,11 +125,11 @@ TEST_F(ParametresTest, LinesEndAtCrOrCrLfAndCtrlZEndsTheText)
          {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::PrintToString(c.contenu));
         const std::string f = d.Ecrire("t.ini", c.contenu);
         for (int numero = -1; numero <= 13; ++numero) {
             const bool present = numero >= 1 && numero <= static_cast<int>(c.lignes.size());
-            EXPECT_EQ(LireParametre(f, numero), present ? c.lignes[numero - 1] : "")
+            EXPECT_EQ(LireParametre(f, numero, SystemeFichiers::Systeme()), present ? c.lignes[numero - 1] : "")
                 << "line " << numero << " of \"" << c.contenu << '"';
         }
     }
@@ -138,8 +139,8 @@ TEST_F(ParametresTest, AMissingOrUnreadableFileReadsEmpty)
 {
     std::filesystem::create_directory(d.Chemin("dossier.ini"));
     const std::string present = d.Ecrire("t.ini", DixLignes({"a", "b"}));
-    EXPECT_EQ(LireParametre(d.Chemin("absent.ini"), 1), "");
-    EXPECT_EQ(LireParametre(d.Chemin("dossier.ini"), 1), "");
+    EXPECT_EQ(LireParametre(d.Chemin("absent.ini"), 1, SystemeFichiers::Systeme()), "");
+    EXPECT_EQ(LireParametre(d.Chemin("dossier.ini"), 1, SystemeFichiers::Systeme()), "");
     en_panne.EchouerLecture();
     EXPECT_EQ(LireParametre(present, 1, en_panne), "");
     EXPECT_EQ(LireParametre(present, 1, en_panne), "a");
@@ -148,20 +149,21 @@ TEST_F(ParametresTest, AMissingOrUnreadableFileReadsEmpty)
 TEST_F(ParametresTest, StoredNumbersReadThroughStrToIntDefaut)
 {
     const std::string f = d.Ecrire("t.ini", DixLignes({"d", "n", "7", "", "-16777201"}));
-    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 3), 0), 7);
-    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 4), 0), 0);
-    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 5), COULEUR_FOND_DEFAUT), -16777201);
-    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 6), COULEUR_FOND_DEFAUT), COULEUR_FOND_DEFAUT);
+    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 3, SystemeFichiers::Systeme()), 0), 7);
+    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 4, SystemeFichiers::Systeme()), 0), 0);
+    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 5, SystemeFichiers::Systeme()), COULEUR_FOND_DEFAUT), -16777201);
+    EXPECT_EQ(StrToIntDefaut(LireParametre(f, 6, SystemeFichiers::Systeme()), COULEUR_FOND_DEFAUT),
+              COULEUR_FOND_DEFAUT);
 
     const std::string mauvais = d.Ecrire("m.ini", DixLignes({"d", "n", "1 ", " ", "$B0F6FF"}));
-    EXPECT_THROW(StrToIntDefaut(LireParametre(mauvais, 3), 0), ErreurConversion);
+    EXPECT_THROW(StrToIntDefaut(LireParametre(mauvais, 3, SystemeFichiers::Systeme()), 0), ErreurConversion);
     try {
-        StrToIntDefaut(LireParametre(mauvais, 4), 0);
+        StrToIntDefaut(LireParametre(mauvais, 4, SystemeFichiers::Systeme()), 0);
         ADD_FAILURE() << "a line of one space converted";
     } catch (const ErreurConversion& e) {
         EXPECT_EQ(std::string(e.what()), "' ' n'est pas une valeur entière correcte"_w);
     }
-    EXPECT_EQ(StrToIntDefaut(LireParametre(mauvais, 5), 0), COULEUR_FOND_DEFAUT);
+    EXPECT_EQ(StrToIntDefaut(LireParametre(mauvais, 5, SystemeFichiers::Systeme()), 0), COULEUR_FOND_DEFAUT);
 }
 
 // ---- Writing -----------------------------------------------------------------------
@@ -170,12 +172,13 @@ TEST_F(ParametresTest, AFirstSaveWritesExactlyTenCrLfLines)
 {
     const std::string f = d.Chemin("trivelle.ini");
     const CheminsProgramme p = CheminsDuProgramme(d.Chemin("trivelle"));
-    SauverParametres(f, DossierListeParDefaut(p), NOM_LISTE_PAR_DEFAUT, 0, 3, COULEUR_FOND_DEFAUT);
+    SauverParametres(
+        f, DossierListeParDefaut(p), NOM_LISTE_PAR_DEFAUT, 0, 3, COULEUR_FOND_DEFAUT, SystemeFichiers::Systeme());
     EXPECT_EQ(d.Lire("trivelle.ini"),
               DixLignes({DossierListeParDefaut(p), "mini liste 1461 mots.txt", "0", "3", "11597567"}));
-    EXPECT_EQ(LireParametre(f, 1), d.Dossier() + SEPARATEUR + SEPARATEUR + "dictionnaires");
+    EXPECT_EQ(LireParametre(f, 1, SystemeFichiers::Systeme()), d.Dossier() + SEPARATEUR + SEPARATEUR + "dictionnaires");
 
-    SauverParametres(f, "C:\\listes\\", "élève.txt", -1, 4, -2147483643);
+    SauverParametres(f, "C:\\listes\\", "élève.txt", -1, 4, -2147483643, SystemeFichiers::Systeme());
     EXPECT_EQ(d.Lire("trivelle.ini"), DixLignes({"C:\\listes\\", NOM_ELEVE_DANS_LE_FICHIER, "-1", "4", "-2147483643"}));
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"trivelle.ini"});
 }
@@ -202,7 +205,7 @@ TEST_F(ParametresTest, OneLineIsSetAndTheOthersKept)
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         const std::string f = d.Ecrire("t.ini", c.avant);
-        EcrireParametre("x", f, c.numero);
+        EcrireParametre("x", f, c.numero, SystemeFichiers::Systeme());
         EXPECT_EQ(d.Lire("t.ini"), c.apres) << '"' << c.avant << "\" line " << c.numero;
     }
 }
@@ -213,8 +216,8 @@ TEST_F(ParametresTest, LinesSixToTenSurviveEverySaveAndTheTwelfthGoes)
     std::string contenu;
     for (const auto& l : douze) contenu += l + "\r\n";
     const std::string f = d.Ecrire("t.ini", contenu);
-    SauverParametres(f, "dossier", "nom", 2, 1, 255);
-    SauverParametres(f, "dossier2", "nom2", 3, 0, 65280);
+    SauverParametres(f, "dossier", "nom", 2, 1, 255, SystemeFichiers::Systeme());
+    SauverParametres(f, "dossier2", "nom2", 3, 0, 65280, SystemeFichiers::Systeme());
     EXPECT_EQ(d.Lire("t.ini"), DixLignes({"dossier2", "nom2", "3", "0", "65280", "six", "sept", "", "neuf", "dix"}));
 }
 
@@ -258,16 +261,20 @@ TEST_F(ParametresTest, LineSevenIsWrittenWithTheOthersAndKeptWhenItMeansTheSame)
     };
     for (const auto& c : cas) {
         const std::string f = d.Ecrire("t.ini", DixLignes(c.avant));
-        SauverParametres(f, "dossier", "nom", 2, 1, 255, c.option);
+        Parametres p = ParametresDepuisTexte(DixLignes(c.avant));
+        p.PlacerListe("dossier", "nom");
+        p.PlacerOptions({2, 1, 255, c.option});
+        EcrireParametres(f, p, SystemeFichiers::Systeme());
         std::vector<std::string> apres = {
             "dossier", "nom", "2", "1", "255", c.avant.size() > 5 ? c.avant[5] : "", c.septieme};
         EXPECT_EQ(d.Lire("t.ini"), DixLignes(apres)) << c.nom;
-        EXPECT_EQ(IndiceDefinitionDepuisLigne(LireParametre(f, LIGNE_DEFINITION)), c.option) << c.nom;
+        EXPECT_EQ(IndiceDefinitionDepuisLigne(LireParametre(f, LIGNE_DEFINITION, SystemeFichiers::Systeme())), c.option)
+            << c.nom;
     }
     // The form without the option leaves line 7 alone.
     const std::string f = d.Ecrire("t.ini", DixLignes({"d", "n", "1", "2", "3", "", "2"}));
-    SauverParametres(f, "dossier", "nom", 2, 1, 255);
-    EXPECT_EQ(LireParametre(f, LIGNE_DEFINITION), "2");
+    SauverParametres(f, "dossier", "nom", 2, 1, 255, SystemeFichiers::Systeme());
+    EXPECT_EQ(LireParametre(f, LIGNE_DEFINITION, SystemeFichiers::Systeme()), "2");
 }
 
 TEST_F(ParametresTest, NumberAboveTenShowsTheMessageAndStoresNothing)
@@ -275,17 +282,13 @@ TEST_F(ParametresTest, NumberAboveTenShowsTheMessageAndStoresNothing)
     const std::string avant = DixLignes({"a", "b"});
     const std::string f = d.Ecrire("t.ini", avant);
     std::vector<std::string> messages;
-    DefinirAvertissementParametre([&](const std::string& m) { messages.push_back(m); });
-    EcrireParametre("x", f, 11);
-    EcrireParametre("x", f, 0);   // below 1: no slot, nothing stored, nothing said
-    EcrireParametre("x", d.Chemin("autre.ini"), 12);
+    const std::pair<std::string, int> ecritures[] = {{f, 11}, {f, 0}, {d.Chemin("autre.ini"), 12}};
+    for (const auto& [fichier, numero] : ecritures)
+        if (auto m = EcrireParametre("x", fichier, numero, SystemeFichiers::Systeme())) messages.push_back(*m);
+    // Below 1: no slot, nothing stored, nothing said.
     EXPECT_EQ(messages, (std::vector<std::string>(2, " max_parametre = 10\n augmenter ce nombre dans le source...")));
     EXPECT_EQ(d.Lire("t.ini"), avant);
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
-
-    DefinirAvertissementParametre(nullptr);
-    EcrireParametre("x", f, 11);   // no handler: still nothing stored
-    EXPECT_EQ(d.Lire("t.ini"), avant);
 }
 
 TEST_F(ParametresTest, AWriteThatFailsKeepsTheFileWholeAndSaysNothing)
@@ -303,7 +306,7 @@ TEST_F(ParametresTest, AWriteThatFailsKeepsTheFileWholeAndSaysNothing)
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
 
     const std::string dans_absent = d.Chemin("absent") + SEPARATEUR + "t.ini";
-    EXPECT_NO_THROW(SauverParametres(dans_absent, "d", "n", 0, 0, 0));
+    EXPECT_NO_THROW(SauverParametres(dans_absent, "d", "n", 0, 0, 0, SystemeFichiers::Systeme()));
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
 }
 
@@ -320,7 +323,7 @@ TEST_F(ParametresTest, SavingReplacesTheFileOnceOrNotAtAll)
         EXPECT_EQ(d.Lire("t.ini"), avant) << "failure after " << octets << " bytes";
         EXPECT_EQ(d.Noms(), std::vector<std::string>{"t.ini"});
     }
-    SauverParametres(f, "nouveau", "n.txt", 0, 4, 255);
+    SauverParametres(f, "nouveau", "n.txt", 0, 4, 255, SystemeFichiers::Systeme());
     EXPECT_EQ(d.Lire("t.ini"), apres);
 }
 
@@ -361,11 +364,12 @@ TEST_F(ParametresTest, TheOldFileIsCopiedOnlyWhenThePlayersOneIsMissing)
     EXPECT_EQ(d.Lire("moi/mem_1.txt"), "<chat>=4\r\n\0\xE9"s);
 
     d.Ecrire("moi/mem_1.txt", "<mien>=2\r\n");   // a later start: the player's file wins
-    ReprendreFichier(ancien, nouveau);
+    ReprendreFichier(ancien, nouveau, SystemeFichiers::Systeme());
     EXPECT_EQ(d.Lire("moi/mem_1.txt"), "<mien>=2\r\n");
     EXPECT_EQ(d.Lire("prog/mem_1.txt"), "<chat>=4\r\n\0\xE9"s);
 
-    ReprendreFichier(d.Chemin("prog/absent.ini"), d.Chemin("moi/t.ini"));   // nothing to start from
+    ReprendreFichier(
+        d.Chemin("prog/absent.ini"), d.Chemin("moi/t.ini"), SystemeFichiers::Systeme());   // nothing to start from
     EXPECT_FALSE(std::filesystem::exists(d.Chemin("moi/t.ini")));
 
     std::filesystem::remove(nouveau);

@@ -251,6 +251,134 @@ TEST_F(SessionFichiersTest, TheStartUpReadsTheStoredOptionsOrTheDefaults)
     EXPECT_THROW(s.IndiceLongueurEnregistre(), ErreurConversion);
 }
 
+// What reaches the disk, counted by kind.
+class FichiersComptes : public FichiersEnPanne {
+public:
+    int lectures = 0, remplacements = 0, ajouts = 0;
+    std::string Lire(const std::string& chemin) override
+    {
+        ++lectures;
+        return FichiersEnPanne::Lire(chemin);
+    }
+    void EcrireAtomique(const std::string& chemin, const std::string& contenu) override
+    {
+        ++remplacements;
+        FichiersEnPanne::EcrireAtomique(chemin, contenu);
+    }
+    void Ajouter(const std::string& chemin, const std::string& contenu) override
+    {
+        ++ajouts;
+        FichiersEnPanne::Ajouter(chemin, contenu);
+    }
+};
+
+// The start-up reads each file once; each change writes once, a game's line by adding it
+// to the history, an edited pane by replacing the file.
+TEST_F(SessionFichiersTest, EachFileIsReadOnceAndWrittenOncePerChange)
+{
+    d.Ecrire("prog/trivelle.ini", DixLignes({"d", "n.txt", "2", "4", "255", "garde"}));
+    d.Ecrire("prog/mem_1.txt", "1\r\n");
+    FichiersComptes f;
+    SessionFichiers s(Programme(), f);
+    s.ChoisirDossierDonnees(Joueur(), false);
+    {
+        const auto demarrage = s.CommencerDemarrage();
+        EXPECT_EQ(s.LireHistorique().texte, "1\r\n");
+        ASSERT_TRUE(s.ParametresExistent());
+        s.ReprendreListeDesParametres();
+        EXPECT_EQ(s.IndiceLongueurEnregistre(), 2);
+        EXPECT_EQ(s.IndiceEssaisEnregistre(), 4);
+        EXPECT_EQ(s.CouleurEnregistree(), 255);
+        EXPECT_EQ(f.lectures, 2) << "the history and the settings, once each";
+    }
+
+    s.EnregistrerParametresModifies({1, 3, 42});
+    s.DefinirListe("autre", "l.txt");
+    s.ListeChoisie(true, {1, 3, 42});
+    EXPECT_EQ(f.remplacements, 2) << "an option, then a list: one write each";
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({"autre", "l.txt", "1", "3", "42", "garde"}));
+
+    const struct {
+        const char* nom;
+        std::string pane;
+        int remplacements, ajouts;   // after this save, counted from the settings' writes
+    } sauvegardes[] = {
+        {"a game's line is added", "1\r\n<chat>=4", 2, 1},
+        {"another one", "1\r\n<chat>=4\r\n<loup>=3", 2, 2},
+        {"an edited pane replaces the file", "1\r\n<loup>=3", 3, 2},
+        {"then adding again", "1\r\n<loup>=3\r\n<ours>=2", 3, 3},
+        {"a cleared pane", "", 4, 3},
+    };
+    for (const auto& c : sauvegardes) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(s.EnregistrerHistorique(c.pane), std::nullopt);
+        EXPECT_EQ(d.Lire("prog/mem_1.txt"), c.pane);
+        EXPECT_EQ(f.remplacements, c.remplacements);
+        EXPECT_EQ(f.ajouts, c.ajouts);
+    }
+    // The close finds the file as the pane: nothing to write.
+    EXPECT_EQ(s.EnregistrerHistoriqueALaFermeture(""), std::nullopt);
+    EXPECT_EQ(f.remplacements + f.ajouts, 7);
+    EXPECT_EQ(f.lectures, 2);
+}
+
+// A file whose reading changed its line breaks is written whole at the first save; an
+// addition that fails leaves the file as it was, and the next save writes it whole.
+TEST_F(SessionFichiersTest, AHistoryIsAddedToOnlyWhenTheFileIsThePane)
+{
+    d.Ecrire("prog/mem_1.txt", "1\n");
+    FichiersComptes f;
+    SessionFichiers s(Programme(), f);
+    DemarrerDansLeDossierDuProgramme(s);
+    EXPECT_EQ(s.LireHistorique().texte, "1\r\n");
+    EXPECT_EQ(s.EnregistrerHistorique("1\r\n2"), std::nullopt);
+    EXPECT_EQ(d.Lire("prog/mem_1.txt"), "1\r\n2");
+    EXPECT_EQ(f.remplacements, 1);
+
+    f.EchouerEcriture(1);
+    EXPECT_TRUE(s.EnregistrerHistorique("1\r\n2\r\n3").has_value());
+    EXPECT_EQ(f.ajouts, 1);
+    EXPECT_EQ(d.Lire("prog/mem_1.txt"), "1\r\n2") << "nothing of the failed addition stays";
+    EXPECT_EQ(s.EnregistrerHistorique("1\r\n2\r\n3\r\n4"), std::nullopt);
+    EXPECT_EQ(d.Lire("prog/mem_1.txt"), "1\r\n2\r\n3\r\n4");
+    EXPECT_EQ(f.remplacements, 2);
+}
+
+// "Mêler les révisions au jeu" on line 6: "1" is on, anything else off; stored alone, and
+// kept by the saves of the other settings.
+TEST_F(SessionFichiersTest, TheMixingOptionLivesOnLineSix)
+{
+    const struct {
+        const char* nom;
+        std::optional<std::string> fichier;
+        bool meler;
+    } cas[] = {
+        {"no file", std::nullopt, false},
+        {"a file of five lines", std::string("d\r\nn.txt\r\n0\r\n3\r\n255\r\n"), false},
+        {"empty line", DixLignes({"d", "n.txt", "0", "3", "255", ""}), false},
+        {"on", DixLignes({"d", "n.txt", "0", "3", "255", "1"}), true},
+        {"something else", DixLignes({"d", "n.txt", "0", "3", "255", "oui"}), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove(Prog("trivelle.ini"));
+        if (c.fichier) d.Ecrire("prog/trivelle.ini", *c.fichier);
+        SessionFichiers s(Programme(), fichiers);
+        s.ChoisirDossierDonnees(Joueur(), false);
+        EXPECT_EQ(s.MelerRevisionsEnregistre(), c.meler);
+    }
+    d.Ecrire("prog/trivelle.ini", DixLignes({"d", "n.txt", "0", "3", "255"}));
+    SessionFichiers s(Programme(), fichiers);
+    DemarrerDansLeDossierDuProgramme(s);
+    s.EnregistrerMelerRevisions(true);
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({"d", "n.txt", "0", "3", "255", "1"}));
+    s.SauverParametres({1, 2, 7});
+    EXPECT_TRUE(s.MelerRevisionsEnregistre());
+    s.EnregistrerMelerRevisions(false);
+    EXPECT_FALSE(s.MelerRevisionsEnregistre());
+    EXPECT_EQ(LireParametre(Prog("trivelle.ini"), 6, fichiers), "");
+}
+
 TEST_F(SessionFichiersTest, TheDefinitionOptionIsReadFromLineSevenAndSavedWithTheOthers)
 {
     const struct {

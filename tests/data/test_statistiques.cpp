@@ -348,15 +348,15 @@ TEST(Statistiques, LesChiffresSAccordentSurDesVoletsAuHasard)
     }
 }
 
-// ---- Words to review --------------------------------------------------------------------
+// ---- Lost words and their definitions -------------------------------------------------
 
-TEST(Statistiques, MotsARevoirAvecLaDefinitionDeLaListe)
+TEST(Statistiques, MotsPerdusAvecLaDefinitionDeLaListe)
 {
     ListeMots liste;
     liste.mots = {"chat", "Chien", "loup", "chat", "pomme de terre"};
     liste.definitions = {"petit félin"_w, "", "canidé sauvage"_w, "autre définition"_w, "tubercule"};
-    const std::vector<MotARevoir> mots =
-        MotsARevoir({"pomme de terre", "chien", "chat", "loup", "zèbre"_w, "Chien"}, liste);
+    const std::vector<MotPerdu> mots =
+        MotsPerdusDefinis({"pomme de terre", "chien", "chat", "loup", "zèbre"_w, "Chien"}, liste);
     ASSERT_EQ(mots.size(), 6u);
     const std::pair<std::string, std::string> attendus[] = {
         {"pomme de terre", "tubercule"},
@@ -369,12 +369,13 @@ TEST(Statistiques, MotsARevoirAvecLaDefinitionDeLaListe)
     for (std::size_t i = 0; i < mots.size(); ++i) {
         EXPECT_EQ(mots[i].mot, attendus[i].first);
         EXPECT_EQ(mots[i].definition, attendus[i].second) << mots[i].mot;
+        EXPECT_EQ(mots[i].dans_la_liste, i != 1 && i != 4) << mots[i].mot;
     }
-    EXPECT_EQ(TexteMotsARevoir(mots),
+    EXPECT_EQ(TexteMotsPerdus(mots),
               "pomme de terre ; tubercule\nchien\nchat ; petit félin\nloup ; canidé sauvage\nzèbre\nChien\n"_w);
-    EXPECT_EQ(TexteMotsARevoir({}), "");
-    EXPECT_TRUE(MotsARevoir({}, liste).empty());
-    EXPECT_EQ(MotsARevoir({"chat"}, ListeMots{}).front().definition, "");
+    EXPECT_EQ(TexteMotsPerdus({}), "");
+    EXPECT_TRUE(MotsPerdusDefinis({}, liste).empty());
+    EXPECT_EQ(MotsPerdusDefinis({"chat"}, ListeMots{}).front().definition, "");
 }
 
 }   // namespace

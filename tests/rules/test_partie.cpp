@@ -305,7 +305,7 @@ TEST(Textes, TriesLeft)
     };
     const Cas cas[] = {{0, "0"}, {7, "7"}, {1000, "1000"}, {1001, "---"}, {ESSAIS_SANS_LIMITE, "---"}, {-1, "-1"}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << c.essais << " tries");
         EtatPartie etat;
         etat.essais_restants = c.essais;
         EXPECT_EQ(TexteEssaisRestants(etat), c.attendu);
@@ -323,7 +323,7 @@ TEST(Textes, WrongLetters)
         {"K ,W", " lettres incorrectes : K ,W"},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE("wrong letters \"" + c.lettres + "\"");
         EtatPartie etat;
         etat.lettres_incorrectes = c.lettres;
         EXPECT_EQ(TexteLettresIncorrectes(etat), c.attendu);
@@ -477,7 +477,7 @@ TEST(Textes, HistoryLineHead)
         {"a", "<a>=1" + std::string(11, ' ')},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(c.mot);
         EtatPartie etat = Partie(c.mot, 0, true);
         etat.resultat_partie = "perdu";
         etat.nb_rates = 5;

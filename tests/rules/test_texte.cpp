@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "rules/cp1252.h"
@@ -137,7 +138,7 @@ TEST(TexteDecimal, WritesPlainDecimal)
     const Cas cas[] = {
         {0, "0"}, {7, "7"}, {-7, "-7"}, {1000, "1000"}, {INT32_MAX, "2147483647"}, {INT32_MIN, "-2147483648"}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << c.valeur);
         EXPECT_EQ(TexteDecimal(c.valeur), c.attendu);
     }
 }
@@ -358,7 +359,7 @@ TEST(ExtraireChamp, TakesTheFieldBetweenSeparators)
         {"a;b\"c;d", 2, ';', "b\"c"},   // the double quote is an ordinary byte
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << "field " << c.n << " of \"" << c.texte << "\" by '" << c.sep << "'");
         EXPECT_EQ(ExtraireChamp(c.texte, c.n, c.sep), c.attendu)
             << testing::PrintToString(c.texte) << " field " << c.n << " sep " << c.sep;
     }
@@ -471,14 +472,41 @@ std::string Corrige(std::string texte)
     return texte;
 }
 
+// The repair table written out by hand, in its order: each row's mis-decoded bytes and the
+// one byte it stands for. The table in the code must say the same, row by row.
+struct PaireAttendue {
+    const char* nom;
+    std::string recherche;
+    char remplacement;
+};
+const PaireAttendue PAIRES_ATTENDUES[] = {
+    {"e acute", "\xC3\xA9", '\xE9'},
+    {"e acute decoded twice", "\xC3\x83\xC2\xA9", '\xE9'},
+    {"degree", "\xC2\xB0", '\xB0'},
+    {"o circumflex", "\xC3\xB4", '\xF4'},
+    {"e grave", "\xC3\xA8", '\xE8'},
+    {"c cedilla", "\xC3\xA7", '\xE7'},
+    {"a grave", "\xC3\xA0", '\xE0'},
+    {"a circumflex", "\xC3\xA2", '\xE2'},
+    {"e circumflex", "\xC3\xAA", '\xEA'},
+    {"i circumflex", "\xC3\xAE", '\xEE'},
+    {"o circumflex again", "\xC3\xB4", '\xF4'},
+    {"u circumflex", "\xC3\xBB", '\xFB'},
+    {"o slash read as degree", "\xC3\xB8", '\xB0'},
+    {"e acute from three bytes", "\xE2\x80\x9A", '\xE9'},
+};
+
 TEST(CorrigerAccents, RepairsEveryPairOfTheTable)
 {
+    ASSERT_EQ(std::size(PAIRES_ATTENDUES), PAIRES_ACCENTS.size());
     for (std::size_t rang = 0; rang < PAIRES_ACCENTS.size(); ++rang) {
-        const std::string recherche(PAIRES_ACCENTS[rang].recherche);
-        const std::string remplacement(1, PAIRES_ACCENTS[rang].remplacement);
-        SCOPED_TRACE("pair " + std::to_string(rang + 1) + " " + testing::PrintToString(recherche));
-        EXPECT_EQ(Corrige(recherche), remplacement);
-        EXPECT_EQ(Corrige("x" + recherche + "y"), "x" + remplacement + "y");
+        const PaireAttendue& attendue = PAIRES_ATTENDUES[rang];
+        SCOPED_TRACE("pair " + std::to_string(rang + 1) + " " + attendue.nom);
+        EXPECT_EQ(std::string(PAIRES_ACCENTS[rang].recherche), attendue.recherche);
+        EXPECT_EQ(PAIRES_ACCENTS[rang].remplacement, attendue.remplacement);
+        const std::string remplacement(1, attendue.remplacement);
+        EXPECT_EQ(Corrige(attendue.recherche), remplacement);
+        EXPECT_EQ(Corrige("x" + attendue.recherche + "y"), "x" + remplacement + "y");
     }
 }
 

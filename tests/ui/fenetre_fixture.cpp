@@ -13,11 +13,17 @@
 #include "data/fichiers.h"
 #include "data/parametres.h"
 #include "rules/texte.h"
+#include "ui/programme.h"
 #include "ui/texte_qt.h"
 
 void FenetreFixture::SetUp() { ASSERT_TRUE(dossier_.isValid()); }
 
-void FenetreFixture::TearDown() { fenetre_.reset(); }
+void FenetreFixture::TearDown()
+{
+    // The window is closed first: what its closing does counts too.
+    fenetre_.reset();
+    for (const std::string& surprise : plateforme.Surprises()) ADD_FAILURE() << surprise;
+}
 
 std::string FenetreFixture::Dossier() const { return CheminDepuisQString(dossier_.path()); }
 std::string FenetreFixture::CheminProgramme() const { return Dossier() + SEPARATEUR + "trivelle"; }
@@ -67,9 +73,10 @@ void FenetreFixture::EcrireListeDefaut(const std::vector<std::string>& lignes) c
 
 TForm1& FenetreFixture::Demarrer(const std::function<void(TForm1&)>& avant)
 {
-    fenetre_ = std::make_unique<TForm1>(plateforme, CheminProgramme(), fichiers);
+    SessionFichiers session(CheminProgramme(), fichiers);
+    ChoisirDossierDonnees(session, DossierUtilisateur());
+    fenetre_ = std::make_unique<TForm1>(plateforme, std::move(session));
     TForm1& w = *fenetre_;
-    w.DefinirDossierUtilisateur(DossierUtilisateur());
     if (avant) avant(w);
     w.Proteger([&w] { w.FormCreate(&w); });
     w.show();

@@ -59,6 +59,9 @@ protected:
     // Every text the platform was asked to show under this kind, as Windows-1252.
     std::vector<std::string> Textes(const std::string& genre) const;
 
+    // The scripted platform. At the end of each test, an error shown by the platform's error
+    // box, or a prepared answer that the window never asked for, fails the test unless the
+    // test said it expects them (plateforme.erreurs_attendues, .reponses_en_trop_permises).
     PlateformeScriptee plateforme;
     // The window's files: the machine's, with the failures a test arms on them.
     FichiersEnPanne fichiers;

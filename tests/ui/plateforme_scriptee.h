@@ -18,11 +18,13 @@
 class PlateformeScriptee : public Plateforme {
 public:
     // Answers, taken in order; when a queue is empty the default applies.
-    std::deque<ReponseConfirmation> confirmations;      // default: Non
-    std::deque<std::optional<ChoixFichier>> fichiers;   // default: Cancel
-    std::deque<std::optional<QColor>> couleurs;         // default: Cancel
-    std::deque<ChoixFinPartie> fins_de_partie;          // default: Continuer
-    std::deque<bool> demarrages;                        // outside programs; default: started
+    std::deque<ReponseConfirmation> confirmations;        // default: Non
+    std::deque<std::optional<ChoixFichier>> fichiers;     // default: Cancel
+    std::deque<std::optional<QColor>> couleurs;           // default: Cancel
+    std::deque<ChoixFinPartie> fins_de_partie;            // default: Continuer
+    std::deque<std::optional<QString>> enregistrements;   // save dialog; default: Cancel
+    std::deque<ReponseModifications> modifications;       // unsaved changes; default: Annuler
+    std::deque<bool> demarrages;                          // outside programs; default: started
     // Runs while the end-of-game dialog is "open", to look at the window behind it.
     std::function<void(const QString&)> pendant_fin_de_partie;
 
@@ -39,6 +41,33 @@ public:
     std::vector<std::pair<QString, QString>> echecs;   // text, what can be copied
     std::vector<int> pauses;
     std::vector<std::string> curseurs;   // "sablier" / "fleche"
+
+    // A test that means a handler to fail, or that prepares answers the window may not
+    // ask for, says so here; otherwise Surprises() reports them.
+    bool erreurs_attendues = false;
+    bool reponses_en_trop_permises = false;
+
+    // What the test did not announce: each error that reached the platform's error box
+    // (a handler's exception) and each kind of prepared answer left unused. Empty when the
+    // window did only what the test expected.
+    std::vector<std::string> Surprises() const
+    {
+        std::vector<std::string> r;
+        if (!erreurs_attendues)
+            for (const auto& a : appels)
+                if (a.genre == "exception") r.push_back("uncaught error shown: " + a.texte.toStdString());
+        if (!reponses_en_trop_permises) {
+            const auto inutilisees = [&r](std::size_t n, const char* quoi) {
+                if (n > 0) r.push_back(std::to_string(n) + " " + quoi + " answer(s) never asked for");
+            };
+            inutilisees(confirmations.size(), "confirmation");
+            inutilisees(fichiers.size(), "open-file");
+            inutilisees(couleurs.size(), "colour");
+            inutilisees(fins_de_partie.size(), "end-of-game");
+            inutilisees(demarrages.size(), "outside-program");
+        }
+        return r;
+    }
 
     std::vector<QString> textes(const std::string& genre) const
     {
@@ -67,6 +96,16 @@ public:
         appels.push_back({"couleur", initiale.name()});
         couleurs_initiales.push_back(initiale);
         return prendre(couleurs, std::optional<QColor>{});
+    }
+    std::optional<QString> ChoisirFichierEnregistrement(const DemandeEnregistrement& demande) override
+    {
+        appels.push_back({"enregistrement", demande.titre});
+        return prendre(enregistrements, std::optional<QString>{});
+    }
+    ReponseModifications DemanderEnregistrement(const QString& texte) override
+    {
+        appels.push_back({"modifications", texte});
+        return prendre(modifications, ReponseModifications::Annuler);
     }
     ChoixFinPartie DialogueFinPartie(const QString& message) override
     {

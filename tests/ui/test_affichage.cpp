@@ -1,6 +1,7 @@
 // The display operations: centring with shrinking, title and letter case, the letter
 // panels' reset, the background colour and who follows it.
 #include <QApplication>
+#include <QFontInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 class Affichage : public testing::Test {
 protected:
     PlateformeScriptee plateforme;
-    TForm1 fenetre{plateforme, "/nulle-part/trivelle"};
+    TForm1 fenetre{plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme())};
 
     // Width of a text in a label's font at a size in points.
     static int Largeur(Etiquette* label, const std::string& texte, int points)
@@ -65,7 +66,9 @@ TEST_F(Affichage, MargeDeQuaranteEtRetrecissement)
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         Centrer(l, MOT_LONG, c.largeur_fenetre);
         EXPECT_EQ(l->TaillePoints(), c.points) << "window " << c.largeur_fenetre;
-        EXPECT_EQ(l->x(), (c.largeur_fenetre - Largeur(l, MOT_LONG, c.points)) / 2);
+        // Centred: the margins differ by the odd pixel at most, which goes to the right.
+        const int gauche = l->x(), droite = c.largeur_fenetre - l->x() - l->width();
+        EXPECT_TRUE(droite == gauche || droite == gauche + 1) << gauche << " left, " << droite << " right";
         EXPECT_EQ(l->y(), 112) << "the top never moves";
     }
 }
@@ -78,7 +81,7 @@ TEST_F(Affichage, TailleDeDepartAChaqueAppel)
         int pas;
     } const cas[] = {{Label_masque(fenetre), 50, 5}, {Label5(fenetre), 30, 5}, {Label_definition(fenetre), 20, 2}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(c.label->objectName().toStdString());
         // Just too wide at the start size, so that a few steps make it fit.
         const std::string long_texte(static_cast<std::size_t>(1300 / Largeur(c.label, "W", c.depart) + 2), 'W');
         Centrer(c.label, long_texte, 1378);
@@ -86,11 +89,33 @@ TEST_F(Affichage, TailleDeDepartAChaqueAppel)
         EXPECT_LT(reduit, c.depart);
         EXPECT_EQ((c.depart - reduit) % c.pas, 0) << "sizes go down by the step";
         EXPECT_GT(c.label->x(), 40);
-        // One step larger did not fit.
-        EXPECT_LE((1378 - Largeur(c.label, long_texte, reduit + c.pas)) / 2, 40);
         Centrer(c.label, "court", 1378);
         EXPECT_EQ(c.label->TaillePoints(), c.depart) << "a short text after a long one is large again";
         EXPECT_EQ(c.label->font().pixelSize(), PixelsDepuisPoints(c.depart));
+    }
+}
+
+// Where the shrinking stops, from the font's own widths: Liberation Sans (Arial's metrics)
+// gives a "W" of 57, 50, 31, 25, 23 and 20 pixels at 60, 53, 33, 27, 24 and 21 pixels (45,
+// 40, 25, 20, 18 and 16 points). The texts are chosen so that the last size that does not
+// fit and the first that does lie far from the 40-pixel margin in a window of 1378.
+TEST_F(Affichage, LeRetrecissementSArreteALaPremiereTailleQuiTient)
+{
+    struct {
+        Etiquette* label;
+        std::size_t nb_w;
+        int points;
+    } const cas[] = {
+        {Label_masque(fenetre), 25, 40},       // 45 pt: 1425 px; 40 pt: 1250 px, margin 64
+        {Label5(fenetre), 45, 20},             // 25 pt: 1395 px; 20 pt: 1125 px, margin 126
+        {Label_definition(fenetre), 60, 16},   // 18 pt: 1380 px; 16 pt: 1200 px, margin 89
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(qPrintable(c.label->objectName()));
+        if (QFontInfo(c.label->font()).family() != QStringLiteral("Liberation Sans"))
+            GTEST_SKIP() << "the widths are Liberation Sans', which is not installed here";
+        Centrer(c.label, std::string(c.nb_w, 'W'), 1378);
+        EXPECT_EQ(c.label->TaillePoints(), c.points);
     }
 }
 
@@ -189,7 +214,7 @@ TEST_F(Affichage, TitreEtCasseDesLettres)
         char premiere;
     } const cas[] = {{true, "trivelle", 'a'}, {false, "TRIVELLE", 'A'}, {true, "trivelle", 'a'}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(c.titre);
         ModifierEtat(fenetre, [&](EtatPartie& e) { e.liste_minuscule = c.minuscule; });
         Lettre(fenetre, 0)->setFont(QFont(QStringLiteral("Liberation Sans"), 5));
         fenetre.AfficherTitre();
@@ -233,7 +258,7 @@ TEST_F(Affichage, CouleurDuFond)
         {CouleurRGB(200, 0, 0), {200, 0, 0}, false},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << "colour " << c.couleur);
         Label5(fenetre)->DefinirCouleurFond(QColor(0, 255, 0));
         fenetre.DefinirBandeauSuitFond(c.bandeau_suit);
         fenetre.DefinirCouleurFond(c.couleur);

@@ -208,6 +208,7 @@ class ApresDialogue : public Clavier, public ::testing::WithParamInterface<Dialo
 
 TEST_P(ApresDialogue, FocusRevientALAlphabet)
 {
+    plateforme.erreurs_attendues = GetParam().genre == "exception";   // the row that raises one
     TForm1& w = DemarrerAvecChat();
     Memo1(w)->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(Focus(), Memo1(w));
@@ -255,7 +256,7 @@ TEST_F(Clavier, VraieBoiteRendLeFocusALAlphabet)
 {
     EcrireListeDefaut({"chat"});
     PlateformeQt vraie;
-    TForm1 w(vraie, CheminProgramme());
+    TForm1 w(vraie, SessionFichiers(CheminProgramme(), SystemeFichiers::Systeme()));
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -416,7 +417,7 @@ TEST_F(Clavier, InfobullesMontrentLesRaccourcis)
          QStringLiteral(" pour changer de liste de mots contenus dans un fichier source  ")},
         {Button_quitter(w), QStringLiteral("Ctrl+Q"), QString()},
         {Button2(w),
-         QStringLiteral(" pour visualiser tous les mots de la liste  "),
+         QStringLiteral(" pour visualiser tous les mots de la liste  \nCtrl+L : Atelier de listes"),
          QStringLiteral(" pour visualiser tous les mots de la liste  ")},
     };
     for (const auto& c : cas) {

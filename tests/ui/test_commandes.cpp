@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <optional>
 #include <stdexcept>
 
 #include "data/fichiers.h"
@@ -182,6 +183,7 @@ TEST_F(ChoixDeListe, NomSansFichierGardeLaListePrecedente)
 // previous list, whose path stays the current one.
 TEST_F(ChoixDeListe, ListeIlisibleSignaleeEtPartieEnCoursGardee)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     TForm1& w = Demarrer();
     Cliquer('c');
     const std::string avant = Lire(FichierParametres());
@@ -208,6 +210,7 @@ TEST_F(ChoixDeListe, ListeIlisibleSignaleeEtPartieEnCoursGardee)
 
 TEST_F(ChoixDeListe, ListeDevenueIlisibleAuChangementDeLongueur)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     TForm1& w = Demarrer();
     Cliquer('c');
     fichiers.EchouerLecture();
@@ -283,13 +286,14 @@ TEST_F(Commandes, AfficherLesMotsOuvreLaListeCourante)
     EXPECT_EQ(ouvert, CheminVersQString(w.CheminListe()));
 }
 
-TEST_F(Commandes, ParametreAuDelaDeDixMontreLeMessage)
+// The message comes back to the caller, which shows it; nothing global reaches the window.
+TEST_F(Commandes, ParametreAuDelaDeDixRendLeMessage)
 {
     Demarrer();
     const std::string avant = Lire(FichierParametres());
-    EcrireParametre("x", FichierParametres(), 11);
-    EXPECT_EQ(Textes("information"),
-              std::vector<std::string>{" max_parametre = 10\n augmenter ce nombre dans le source..."});
+    EXPECT_EQ(EcrireParametre("x", FichierParametres(), 11, SystemeFichiers::Systeme()),
+              std::optional<std::string>(" max_parametre = 10\n augmenter ce nombre dans le source..."));
+    EXPECT_TRUE(Textes("information").empty());
     EXPECT_EQ(Lire(FichierParametres()), avant);
 }
 
@@ -306,9 +310,9 @@ TEST_F(Commandes, DoubleClicSurLeFondChoisitLaCouleur)
 
     EXPECT_EQ(plateforme.couleurs_initiales, std::vector<QColor>{QColor(0, 0, 0)});
     EXPECT_EQ(w.CouleurFond(), 10 | 20 << 8 | 30 << 16);
-    EXPECT_EQ(Label13(w)->CouleurFond().value_or(QColor()), QColor(10, 20, 30));
+    EXPECT_EQ(Label13(w)->CouleurFond(), std::optional<QColor>(QColor(10, 20, 30)));
     // Until a game has ended, the banner follows the background.
-    EXPECT_EQ(Label5(w)->CouleurFond().value_or(QColor(10, 20, 30)), QColor(10, 20, 30));
+    EXPECT_EQ(Label5(w)->CouleurFond(), std::optional<QColor>(QColor(10, 20, 30)));
     // Stored at once.
     EXPECT_EQ(Lire(FichierParametres()),
               DixLignes({DossierListesDefaut(), "mini liste 1461 mots.txt", "0", "3", "1971210"}));
@@ -416,6 +420,7 @@ class Protection : public Commandes, public ::testing::WithParamInterface<Messag
 
 TEST_P(Protection, AjouteUnPointApresUnCaractereAuDelaDuPoint)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     TForm1& w = Demarrer();
     plateforme.appels.clear();
     w.Proteger([&] { throw std::runtime_error(GetParam().leve); });
@@ -430,6 +435,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, Protection,
 
 TEST_F(Commandes, ProtectionImbriqueeArreteToutLaChaine)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     TForm1& w = Demarrer();
     plateforme.appels.clear();
     bool suite_executee = false;

@@ -1,6 +1,7 @@
 // The small widgets: the radio group's item index, the history pane's lines, the panel's
 // click and its legibility when played, the label's size and plain text.
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QRadioButton>
@@ -207,7 +208,7 @@ TEST(Memo, LigneLogiqueDuCurseur)
         int attendu;
     } const cas[] = {{0, 0}, {1, 1}, {2, 2}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << "block " << c.bloc);
         QTextCursor curseur(m.document()->findBlockByNumber(c.bloc));
         curseur.movePosition(QTextCursor::EndOfBlock);
         m.setTextCursor(curseur);
@@ -297,7 +298,8 @@ TEST(Panneau, Clic)
         {false, {10, 10}, 0},   // a played panel takes no click
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << (c.actif ? "available" : "played") << ", released at " << c.relache.x()
+                                        << "," << c.relache.y());
         QWidget parent;
         Panneau p(&parent);
         p.setGeometry(0, 0, 60, 60);
@@ -323,20 +325,27 @@ TEST(Panneau, Clic)
 
 TEST(Etiquette, TailleDuTexte)
 {
+    // The text's width and the line's height in Liberation Sans at 27 pixels, whose hinted
+    // advances are Arial's rounded: "x" 14, the space 8. An empty label keeps a space's width.
     struct {
         std::string texte;
-    } const cas[] = {{""}, {"x"}, {"--------mot à deviner------------"_w}, {"<b>x</b>"}};
+        QSize taille;
+    } const cas[] = {
+        {"", {8, 30}},
+        {"x", {14, 30}},
+        {"--------mot à deviner------------"_w, {343, 30}},
+        {"<b>x</b>", {114, 30}},
+    };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         Etiquette e(nullptr);
         QFont police(QStringLiteral("Liberation Sans"));
         police.setPixelSize(27);
+        if (QFontInfo(police).family() != QStringLiteral("Liberation Sans"))
+            GTEST_SKIP() << "the widths are Liberation Sans', which is not installed here";
         e.setFont(police);
         e.DefinirTexte(c.texte);
-        const QFontMetrics mesure(police);
-        const int largeur = c.texte.empty() ? mesure.horizontalAdvance(QLatin1Char(' '))
-                                            : mesure.horizontalAdvance(VersQString(c.texte));
-        EXPECT_EQ(e.size(), QSize(largeur, mesure.height())) << c.texte;
+        EXPECT_EQ(e.size(), c.taille) << c.texte;
     }
 }
 

@@ -225,7 +225,8 @@ std::string DefinitionLaPlusLongue()
 {
     ListeMots liste;
     EtatPartie etat;
-    ChargerListe(liste, etat, TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt", 1);
+    ChargerListe(
+        liste, etat, TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt", 1, SystemeFichiers::Systeme());
     std::string plus_longue;
     for (const std::string& d : liste.definitions)
         if (d.size() > plus_longue.size()) plus_longue = d;

@@ -204,6 +204,7 @@ class DemarrageInterrompu : public FenetreFixture, public ::testing::WithParamIn
 
 TEST_P(DemarrageInterrompu, MontreLErreurEtArreteLeDemarrage)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     const LigneInvalide& l = GetParam();
     EcrireListe("liste.txt", {"chat"});
     std::vector<std::string> lignes{Dossier() + SEPARATEUR, "liste.txt"};
@@ -240,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and the file keeps its lines through the close.
 TEST_F(Demarrage, HistoriqueIlisibleSignaleEtJamaisEcrase)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     EcrireListeDefaut({"chat"});
     Ecrire(FichierHistorique(), "<ancien>=6\tgagné\r\n"_w);
     fichiers.EchouerLecture();

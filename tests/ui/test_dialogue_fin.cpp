@@ -121,7 +121,7 @@ TEST(DialogueFin, Clavier)
         {{Qt::Key_Right, Qt::Key_Left, Qt::Key_Return}, ChoixFinPartie::Continuer},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << "keys " << testing::PrintToString(c.touches));
         ChoixFinPartie reponse{};
         bool continuer_avait_le_focus = false;
         PendantLeModal([&](QWidget* modal) {
@@ -181,14 +181,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
         plateforme.DefinirFenetre(&fenetre);
     }
-    // The dialog's frame centred on the window's, to the pixel, once it has settled.
+    // The dialog's frame centred on the window's, to the pixel, once it has settled (its
+    // frame known, then its place): waited for up to a deadline, never for a fixed time.
     void VerifierCentre(QWidget* dialogue)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return dialogue->frameGeometry() != dialogue->geometry(); }));
-        QTest::qWait(50);
-        EXPECT_LE((dialogue->frameGeometry().center() - fenetre.frameGeometry().center()).manhattanLength(), 2)
-            << testing::PrintToString(dialogue->frameGeometry()) << " over "
-            << testing::PrintToString(fenetre.frameGeometry());
+        const auto ecart = [&] {
+            return (dialogue->frameGeometry().center() - fenetre.frameGeometry().center()).manhattanLength();
+        };
+        (void)QTest::qWaitFor([&] { return ecart() <= 2; }, 5000);   // the assertion below says why
+        EXPECT_LE(ecart(), 2) << testing::PrintToString(dialogue->frameGeometry()) << " over "
+                              << testing::PrintToString(fenetre.frameGeometry());
     }
     QWidget fenetre;
     PlateformeQt plateforme;
@@ -350,7 +353,7 @@ TEST(PlateformeQt, CouleursPersonnalisees)
         bool ok;
     } const cas[] = {{true}, {false}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(c.ok ? "OK" : "cancelled");
         std::vector<QColor> personnalisees = neuf;
         QColor initiale_vue;
         std::vector<QColor> montrees;

@@ -108,7 +108,7 @@ QColor TexteSystemeDe(QWidget* w)
 class Fenetre : public testing::Test {
 protected:
     PlateformeScriptee plateforme;
-    TForm1 fenetre{plateforme, "/nulle-part/trivelle"};
+    TForm1 fenetre{plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme())};
 };
 
 class Controle : public Fenetre, public testing::WithParamInterface<Attendu> {};
@@ -298,7 +298,9 @@ TEST_F(Fenetre, PremiersAspects)
     EXPECT_EQ(fenetre.palette().color(QPalette::Window), QColor(255, 246, 176));
     EXPECT_EQ(Label13(fenetre)->CouleurFond(), QColor(255, 246, 176));
     EXPECT_EQ(Memo1(fenetre)->Texte(), "");
-    for (Panneau* p : Lettres(fenetre)) EXPECT_NE(p, nullptr);
+    // The 26 letter panels stand in the alphabet panel (a missing one throws with its name).
+    for (Panneau* p : Lettres(fenetre))
+        EXPECT_EQ(p->parentWidget(), PanelAlphabet(fenetre)) << qPrintable(p->objectName());
 
     // Centred on the primary screen, 100 pixels up, with truncation toward zero.
     const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
@@ -351,9 +353,7 @@ TEST_F(Fenetre, GrilleDesLettres)
     ASSERT_EQ(enfants.size(), 26);
     for (int i = 0; i < 26; ++i) {
         SCOPED_TRACE(testing::Message() << "letter " << char('A' + i));
-        Panneau* p = Lettre(fenetre, i);
-        EXPECT_NE(p, nullptr);
-        if (p == nullptr) continue;
+        Panneau* p = Lettre(fenetre, i);   // throws, with its name, when it is missing
         EXPECT_EQ(enfants[i], p) << "A to Z, in order";
         EXPECT_EQ(p->geometry(), QRect(gauches[i % 9], hauts[i / 9], 60, 60)) << char('A' + i);
         EXPECT_EQ(p->Texte(), std::string(1, char('A' + i)));

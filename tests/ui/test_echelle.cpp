@@ -204,7 +204,7 @@ protected:
         TForm1& w = Demarrer([ecran](TForm1& f) { f.setScreen(ecran); });
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         // Placed once the frame is known; then it stays put.
-        QTest::qWait(100);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.PlacementVerifie(); }, 5000));
         return w;
     }
 
@@ -344,8 +344,7 @@ TEST_F(Ecrans, BarreDesTaches)
     TForm1& w = DemarrerSur(ecran);
     const QRect zone = ecran->availableGeometry().adjusted(0, 0, 0, -48);
     w.AjusterALEcran(zone, ecran->geometry(), w.Cadre());
-    QTest::qWait(50);
-    EXPECT_TRUE(zone.contains(w.frameGeometry()))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zone.contains(w.frameGeometry()); }, 5000))
         << testing::PrintToString(w.frameGeometry()) << " in " << testing::PrintToString(zone);
     EXPECT_NEAR(w.EchelleCourante().Facteur(), (720.0 - 4) / 726, 0.002);
     VerifierDisposition("barre des tâches");
@@ -387,9 +386,11 @@ TEST_F(Ecrans, SousWaylandUnGrandEcranGardeLaTailleDeConception)
     ASSERT_NE(ecran, nullptr);
     TForm1& w = DemarrerSur(ecran);
     w.OuvrirSurEcran(*ecran, "wayland");
-    QTest::qWait(50);
+    // Maximising would have set the state at once, on the widget and on its platform window.
     EXPECT_FALSE(w.isMaximized());
-    EXPECT_EQ(w.size(), QSize(1378, 726));
+    EXPECT_FALSE(w.windowHandle()->windowStates() & Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.size() == QSize(1378, 726); }, 5000))
+        << testing::PrintToString(w.size());
     EXPECT_TRUE(ZoneSansPanneaux(ecran->geometry()).contains(w.frameGeometry()))
         << testing::PrintToString(w.frameGeometry());
 }
@@ -423,7 +424,6 @@ TEST_F(Ecrans, AgrandieEtiree)
             QTest::qWaitFor([&] { return std::abs(w.EchelleCourante().Facteur() - c.facteur) < 1e-6; });
         EXPECT_TRUE(a_l_echelle) << c.nom << ": " << testing::PrintToString(w.size());
         if (!a_l_echelle) continue;
-        QTest::qWait(20);
         VerifierDisposition(c.nom);
         // A click lands on the letter under it at this scale.
         const char lettre = lettres.back();
@@ -476,7 +476,7 @@ TEST(FenetreDesDialogues, LaFenetreSeDonneALaPlateforme)
         QWidget* fenetre = nullptr;
         void DefinirFenetre(QWidget* f) override { fenetre = f; }
     } plateforme;
-    TForm1 fenetre(plateforme, "/nulle-part/trivelle");
+    TForm1 fenetre(plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme()));
     EXPECT_EQ(plateforme.fenetre, &fenetre);
 }
 

@@ -56,6 +56,7 @@ TEST_F(Enregistrement, LaPartieFinieEstDansLeFichierAvantLeDialogue)
 // A history that cannot be saved is said once, not after each game; the close still asks.
 TEST_F(Enregistrement, UnEchecEstSignaleUneFoisEtLaFermetureDemandeToujours)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     TForm1& w = DemarrerAvecChat();
     fichiers.ProtegerDossier(Dossier());
     const std::string message = "Impossible de créer le fichier "_w + FichierHistorique() + ".";
@@ -137,6 +138,7 @@ TEST_F(Enregistrement, DossierProtegeSansAnciensFichiersPremierLancementParDefau
 // its lines; the next start tries it again.
 TEST_F(Enregistrement, DossierProtegeAncienHistoriqueIlisible)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     EcrireListeDefaut({"chat"});
     Ecrire(FichierHistorique(), "<ancien>=8\r\n");
     fichiers.ProtegerDossier(Dossier());
@@ -289,6 +291,7 @@ TEST_F(ReglagesAussitot, LaMemeListeChoisieDeNouveauNEcritRien)
 // A length option whose list can no longer be read stays chosen, and so is stored.
 TEST_F(ReglagesAussitot, UneOptionDontLaListeNePeutEtreRelueEstGardee)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     EcrireAnciens("0", "3");
     TForm1& w = Demarrer();
     fichiers.EchouerLecture();

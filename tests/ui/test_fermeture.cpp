@@ -2,6 +2,7 @@
 // be written, and the end of the desktop session.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -74,7 +75,10 @@ TEST_F(Fermeture, HistoriqueEffaceDonneUnFichierVide)
 
     w.close();
 
-    EXPECT_EQ(Lire(FichierHistorique()), "");
+    // Written empty, not deleted: the reader gives "" for a missing file as well.
+    const QFileInfo historique(CheminVersQString(FichierHistorique()));
+    EXPECT_TRUE(historique.isFile());
+    EXPECT_EQ(historique.size(), 0);
 }
 
 TEST_F(Fermeture, BoutonQuitterDemandeConfirmation)
@@ -106,6 +110,7 @@ class HistoriqueNonEcrit : public Fermeture, public ::testing::WithParamInterfac
 
 TEST_P(HistoriqueNonEcrit, SignaleEtDemandeAvantDePerdreLHistorique)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     const EcritureImpossible& e = GetParam();
     TForm1& w = DemarrerEtJouer();
     const std::string parametres_avant = Lire(FichierParametres());

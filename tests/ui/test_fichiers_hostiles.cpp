@@ -23,6 +23,7 @@
 #include "tests/ui/fenetre_fixture.h"
 #include "tests/ui/controles_fenetre.h"
 #include "tests/fichiers_hostiles.h"
+#include "ui/programme.h"
 #include "ui/texte_qt.h"
 
 namespace fs = std::filesystem;
@@ -99,7 +100,7 @@ TEST_F(FichiersHostilesFenetre, LeProgrammeChoisiCommeListeDonneUnMotEnMajuscule
     EXPECT_EQ(w.Etat().mot,
               "\x7f"
               "ELF");
-    EXPECT_EQ(LireParametre(FichierParametres(), 2), "trivelle");
+    EXPECT_EQ(LireParametre(FichierParametres(), 2, SystemeFichiers::Systeme()), "trivelle");
 
     // Under ">= 5 lettres" the program gives no word: the player is told, and no game
     // is left to play.
@@ -228,6 +229,7 @@ TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDesParametres)
 // told the history cannot be saved and asked; the folder stays as it was.
 TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDeLHistorique)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     PartiePrecedente();
     fs::remove(FichierHistorique());
     fs::create_directory(FichierHistorique());
@@ -258,6 +260,7 @@ TEST_F(FichiersHostilesFenetre, UnDossierALaPlaceDeLHistorique)
 // writes valid numbers and keeps the junk of lines 1, 2 and 6 to 10 as it was read.
 TEST_F(FichiersHostilesFenetre, DesParametresAleatoiresSontSignalesPuisReecrits)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     EcrireListeDefaut({"chat"});
     std::mt19937 alea(7);
     Textes_ lignes;
@@ -291,6 +294,7 @@ TEST_F(FichiersHostilesFenetre, DesParametresAleatoiresSontSignalesPuisReecrits)
 // start-up stops; 100 000 lines behave as their first ten and are cut to ten at close.
 TEST_F(FichiersHostilesFenetre, UnNulOu100000LignesDansLesParametres)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     using namespace std::string_literals;
     EcrireListeDefaut({"chatons"});
     const struct {
@@ -400,6 +404,7 @@ TEST_F(FichiersHostilesFenetre, UnHistoriqueDOctetsInvalidesRevientTelQuel)
 // the close, where the player is asked; every file that was there stays as it was.
 TEST_F(FichiersHostilesFenetre, UnDossierDuProgrammeOuRienNeSEcrit)
 {
+    plateforme.erreurs_attendues = true;   // the errors shown are checked below
     PartiePrecedente();
     const std::string parametres = Lire(FichierParametres());
     if (!MarquerImmuable(Dossier(), true)) GTEST_SKIP() << "this file system cannot mark a folder immutable";
@@ -431,14 +436,15 @@ TEST(FichiersHostilesProc, UnProgrammeDansUnDossierSansEcriture)
     if (!fs::is_directory("/proc/self")) GTEST_SKIP() << "no /proc";
     PlateformeScriptee plateforme;
     plateforme.confirmations = {ReponseConfirmation::Oui};
-    TForm1 w(plateforme, "/proc/trivelle");
-    w.DefinirDossierUtilisateur("/proc/joueur");   // nor anywhere else
+    SessionFichiers session("/proc/trivelle", SystemeFichiers::Systeme());
+    ChoisirDossierDonnees(session, "/proc/joueur");   // nor anywhere else
+    TForm1 w(plateforme, std::move(session));
     w.Proteger([&w] { w.FormCreate(&w); });
     w.show();
 
     EXPECT_TRUE(plateforme.appels.empty());
     EXPECT_TRUE(w.Liste().mots.empty());
-    EXPECT_FALSE(FichierExiste("/proc/trivelle.ini"));
+    EXPECT_FALSE(SystemeFichiers::Systeme().Existe("/proc/trivelle.ini"));
 
     EXPECT_TRUE(w.close());
     Textes_ exceptions;
@@ -462,13 +468,14 @@ TEST_F(FichiersHostilesFenetre, UnDisquePleinPendantUneEcritureGardeLAncienFichi
 
     EXPECT_TRUE(plateforme.appels.size() == 1 && plateforme.appels[0].genre == "ouverture");
     EXPECT_EQ(w.Etat().mot, "chien");
-    EXPECT_EQ(LireParametre(FichierParametres(), 1), DossierListesDefaut());   // the failed write
-    EXPECT_EQ(LireParametre(FichierParametres(), 2), "mini liste 1461 mots.txt");
-    EXPECT_EQ(LireParametre(FichierParametres(), 7), "garde");
+    EXPECT_EQ(LireParametre(FichierParametres(), 1, SystemeFichiers::Systeme()),
+              DossierListesDefaut());   // the failed write
+    EXPECT_EQ(LireParametre(FichierParametres(), 2, SystemeFichiers::Systeme()), "mini liste 1461 mots.txt");
+    EXPECT_EQ(LireParametre(FichierParametres(), 7, SystemeFichiers::Systeme()), "garde");
 
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(LireParametre(FichierParametres(), 1), Dossier() + SEPARATEUR);
-    EXPECT_EQ(LireParametre(FichierParametres(), 2), "autre liste.txt");
+    EXPECT_EQ(LireParametre(FichierParametres(), 1, SystemeFichiers::Systeme()), Dossier() + SEPARATEUR);
+    EXPECT_EQ(LireParametre(FichierParametres(), 2, SystemeFichiers::Systeme()), "autre liste.txt");
     EXPECT_EQ(Lire(FichierHistorique()), "<ancien>=8\r\n");
 }
 

@@ -217,21 +217,35 @@ TEST_F(Instance, UnProgrammeQuiFinitLaisseLeDossierAuSuivant)
     ASSERT_EQ(premiere->Prendre(plateforme), InstanceUnique::Issue::Seule);
     premiere->CesserDEcouter();
 
-    std::atomic<bool> fini{false};
+    // While it still holds the folder, a start that has waited its time gets the box, not
+    // the folder.
+    PlateformeScriptee impatiente;
+    EXPECT_EQ(InstanceUnique(Dossier()).Prendre(impatiente, std::chrono::milliseconds(300)),
+              InstanceUnique::Issue::Injoignable);
+    EXPECT_EQ(impatiente.textes("information"), std::vector<QString>{QString::fromStdString(DEJA_OUVERT)});
+
+    // A start that is waiting gets the folder once the first has ended, not before.
+    std::atomic<bool> commence{false}, liberee{false}, liberee_avant_la_fin{false};
     InstanceUnique::Issue issue = InstanceUnique::Issue::Amenee;
     bool tenue = false;
     std::thread t([&] {
         InstanceUnique seconde(Dossier());
+        commence = true;
         issue = seconde.Prendre(plateforme);
+        liberee_avant_la_fin = liberee.load();
         tenue = seconde.Tenue();
-        fini = true;
     });
-    QThread::msleep(300);
-    EXPECT_FALSE(fini);
+    const QDeadlineTimer limite(10000);
+    while (!commence && !limite.hasExpired()) QThread::yieldCurrentThread();
+    // Some of its 3 seconds of trying go by: this is no assertion's wait, the order is
+    // checked below whatever the machine's load.
+    QThread::msleep(200);
+    liberee = true;
     premiere.reset();
     t.join();
 
     EXPECT_EQ(issue, InstanceUnique::Issue::Seule);
+    EXPECT_TRUE(liberee_avant_la_fin) << "the folder was taken while the first program held it";
     EXPECT_TRUE(tenue);
     EXPECT_TRUE(plateforme.appels.empty());
 }

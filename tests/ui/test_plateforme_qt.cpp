@@ -88,7 +88,7 @@ TEST_F(ProgrammeInstalle, UnJeuDansProgramFilesGardeLesFichiersDuJoueurChezLui)
     const QString programmes = CheminVersQString(Dossier());
     for (const char* v : {"ProgramW6432", "ProgramFiles", "ProgramFiles(x86)"}) qputenv(v, programmes.toLocal8Bit());
     EcrireListeDefaut({"chat"});
-    ASSERT_TRUE(DossierInscriptible(Dossier()));
+    ASSERT_TRUE(SystemeFichiers::Systeme().DossierInscriptible(Dossier()));
 
     TForm1& w = Demarrer();
     JouerMot("chat");

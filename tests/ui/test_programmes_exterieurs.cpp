@@ -19,7 +19,7 @@ namespace {
 class Programmes : public testing::Test {
 protected:
     PlateformeScriptee plateforme;
-    TForm1 fenetre{plateforme, "/nulle-part/trivelle"};
+    TForm1 fenetre{plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme())};
 
     void PlacerCurseur(int ligne)
     {
@@ -85,7 +85,7 @@ TEST_F(Programmes, NavigateurAbsentSignaleAvecLAdresseACopier)
         bool signale;
     } const cas[] = {{true, false}, {false, true}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(c.demarre ? "the browser starts" : "no browser starts");
         plateforme.echecs.clear();
         plateforme.adresses.clear();
         plateforme.demarrages = {c.demarre};
@@ -134,7 +134,7 @@ TEST_F(Programmes, ConfirmationDepuisLHistorique)
     } const cas[] = {
         {ReponseConfirmation::Oui, true}, {ReponseConfirmation::Non, false}, {ReponseConfirmation::Fermee, true}};
     for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        SCOPED_TRACE(testing::Message() << "answer " << static_cast<int>(c.reponse) << " (Oui, Non, Fermee)");
         plateforme.appels.clear();
         plateforme.adresses.clear();
         plateforme.confirmations = {c.reponse};

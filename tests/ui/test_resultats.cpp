@@ -209,9 +209,10 @@ TEST_F(Resultats, SesTextesApresUnePartiePerdue)
         {"12 lettres et plus", "0", "0", "—"_w},
     };
     EXPECT_EQ(Cellules(r.TableauLongueur), longueurs);
-    EXPECT_EQ(Cellules(r.TableauMots), (std::vector<std::vector<std::string>>{{"chat", "petit félin"_w}}));
+    EXPECT_EQ(Cellules(r.TableauMots),
+              (std::vector<std::vector<std::string>>{{"chat", "petit félin"_w, "à revoir"_w, "dans 2 parties"}}));
     EXPECT_EQ(Texte(r.PhraseMots),
-              "1 mot perdu, du plus récent au plus ancien.\nEntrée ou double clic : recherche Web du mot."_w);
+              "1 mot à revoir, du plus récent au plus ancien.\nEntrée ou double clic : recherche Web du mot."_w);
     EXPECT_TRUE(r.BoutonCopier->isEnabled());
 
     // Below 20 games, a sentence instead of the curve.
@@ -241,8 +242,10 @@ TEST_F(Resultats, MiseAJourApresLaPartieSuivanteUneModificationEtLEffacement)
     EXPECT_EQ(Bilan(r, "Parties jouées"_w), "3");
     EXPECT_EQ(Bilan(r, "Lignes ignorées (pas des parties)"_w), "1");
     EXPECT_EQ(Cellules(r.TableauMots),
-              (std::vector<std::vector<std::string>>{{"chien", ""}, {"chat", "petit félin"_w}}))
-        << "newest first; a word the list does not hold has no definition";
+              (std::vector<std::vector<std::string>>{
+                  {"chien", "(pas dans la liste courante)", "à revoir"_w, "dans 2 parties"},
+                  {"chat", "petit félin"_w, "en progrès"_w, "dans 7 parties"}}))
+        << "newest first; a word the list does not hold is marked so";
 
     // "effacer les résultats", confirmed.
     plateforme.confirmations = {ReponseConfirmation::Oui};
@@ -254,7 +257,7 @@ TEST_F(Resultats, MiseAJourApresLaPartieSuivanteUneModificationEtLEffacement)
     EXPECT_EQ(Bilan(r, "Série en cours"_w), "—"_w);
     EXPECT_EQ(Bilan(r, "Lignes ignorées (pas des parties)"_w), "(absent)");
     EXPECT_EQ(r.TableauMots->model()->rowCount(), 0);
-    EXPECT_EQ(Texte(r.PhraseMots), "Aucun mot perdu : rien à revoir."_w);
+    EXPECT_EQ(Texte(r.PhraseMots), "Aucun mot à revoir."_w);
     EXPECT_FALSE(r.BoutonCopier->isEnabled());
 
     // Closed, it counts nothing; shown again, it counts the pane as it then is.
@@ -264,6 +267,43 @@ TEST_F(Resultats, MiseAJourApresLaPartieSuivanteUneModificationEtLEffacement)
     EXPECT_EQ(r.Chiffres().parties, 0) << "not counted while closed";
     OuvrirParCtrlR(w);
     EXPECT_EQ(Texte(r.Titre), "100\u00A0% de réussite sur 1 partie"_w);
+}
+
+// The word of the "done when": lost, "à revoir" and due two games later; reviewed from the
+// button, won, back 8 games later, then 25, then learnt.
+TEST_F(Resultats, LaFileDeRevisionEtLeBoutonReviserCesMots)
+{
+    const std::string inq = "inquiétude"_w;
+    EcrireListeDefaut({inq + ";souci", "chat"});
+    Ecrire(FichierHistorique(), Ligne(inq, false, 6) + "\r\n");
+    TForm1& w = Demarrer();
+    FenetreResultats& r = OuvrirParCtrlR(w);
+    EXPECT_EQ(Cellules(r.TableauMots),
+              (std::vector<std::vector<std::string>>{{inq, "souci", "à revoir"_w, "dans 2 parties"}}));
+    const auto autres = [&](int n) {
+        std::string t = Memo1(w)->Texte();
+        for (int i = 0; i < n; ++i) t += Ligne("chat", true, 0) + "\r\n";
+        Memo1(w)->DefinirTexte(t);
+        Attendre();
+    };
+    autres(2);
+    EXPECT_EQ(Cellules(r.TableauMots).at(0).at(3), "maintenant");
+
+    const char* boites[] = {"en progrès", "presque su"};
+    const int attentes[] = {8, 25};
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(r.BoutonReviser, Qt::LeftButton);
+        ASSERT_TRUE(w.RevisionEnCours()) << i;
+        ASSERT_EQ(w.Etat().mot, inq);
+        JouerMot(w.Etat().liste_minuscule ? "inqutde" : "INQUTDE");
+        Attendre();
+        if (i == 2) break;
+        EXPECT_EQ(Cellules(r.TableauMots).at(0).at(2), DepuisQString(QString::fromUtf8(boites[i])));
+        EXPECT_EQ(Cellules(r.TableauMots).at(0).at(3), "dans " + std::to_string(attentes[i]) + " parties");
+        autres(attentes[i]);
+    }
+    EXPECT_EQ(r.TableauMots->model()->rowCount(), 0);
+    EXPECT_EQ(Texte(r.PhraseMots), "Aucun mot à revoir. 1 mot appris."_w);
 }
 
 TEST_F(Resultats, CopierMetLesMotsDansLePressePapiers)

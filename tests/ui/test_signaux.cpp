@@ -11,11 +11,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -73,7 +75,8 @@ protected:
         QProcessEnvironment env = environnement;
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         processus_.setProcessEnvironment(env);
-        processus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        processus_.setProcessChannelMode(garder_erreurs_ ? QProcess::SeparateChannels
+                                                         : QProcess::ForwardedErrorChannel);
         processus_.start(programme, arguments);
         ASSERT_TRUE(processus_.waitForStarted(30000)) << programme.toStdString();
     }
@@ -84,13 +87,16 @@ protected:
         if (continuer) arguments << QStringLiteral("continuer");
         Lancer(QStringLiteral(TRIVELLE_PILOTE), arguments);
     }
-    // Waits for the line the pilot prints.
+    // A command on the pilot's standard input.
+    void Dire(const std::string& commande) { processus_.write(QByteArray::fromStdString(commande + "\n")); }
+    // Waits for the line the pilot prints; every line read is kept.
     void Attendre(const std::string& ligne)
     {
         const QDeadlineTimer limite(60000);
         while (!limite.hasExpired()) {
             while (processus_.canReadLine()) {
                 const std::string lue = processus_.readLine().trimmed().toStdString();
+                lues_.push_back(lue);
                 if (lue == ligne) return;
             }
             if (processus_.state() == QProcess::NotRunning) break;
@@ -115,8 +121,19 @@ protected:
         EXPECT_EQ(processus_.exitCode(), signal);
     }
 
+    // Everything in a folder, hidden files (the lock) included.
+    static std::vector<std::string> Contenu(const std::string& dossier)
+    {
+        std::vector<std::string> noms;
+        for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    }
+
     QTemporaryDir dossier_;
     QProcess processus_;
+    bool garder_erreurs_ = false;   // the standard error read by the test, not passed on
+    std::vector<std::string> lues_;
 };
 
 struct CasSignal {
@@ -140,6 +157,8 @@ TEST_P(FinParSignal, UnePartieGagneePuisLeSignalEnregistreTout)
     EXPECT_EQ(Lire(Chemin("mem_1.txt")), "<ancien>=8\r\n" + LIGNE_CHAT);
     EXPECT_EQ(Lire(Chemin("trivelle.ini")), ParametresSauves());
     EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files).size(), 2);   // no temporary file left
+    // Nor the lock: the folder is given up as the program ends.
+    EXPECT_EQ(Contenu(Dossier()), (std::vector<std::string>{"dictionnaires", "mem_1.txt", "trivelle.ini"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signaux, FinParSignal,
@@ -246,6 +265,48 @@ TEST_F(ProgrammeSignale, UnJoueurSansDroitDEcritureGardeSesFichiersChezLui)
     EXPECT_EQ(Lire(Chemin("trivelle.ini")), parametres);
     EXPECT_EQ(Lire(Chemin("mem_1.txt")), "<ancien>=8\r\n");
     EXPECT_EQ(QDir(dossier_.path()).entryList(QDir::Files).size(), 3);   // the program and its two files
+    EXPECT_EQ(Contenu(a_lui), (std::vector<std::string>{"mem_1.txt", "trivelle.ini"}));   // no lock left
+}
+
+// The saving that the first signal started hangs (a dead network drive): a second signal
+// ends the program by its default action, as a second Ctrl+C does.
+TEST_F(ProgrammeSignale, UnSecondSignalTermineUnEnregistrementBloque)
+{
+    EcrireAnciensFichiers();
+    Piloter("chat", true);
+    Attendre("pret");
+    Dire("bloquer");
+    Attendre("pret");
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(processus_.processId()), SIGTERM), 0);
+    Attendre("bloque");
+    EXPECT_FALSE(processus_.waitForFinished(500)) << "the hung saving did not hold the program";
+    Signaler(SIGTERM);
+
+    // The game had been saved as it ended; the hung write changed nothing.
+    EXPECT_EQ(Lire(Chemin("mem_1.txt")), "<ancien>=8\r\n" + LIGNE_CHAT);
+}
+
+// A signal ends the program with a save that fails: no box can be answered then, so the
+// error goes to the standard error, and the program still ends by the signal.
+TEST_F(ProgrammeSignale, UneErreurPendantLaFinParSignalVaSurLaSortieDErreur)
+{
+    EcrireAnciensFichiers();
+    garder_erreurs_ = true;
+    Piloter("chat", true);
+    Attendre("pret");
+    const std::string historique = Lire(Chemin("mem_1.txt"));
+    Dire("panne");
+    Attendre("pret");
+
+    Signaler(SIGTERM);
+
+    const std::string erreurs = processus_.readAllStandardError().toStdString();
+    EXPECT_NE(erreurs.find("Impossible de créer le fichier " + Dossier() + "//mem_1.txt."), std::string::npos)
+        << erreurs;
+    while (processus_.canReadLine()) lues_.push_back(processus_.readLine().trimmed().toStdString());
+    EXPECT_EQ(std::count(lues_.begin(), lues_.end(), "dialogue"), 1) << "only the end-of-game dialog, no box";
+    EXPECT_EQ(Lire(Chemin("mem_1.txt")), historique);
 }
 
 }   // namespace

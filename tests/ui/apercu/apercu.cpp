@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     const int secondes = argc > 2 ? std::atoi(argv[2]) : 0;
 
     PlateformeScriptee plateforme;
-    TForm1 fenetre(plateforme, "/nulle-part/trivelle");
+    TForm1 fenetre(plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme()));
     fenetre.PremiersAspects();
     fenetre.DeuxiemesAspects();
     Memo1(fenetre)->DefinirTexte("<chat>=4      (5 vies)\r\n<pomme de terre>=7\r\n<bœuf>=2 <b>x</b>\r\n"_w);

@@ -17,6 +17,9 @@
 //   longueur <index>   clicks that item of the word-length option
 //   essais <index>     clicks that item of the tries option
 //   quitter            closes the window, as its close button does
+//   panne              from now on no file of the data folder can be written (a full disk)
+//   bloquer            the next write of a file never ends (a hung disk): it prints
+//                      "bloque" and waits there for good
 //
 // With "geometrie" (the window on a real display), it first waits until the platform has
 // settled the window, prints "fenetre <agrandie|normale> <frame width> <frame height>
@@ -35,10 +38,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
 
+#include "tests/data/fichiers_en_panne.h"
 #include "ui/dialogue_fin.h"
 #include "tests/ui/controles_fenetre.h"
 #include "ui/fenetre.h"
@@ -71,6 +76,23 @@ void DireGeometrie(const char* quoi, const QWidget& fenetre)
     std::fflush(stdout);
 }
 
+// The machine's files, which the commands may break: every write refused, or the next
+// one hung (the user-interface thread stays there, as it would on a dead network drive).
+class FichiersPilotes : public FichiersEnPanne {
+public:
+    bool bloquer = false;
+
+    void EcrireAtomique(const std::string& chemin, const std::string& contenu) override
+    {
+        if (bloquer) {
+            Dire("bloque");
+            for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+        }
+        FichiersEnPanne::EcrireAtomique(chemin, contenu);
+    }
+};
+FichiersPilotes fichiers;
+
 void Jouer(TForm1& fenetre, const std::string& lettres)
 {
     for (char lettre : lettres) {
@@ -89,6 +111,10 @@ void Commande(TForm1& fenetre, const std::string& ligne)
     } else if (verbe == "longueur" || verbe == "essais") {
         GroupeRadio* groupe = verbe == "longueur" ? RadioGroup_longueur_mot(fenetre) : RadioGroup_nb_essais(fenetre);
         if (QRadioButton* bouton = groupe->Bouton(std::stoi(reste))) bouton->click();
+    } else if (verbe == "panne") {
+        fichiers.ProtegerDossier(fenetre.DossierDonnees());
+    } else if (verbe == "bloquer") {
+        fichiers.bloquer = true;
     } else if (verbe == "quitter") {
         fenetre.close();
         return;
@@ -120,7 +146,9 @@ int main(int argc, char** argv)
     }
 
     PlateformeQt plateforme;
-    TForm1 fenetre(plateforme, chemin_programme);
+    SessionFichiers session(chemin_programme, fichiers);
+    ChoisirDossierDonnees(session, DossierJoueurDuSysteme());
+    TForm1 fenetre(plateforme, std::move(session));
 
     // Watches for a modal box from inside its own event loop; each one is said once.
     QTimer veille;

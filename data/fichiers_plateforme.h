@@ -1,0 +1,28 @@
+#pragma once
+// The platform's side of the files, under data/fichiers.cpp: each platform's file
+// (fichiers_posix.cpp, fichiers_windows.cpp, chosen by CMake) defines these, and the
+// separators and the settings' form of a path declared in data/fichiers.h.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fichiers_plateforme {
+
+// A UTF-8 path as the system takes it.
+std::filesystem::path VersChemin(const std::string& chemin);
+// fopen; nullptr for what is no file on the disk (Windows' device names).
+std::FILE* Ouvrir(const std::filesystem::path& chemin, const char* mode);
+// A new file, failing when anything is there already, so that nothing is written over.
+std::FILE* CreerExclusivement(const std::filesystem::path& chemin);
+// The open file's bytes on the disk.
+bool VersLeDisque(std::FILE* f);
+// Replaces cible by temporaire, on the disk when it returns true.
+bool Remplacer(const std::filesystem::path& temporaire, const std::filesystem::path& cible);
+// A rename or a new file in the folder on the disk (nothing to do where Remplacer did it).
+void SynchroniserDossier(const std::filesystem::path& dossier);
+// Cuts the open file to taille bytes.
+bool Tronquer(std::FILE* f, std::uintmax_t taille);
+
+}   // namespace fichiers_plateforme

@@ -1,0 +1,230 @@
+// "Réviser": the words lost come back until they are learnt (data/revision.h), and the
+// menu that holds every command of the game. The window only draws and shows: the queue,
+// the review's draws and the mixing are the data layer's.
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "data/statistiques.h"
+#include "rules/cp1252.h"
+#include "rules/options.h"
+#include "ui/fenetre.h"
+#include "ui/resultats.h"
+#include "ui/texte_qt.h"
+
+namespace {
+
+const std::string TEXTE_MENU = "Menu";
+const std::string NOM_ACCESSIBLE_MENU = "Menu des commandes";
+const std::string DESCRIPTION_MENU = "F10 : toutes les commandes du jeu";
+const std::string REVISION_TERMINEE = "Révision terminée."_w;
+const std::string AUCUN_MOT_A_REVISER = "Aucun mot à réviser dans cette liste."_w;
+
+// The menu button and the review's status sit in the design's free top-right corner, above
+// the history pane, where no control of the design ever goes, so nothing else moves.
+constexpr QRect PLACE_BOUTON_MENU{1253, 12, 100, 30};
+constexpr int PIXELS_BOUTON_MENU = 16;
+constexpr QRect PLACE_ETAT_REVISION{1008, 252, 345, 30};
+constexpr int PIXELS_ETAT_REVISION = 20;
+
+std::string TexteEtatRevision(int restants)
+{
+    return "Révision : "_w + std::to_string(restants) + (restants > 1 ? " mots" : " mot");
+}
+
+}   // namespace
+
+std::vector<TForm1::CommandeMenu> TForm1::CommandesDuMenu()
+{
+    return {
+        {"Changer de mot",
+         QKeySequence(Qt::CTRL | Qt::Key_N),
+         [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); }},
+        // The key is the button's own (PreparerClavier): the row only shows it.
+        {"Indice", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { Indice(Button_indice); }},
+        {"Réviser"_w, QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Reviser(BoutonMenu); }},
+        {TITRE_RESULTATS, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AfficherResultats(BoutonMenu); }},
+        {"Sélectionner une liste de mots…"_w,
+         QKeySequence(Qt::CTRL | Qt::Key_O),
+         [this] { SpeedButton1Click(SpeedButton1); }},
+        {"Afficher les mots de la liste", {}, [this] { Button2Click(Button2); }},
+        {"Effacer les résultats"_w, {}, [this] { Button1Click(Button1); }},
+        {"Couleur du fond…"_w, {}, [this] { FormDblClick(this); }},
+        {"Mêler les révisions au jeu"_w,
+         {},
+         [this] { DefinirMelerRevisions(!meler_revisions_); },
+         [this] { return meler_revisions_; }},
+        {"Définition : à la fin"_w,
+         {},
+         [this] { DefinirModeDefinition(INDICE_DEFINITION_FIN); },
+         [this] { return ModeDefinition() == INDICE_DEFINITION_FIN; }},
+        {"Définition : indice"_w,
+         {},
+         [this] { DefinirModeDefinition(INDICE_DEFINITION_INDICE); },
+         [this] { return ModeDefinition() == INDICE_DEFINITION_INDICE; }},
+        {"Définition : dès le début"_w,
+         {},
+         [this] { DefinirModeDefinition(INDICE_DEFINITION_DEBUT); },
+         [this] { return ModeDefinition() == INDICE_DEFINITION_DEBUT; }},
+        {"Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Button_quitterClick(Button_quitter); }},
+    };
+}
+
+void TForm1::PlacerControle(QWidget* controle, const QRect& conception, int pixels_police)
+{
+    places_.push_back({controle, conception, pixels_police, true});
+    AppliquerPlace(places_.back(), EchelleCourante());
+}
+
+void TForm1::PreparerMenu()
+{
+    if (menu_) return;
+    BoutonMenu = new QPushButton(VersQString(TEXTE_MENU), this);
+    BoutonMenu->setObjectName(QStringLiteral("BoutonMenu"));
+    BoutonMenu->setAccessibleName(VersQString(NOM_ACCESSIBLE_MENU));
+    BoutonMenu->setAccessibleDescription(VersQString(DESCRIPTION_MENU));
+    BoutonMenu->setToolTip(VersQString(DESCRIPTION_MENU));
+    // Reached by F10 and the mouse; the keyboard's Tab cycle stays the design's.
+    BoutonMenu->setFocusPolicy(Qt::NoFocus);
+    QFont police = BoutonMenu->font();
+    police.setFamily(FamillePolice(Police::SansSerif));
+    BoutonMenu->setFont(police);
+    PlacerControle(BoutonMenu, PLACE_BOUTON_MENU, PIXELS_BOUTON_MENU);
+
+    menu_ = new QMenu(BoutonMenu);
+    menu_->setObjectName(QStringLiteral("MenuCommandes"));
+    menu_->setAccessibleName(VersQString(NOM_ACCESSIBLE_MENU));
+    for (CommandeMenu& c : CommandesDuMenu()) {
+        // The shortcut shows in the menu's column; the keys themselves are one QShortcut
+        // each, the controls' own where a control has it, so that no key is taken twice.
+        QString texte = VersQString(c.texte);
+        if (!c.raccourci.isEmpty()) texte += QLatin1Char('\t') + c.raccourci.toString(QKeySequence::NativeText);
+        QAction* action = menu_->addAction(texte);
+        const auto gestionnaire = c.gestionnaire;
+        connect(action, &QAction::triggered, this, [this, gestionnaire] { Proteger(gestionnaire); });
+        if (c.cochee) {
+            action->setCheckable(true);
+            connect(menu_, &QMenu::aboutToShow, action, [action, cochee = c.cochee] { action->setChecked(cochee()); });
+        }
+        if (c.raccourci.isEmpty()) continue;
+        bool deja_pris = false;
+        for (const QShortcut* r : findChildren<QShortcut*>()) deja_pris |= r->key() == c.raccourci;
+        if (deja_pris) continue;
+        auto* raccourci = new QShortcut(c.raccourci, this);
+        raccourci->setContext(Qt::WindowShortcut);
+        raccourci->setAutoRepeat(false);
+        connect(raccourci, &QShortcut::activated, this, [this, gestionnaire] { Proteger(gestionnaire); });
+    }
+    // Drawn at the window's scale, as the rest of the game.
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        QFont f = menu_->font();
+        f.setFamily(FamillePolice(Police::SansSerif));
+        f.setPixelSize(EchelleCourante().PixelsPolice(PIXELS_BOUTON_MENU));
+        menu_->setFont(f);
+    });
+    // The focus goes back to play once the menu closes.
+    connect(menu_, &QMenu::aboutToHide, this, [this] { RendreFocusAlphabet(); });
+    BoutonMenu->setMenu(menu_);
+
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setContext(Qt::WindowShortcut);
+    f10->setAutoRepeat(false);
+    connect(f10, &QShortcut::activated, this, [this] {
+        if (BoutonMenu->isVisible()) BoutonMenu->showMenu();
+    });
+
+    EtatRevision = new QLabel(this);
+    EtatRevision->setObjectName(QStringLiteral("EtatRevision"));
+    EtatRevision->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont police_etat = EtatRevision->font();
+    police_etat.setFamily(FamillePolice(Police::Arial));
+    EtatRevision->setFont(police_etat);
+    QPalette palette = EtatRevision->palette();
+    palette.setColor(QPalette::WindowText, CouleurQt(clNavy));
+    EtatRevision->setPalette(palette);
+    PlacerControle(EtatRevision, PLACE_ETAT_REVISION, PIXELS_ETAT_REVISION);
+    EtatRevision->hide();
+    BoutonMenu->show();
+}
+
+void TForm1::AfficherEtatRevision(int restants)
+{
+    if (!EtatRevision) return;
+    const QString texte = restants > 0 ? VersQString(TexteEtatRevision(restants)) : QString();
+    EtatRevision->setText(texte);
+    EtatRevision->setAccessibleName(texte);
+    EtatRevision->setVisible(restants > 0);
+    if (restants > 0 && QAccessible::isActive()) {
+        QAccessibleEvent evenement(EtatRevision, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&evenement);
+    }
+}
+
+const SuiviRevision& TForm1::Revision()
+{
+    if (!suivi_revision_) suivi_revision_.emplace(Memo1->Texte());
+    return *suivi_revision_;
+}
+
+const ListeMots& TForm1::ListeComplete()
+{
+    // The list as loaded holds every entry unless the length option left some out.
+    if (LongueurMinimale(RadioGroup_longueur_mot->ItemIndex()) <= 1) return liste;
+    if (!liste_complete_) {
+        liste_complete_.emplace();
+        EtatPartie jetable;   // the loaded list's case and word stay the game's
+        try {
+            ChargerListe(*liste_complete_, jetable, session_.CheminListe(), 1, session_.Fichiers());
+        } catch (...) {
+            // Unreadable now: the words of the list in play, at least.
+            *liste_complete_ = liste;
+        }
+    }
+    return *liste_complete_;
+}
+
+std::vector<EntreeRevision> TForm1::DusDeLaListeCourante()
+{
+    const std::vector<std::string> dus = Revision().Dus();
+    if (dus.empty()) return {};
+    // The review keeps to the words the next game's definition rule can play.
+    return DusJouables(DusDeLaListe(MotsPerdusDefinis(dus, ListeComplete())), liste, ModeDefinition());
+}
+
+TirageParRegle::Tirage TForm1::TirerPartie()
+{
+    mot_revision_.clear();
+    // Without a review or the mixing, the draw is exactly the list's draw under the rule.
+    TirageParRegle::Tirage tirage = tirage_.Tirer(liste, ModeDefinition());
+    if (!tirage_revision_.EnCours() && !meler_revisions_) return tirage;
+
+    const TirageRevision::Tirage t = tirage_revision_.Tirer(DusDeLaListeCourante(), meler_revisions_);
+    AfficherEtatRevision(t.restants);
+    if (t.revision_terminee) plateforme().Information(VersQString(REVISION_TERMINEE));
+    if (!t.revision) return tirage;
+    mot_revision_ = t.entree.mot;
+    tirage.tire = {true, t.entree.mot, t.entree.definition};
+    return tirage;
+}
+
+void TForm1::Reviser(QObject*)
+{
+    if (liste.mots.empty()) return;   // no game to play a review in
+    if (!tirage_revision_.Commencer(DusDeLaListeCourante())) {
+        plateforme().Information(VersQString(AUCUN_MOT_A_REVISER));
+        return;
+    }
+    // The game in progress is given up without a history line, as "changer de mot" does.
+    etat.resultat_partie.clear();
+    Panel_tirage_new_motClick(BoutonMenu);
+}
+
+void TForm1::DefinirMelerRevisions(bool meler)
+{
+    if (meler == meler_revisions_) return;
+    meler_revisions_ = meler;
+    session_.EnregistrerMelerRevisions(meler);
+}

@@ -1,0 +1,16 @@
+// The POSIX systems' side: the desktop opens the list (xdg-open), there is no Program
+// Files, the account is its user id, and any program may come to the foreground.
+
+#include <QString>
+
+#include <unistd.h>
+
+#include "ui/plateforme_qt.h"
+
+EditeurListe EditeurDeListe(const QString&) { return {}; }
+
+bool DansDossierDesProgrammes(const QString&) { return false; }
+
+QString IdentiteUtilisateur() { return QString::number(::getuid()); }
+
+void CederPremierPlan(qint64) {}
