@@ -337,6 +337,71 @@ MotTire TirerMotAuHasard(const ListeMots& liste, std::uint32_t graine)
 
 MotTire TirerMotAuHasard(const ListeMots& liste) { return TirerMotAuHasard(liste, MillisecondesDepuisMinuit()); }
 
+bool EntreeJouable(const ListeMots& liste, std::size_t i, int indice_definition)
+{
+    if (indice_definition != INDICE_DEFINITION_DEBUT) return true;
+    return i < liste.definitions.size() && DefinitionPresente(liste.definitions[i]);
+}
+
+bool ListeADesDefinitions(const ListeMots& liste)
+{
+    for (std::size_t i = 0; i < liste.mots.size(); ++i)
+        if (EntreeJouable(liste, i, INDICE_DEFINITION_DEBUT)) return true;
+    return false;
+}
+
+int RegleDefinitionEffective(const ListeMots& liste, int indice_definition)
+{
+    if (indice_definition == INDICE_DEFINITION_DEBUT && !ListeADesDefinitions(liste)) return INDICE_DEFINITION_FIN;
+    return indice_definition;
+}
+
+MotTire TirerMotPourRegle(const ListeMots& liste, int indice_definition, std::uint32_t graine)
+{
+    if (indice_definition != INDICE_DEFINITION_DEBUT) return TirerMotAuHasard(liste, graine);
+    // Two passes, nothing kept between draws: a list changes only by a load, and a draw
+    // per game is no cost worth an index.
+    std::size_t jouables = 0;
+    for (std::size_t i = 0; i < liste.mots.size(); ++i) jouables += EntreeJouable(liste, i, indice_definition);
+    MotTire tire;
+    if (jouables == 0) return tire;
+    std::size_t reste = IndiceAuHasard(graine, jouables);
+    for (std::size_t i = 0; i < liste.mots.size(); ++i) {
+        if (!EntreeJouable(liste, i, indice_definition)) continue;
+        if (reste-- == 0) {
+            tire.tire = true;
+            tire.mot_tire = liste.mots[i];
+            tire.definition_tiree = liste.definitions[i];
+            break;
+        }
+    }
+    return tire;
+}
+
+MotTire TirerMotPourRegle(const ListeMots& liste, int indice_definition)
+{
+    return TirerMotPourRegle(liste, indice_definition, MillisecondesDepuisMinuit());
+}
+
+std::string MessageSansDefinitions() { return "Cette liste n'a pas de définitions : elles s'afficheront à la fin."_w; }
+
+TirageParRegle::Tirage TirageParRegle::Tirer(const ListeMots& liste, int indice_definition, std::uint32_t graine)
+{
+    Tirage t;
+    t.indice_definition = RegleDefinitionEffective(liste, indice_definition);
+    if (t.indice_definition != indice_definition && !liste.mots.empty() && !signale_) {
+        t.message = MessageSansDefinitions();
+        signale_ = true;
+    }
+    t.tire = TirerMotPourRegle(liste, t.indice_definition, graine);
+    return t;
+}
+
+TirageParRegle::Tirage TirageParRegle::Tirer(const ListeMots& liste, int indice_definition)
+{
+    return Tirer(liste, indice_definition, MillisecondesDepuisMinuit());
+}
+
 std::uint32_t MillisecondesDepuisMinuit()
 {
     using namespace std::chrono;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/fichiers.h"
+#include "rules/options.h"
 #include "rules/partie.h"
 
 // mots and definitions are parallel: entry i is mots[i] with definitions[i]. The loader
@@ -60,6 +61,44 @@ MotTire TirerMotAuHasard(const ListeMots& liste);
 // and neighbouring seeds spread uniformly over 0 .. nombre - 1 (nombre above 0).
 std::size_t IndiceAuHasard(std::uint32_t graine, std::size_t nombre);
 MotTire TirerMotAuHasard(const ListeMots& liste, std::uint32_t graine);
+
+// ---- Games that show the definition from the start --------------------------------------
+// Under INDICE_DEFINITION_DEBUT (rules/options.h) only the entries with a definition
+// (DefinitionPresente) can be played; every draw for such a game, whatever it draws for,
+// keeps to them. A list that holds none plays "à la fin" instead.
+
+// Whether entry i may be drawn under that definition rule: always, except an entry
+// without a definition under INDICE_DEFINITION_DEBUT. i must be an index of the list.
+bool EntreeJouable(const ListeMots& liste, std::size_t i, int indice_definition);
+bool ListeADesDefinitions(const ListeMots& liste);
+// The rule the games from this list are played under: INDICE_DEFINITION_DEBUT falls back
+// to INDICE_DEFINITION_FIN when the list has no definition; any other index is kept.
+int RegleDefinitionEffective(const ListeMots& liste, int indice_definition);
+// One entry drawn uniformly among those EntreeJouable keeps, seeded afresh from the clock
+// as TirerMotAuHasard; the same seed and list give the same entry. None when none is kept.
+MotTire TirerMotPourRegle(const ListeMots& liste, int indice_definition);
+MotTire TirerMotPourRegle(const ListeMots& liste, int indice_definition, std::uint32_t graine);
+// What the player is told, once, when "dès le début" meets a list without definitions
+// (Windows-1252): "Cette liste n'a pas de définitions : elles s'afficheront à la fin."
+std::string MessageSansDefinitions();
+
+// The draws of the games from one list, under the definition option: the entry, the rule
+// the game is played under, and the fall-back message the first time only. Reprendre when
+// another list is loaded or the option is chosen again, so that the player is told anew.
+class TirageParRegle {
+public:
+    struct Tirage {
+        MotTire tire;
+        int indice_definition = 0;
+        std::string message;   // empty but for the first fall-back since Reprendre
+    };
+    Tirage Tirer(const ListeMots& liste, int indice_definition, std::uint32_t graine);
+    Tirage Tirer(const ListeMots& liste, int indice_definition);
+    void Reprendre() { signale_ = false; }
+
+private:
+    bool signale_ = false;
+};
 
 // The seed: ((hours * 60 + minutes) * 60 + seconds) * 1000 + milliseconds, UTC.
 std::uint32_t MillisecondesDepuisMinuit();

@@ -3,11 +3,13 @@
 #include "data/parametres.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/fichiers.h"
+#include "rules/options.h"
 #include "rules/texte.h"
 
 const char* const NOM_LISTE_PAR_DEFAUT = "mini liste 1461 mots.txt";
@@ -95,6 +97,8 @@ int Parametres::IndiceLongueur() const { return StrToIntDefaut(Ligne(3), 0); }
 int Parametres::IndiceEssais() const { return StrToIntDefaut(Ligne(4), 0); }
 int32_t Parametres::Couleur() const { return StrToIntDefaut(Ligne(5), COULEUR_FOND_DEFAUT); }
 
+int Parametres::IndiceDefinition() const { return IndiceDefinitionDepuisLigne(Ligne(LIGNE_DEFINITION)); }
+
 void Parametres::PlacerListe(const std::string& dossier_liste, const std::string& nom_liste)
 {
     lignes[0] = CheminVersLigne(dossier_liste);
@@ -106,6 +110,11 @@ void Parametres::PlacerOptions(const OptionsEnregistrees& options)
     lignes[2] = TexteDecimal(options.indice_longueur);
     lignes[3] = TexteDecimal(options.indice_essais);
     lignes[4] = TexteDecimal(options.couleur);
+    // A line that already reads as the option stays as it is, so that an earlier version's
+    // file keeps its line 7 while the option is "à la fin".
+    std::string& definition = lignes[LIGNE_DEFINITION - 1];
+    if (IndiceDefinitionDepuisLigne(definition) != options.indice_definition)
+        definition = TexteDecimal(options.indice_definition);
 }
 
 Parametres ParametresDepuisTexte(std::string_view contenu)
@@ -176,10 +185,18 @@ std::optional<std::string> EcrireParametre(const std::string& valeur, const std:
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
                       int indice_longueur, int indice_essais, int32_t couleur, SystemeFichiers& fichiers)
 {
+    // Line 7 is given as it stands, so that this older form keeps it byte for byte.
     ReecrireParametres(fichier, fichiers, [&](Parametres& p) {
         p.PlacerListe(dossier_liste, nom_liste);
-        p.PlacerOptions({indice_longueur, indice_essais, couleur});
+        p.PlacerOptions({indice_longueur, indice_essais, couleur, p.IndiceDefinition()});
     });
+}
+
+int IndiceDefinitionDepuisLigne(const std::string& ligne)
+{
+    for (int indice = 0; indice < NB_OPTIONS_DEFINITION; ++indice)
+        if (ligne == TexteDecimal(indice)) return indice;
+    return INDICE_DEFINITION_FIN;
 }
 
 CheminsProgramme CheminsDansDossier(const CheminsProgramme& programme, const std::string& dossier)

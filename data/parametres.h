@@ -15,6 +15,10 @@ constexpr int max_parametre = 10;
 constexpr int32_t COULEUR_FOND_DEFAUT = 11597567;   // RGB(255,246,176)
 // The lines after the fifth that the program uses: the review mixing option, "1" or empty.
 constexpr int LIGNE_MELER_REVISIONS = 6;
+// Line 7 holds the definition option (rules/options.h): "0", "1" or "2"; an empty line,
+// a missing one or anything else reads as 0, as in the files of earlier versions.
+inline constexpr int LIGNE_DEFINITION = 7;
+int IndiceDefinitionDepuisLigne(const std::string& ligne);
 
 struct CheminsProgramme {
     std::string dossier_programme, fichier_parametres, fichier_historique;
@@ -36,11 +40,12 @@ std::string ComposerCheminListe(const std::string& dossier_liste, const std::str
 std::string TitreApplication(const std::string& chemin_programme);
 
 // ---- The settings file, read once into one value ------------------------------------------
-// The options kept in lines 3 to 5, as the window holds them.
+// The options kept in lines 3 to 5 and 7, as the window holds them.
 struct OptionsEnregistrees {
     int indice_longueur = 0;
     int indice_essais = 0;
     int32_t couleur = COULEUR_FOND_DEFAUT;
+    int indice_definition = 0;   // line 7
 };
 
 // The file's ten lines: "" past its end. A line ends at CR or CR LF, a lone LF is part of
@@ -59,10 +64,14 @@ struct Parametres {
     int IndiceLongueur() const;
     int IndiceEssais() const;
     int32_t Couleur() const;
+    // Line 7 through IndiceDefinitionDepuisLigne; never throws.
+    int IndiceDefinition() const;
 
     // Lines 1 and 2 from the list's folder and name; the others kept.
     void PlacerListe(const std::string& dossier_liste, const std::string& nom_liste);
-    // Lines 3 to 5 from the options; the others kept.
+    // Lines 3 to 5 and 7 from the options; the others kept. A line 7 that already reads as
+    // the option is left byte for byte, so that an earlier version's file keeps its line
+    // while the option stays "à la fin".
     void PlacerOptions(const OptionsEnregistrees& options);
 };
 
@@ -87,8 +96,8 @@ std::string LireParametre(const std::string& fichier, int numero, SystemeFichier
 std::optional<std::string> EcrireParametre(const std::string& valeur, const std::string& fichier, int numero,
                                            SystemeFichiers& fichiers);
 
-// Lines 1 to 5 set and lines 6 to 10 kept, in one atomic replacement of the file (as
-// EcrireParametre: silent, and nothing changes when it cannot be done).
+// Lines 1 to 5 set and lines 6 to 10 kept (line 7 too), in one atomic replacement of the
+// file (as EcrireParametre: silent, and nothing changes when it cannot be done).
 void SauverParametres(const std::string& fichier, const std::string& dossier_liste, const std::string& nom_liste,
                       int indice_longueur, int indice_essais, int32_t couleur, SystemeFichiers& fichiers);
 

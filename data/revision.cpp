@@ -4,6 +4,8 @@
 
 #include "data/liste_mots.h"
 #include "data/statistiques.h"
+#include "rules/options.h"
+#include "rules/partie.h"
 
 SuiviRevision::SuiviRevision(std::string_view texte_historique)
 {
@@ -97,6 +99,13 @@ std::vector<EntreeRevision> DusDeLaListe(const std::vector<MotPerdu>& dus_defini
     for (const MotPerdu& m : dus_definis)
         if (m.dans_la_liste) entrees.push_back({m.mot, m.definition});
     return entrees;
+}
+
+std::vector<EntreeRevision> DusJouables(std::vector<EntreeRevision> dus, const ListeMots& liste, int indice_definition)
+{
+    if (RegleDefinitionEffective(liste, indice_definition) != INDICE_DEFINITION_DEBUT) return dus;
+    std::erase_if(dus, [](const EntreeRevision& e) { return !DefinitionPresente(e.definition); });
+    return dus;
 }
 
 bool TirageRevision::Commencer(const std::vector<EntreeRevision>& dus)

@@ -71,7 +71,8 @@ private:
 // overdue word of the list, when there is one. Every other draw is the list's random draw,
 // unchanged.
 
-struct MotPerdu;   // data/statistiques.h
+struct MotPerdu;    // data/statistiques.h
+struct ListeMots;   // data/liste_mots.h
 
 // One due word of the list, as the list spells it, with its definition.
 struct EntreeRevision {
@@ -81,6 +82,10 @@ struct EntreeRevision {
 // The due words (SuiviRevision::Dus) that the list holds, in their order, with the
 // definition of the list's first entry spelt exactly as each.
 std::vector<EntreeRevision> DusDeLaListe(const std::vector<MotPerdu>& dus_definis);
+// Those of them a game from this list may play under the definition option: under "dès le
+// début" (RegleDefinitionEffective, data/liste_mots.h), only the words with a definition,
+// as the list's own draws; all of them otherwise.
+std::vector<EntreeRevision> DusJouables(std::vector<EntreeRevision> dus, const ListeMots& liste, int indice_definition);
 
 inline constexpr int TIRAGES_PAR_REVISION_MELEE = 4;
 

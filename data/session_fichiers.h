@@ -91,6 +91,7 @@ public:
     // Stored at once when the player changes it; the other settings' writes keep it.
     bool MelerRevisionsEnregistre() { return ParametresLus().Ligne(LIGNE_MELER_REVISIONS) == "1"; }
     void EnregistrerMelerRevisions(bool meler);
+    int IndiceDefinitionEnregistre() { return ParametresLus().IndiceDefinition(); }   // line 7
     void ListeParDefaut(const OptionsEnregistrees& options);
 
     // ---- The list in play --------------------------------------------------------------------
@@ -109,7 +110,8 @@ public:
     // A change of option, colour or list reaches the settings file at once, so that a kill
     // right after keeps it; nothing before or during the start-up.
     void EnregistrerParametresModifies(const OptionsEnregistrees& options);
-    // The five settings as they stand, in one atomic write; silent, as every settings write.
+    // The settings as they stand (lines 1 to 5 and 7), in one atomic write; silent, as every
+    // settings write.
     void SauverParametres(const OptionsEnregistrees& options);
 
     // A game ended: the history pane's text to its file at once, by adding what follows

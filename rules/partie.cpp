@@ -60,7 +60,7 @@ int32_t EssaisAutorises(int indice_essais, int32_t precedent, std::size_t longue
 }   // namespace
 
 void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::string& definition_tiree,
-                    int indice_essais)
+                    int indice_essais, int indice_definition)
 {
     etat.mot = mot_tire;
     etat.mot_web = etat.mot;
@@ -74,6 +74,40 @@ void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::st
     etat.nb_rates = 0;
     etat.lettres_incorrectes.clear();
     etat.lettres_restantes = NB_PANNEAUX_LETTRES;
+    etat.indice_definition =
+        indice_definition >= 0 && indice_definition < NB_OPTIONS_DEFINITION ? indice_definition : INDICE_DEFINITION_FIN;
+    etat.definition_montree = etat.indice_definition == INDICE_DEFINITION_DEBUT;
+    etat.indice_utilise = false;
+}
+
+bool DefinitionPresente(const std::string& definition) { return !Rogner(definition).empty(); }
+
+ResultatIndice DemanderIndice(EtatPartie& etat, int indice_essais)
+{
+    if (!DefinitionPresente(etat.definition)) return ResultatIndice::SansDefinition;
+    if (etat.definition_montree) return ResultatIndice::DejaMontree;
+    if (etat.indice_definition != INDICE_DEFINITION_INDICE) return ResultatIndice::NonPropose;
+    const bool sans_limite = indice_essais == INDICE_ESSAIS_SANS_LIMITE;
+    // The last try would end the game lost at once: the hint could no longer help.
+    if (!sans_limite && etat.essais_restants <= 1) return ResultatIndice::DernierEssai;
+    if (!sans_limite) --etat.essais_restants;
+    etat.definition_montree = true;
+    etat.indice_utilise = true;
+    return ResultatIndice::Accorde;
+}
+
+std::string MessageRefusIndice(ResultatIndice refus)
+{
+    switch (refus) {
+    case ResultatIndice::Accorde: return {};
+    case ResultatIndice::NonPropose:
+        return "Pas d'indice dans cette partie : choisissez « indice » pour la définition, il vaudra dès la "
+               "partie suivante."_w;
+    case ResultatIndice::SansDefinition: return "Ce mot n'a pas de définition : pas d'indice possible."_w;
+    case ResultatIndice::DejaMontree: return "La définition est déjà affichée."_w;
+    case ResultatIndice::DernierEssai: return "Il ne reste qu'un essai : l'indice le coûterait."_w;
+    }
+    return {};
 }
 
 ResultatCoup JouerLettre(EtatPartie& etat, char lettre, int indice_essais)
@@ -154,9 +188,12 @@ std::string TexteNbLettres(const EtatPartie& etat)
 
 std::string TexteBandeau(const EtatPartie& etat)
 {
-    if (etat.resultat_partie == RESULTAT_GAGNE) return " Partie gagnée avec <"_w + etat.mot + "> ";
-    if (etat.resultat_partie == RESULTAT_PERDU) return " Partie perdue avec <"_w + etat.mot + "> ";
-    return {};
+    std::string debut;
+    if (etat.resultat_partie == RESULTAT_GAGNE) debut = " Partie gagnée avec <"_w;
+    else if (etat.resultat_partie == RESULTAT_PERDU) debut = " Partie perdue avec <"_w;
+    else return {};
+    // The hint's mark takes the place of the closing space, so that it ends the banner.
+    return debut + etat.mot + (etat.indice_utilise ? "> (avec indice)" : "> ");
 }
 
 std::string LigneHistorique(const EtatPartie& etat)

@@ -18,6 +18,10 @@ struct EtatPartie {   // a fresh state: texts empty, integers 0, liste_minuscule
         definition;
     int32_t nb_essais_max = 0, essais_restants = 0, lettres_restantes = 0, nb_reussis = 0, nb_rates = 0;
     bool liste_minuscule = false;
+    // The definition's rule for this game (rules/options.h), whether the player sees it
+    // now, and whether a hint paid for it.
+    int indice_definition = INDICE_DEFINITION_FIN;
+    bool definition_montree = false, indice_utilise = false;
 };
 
 constexpr int32_t ESSAIS_SANS_LIMITE = 9999;
@@ -32,8 +36,11 @@ constexpr int NB_PANNEAUX_LETTRES = 26;
 // tries of the previous game.
 
 // Sets up a game for the drawn entry; leaves resultat_partie and liste_minuscule alone.
+// indice_definition is the game's definition rule: under INDICE_DEFINITION_DEBUT the
+// definition is shown from now on; any index other than the three options plays as
+// INDICE_DEFINITION_FIN.
 void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::string& definition_tiree,
-                    int indice_essais);
+                    int indice_essais, int indice_definition = INDICE_DEFINITION_FIN);
 
 // Plays the caption of a clicked letter panel. Counts the panel even on ErreurCasse,
 // which changes nothing else. Gagnee as soon as every letter of the folded word has been
@@ -41,7 +48,22 @@ void NouvellePartie(EtatPartie& etat, const std::string& mot_tire, const std::st
 // panels run out first; EnCours otherwise. Does not look at whether the game has ended.
 ResultatCoup JouerLettre(EtatPartie& etat, char lettre, int indice_essais);
 
-// The texts; none changes the state.
+// A hint: the definition shown during a game played under INDICE_DEFINITION_INDICE, for
+// one try (nothing under the unlimited tries option, as for a miss). Refused, with
+// nothing changed, in this order of precedence: the entry has no definition, it is
+// already shown (as from the start under INDICE_DEFINITION_DEBUT), the game's rule
+// offers no hint, only one try is left (the hint would end the game). Only Accorde
+// changes the state.
+// Whether an entry's definition says anything (not empty, not only blanks): the one rule
+// of the hint, of the games that show it from the start and of their draws.
+bool DefinitionPresente(const std::string& definition);
+enum class ResultatIndice { Accorde, NonPropose, SansDefinition, DejaMontree, DernierEssai };
+ResultatIndice DemanderIndice(EtatPartie& etat, int indice_essais);
+// The plain sentence that tells the player why a hint was refused; empty for Accorde.
+std::string MessageRefusIndice(ResultatIndice refus);
+
+// The texts; none changes the state. The banner of a game in which a hint was taken ends
+// with " (avec indice)"; the history line is the same with or without one.
 std::string ConstruireMasque(const EtatPartie& etat);
 std::string TexteEssaisRestants(const EtatPartie& etat);
 std::string TexteLettresIncorrectes(const EtatPartie& etat);

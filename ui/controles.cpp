@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -108,12 +109,28 @@ void Etiquette::mousePressEvent(QMouseEvent* evenement) { evenement->accept(); }
 void Etiquette::mouseReleaseEvent(QMouseEvent* evenement) { evenement->accept(); }
 void Etiquette::mouseDoubleClickEvent(QMouseEvent* evenement) { evenement->accept(); }
 
+void Etiquette::DefinirLargeurRetour(int largeur)
+{
+    largeur_retour_ = std::max(largeur, 0);
+    AjusterTaille();
+}
+
 void Etiquette::AjusterTaille()
 {
     const QFontMetrics mesure(font());
     const QString t = text();
     const int largeur = t.isEmpty() ? mesure.horizontalAdvance(QLatin1Char(' ')) : mesure.horizontalAdvance(t);
-    resize(largeur, mesure.height());
+    const bool retour = largeur_retour_ > 0 && largeur > largeur_retour_;
+    if (retour != wordWrap()) {
+        setWordWrap(retour);
+        setAlignment(retour ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    }
+    if (!retour) {
+        resize(largeur, mesure.height());
+        return;
+    }
+    // The height of the lines as the label lays them out at that width.
+    resize(largeur_retour_, heightForWidth(largeur_retour_));
 }
 
 void Etiquette::AppliquerPalette()
@@ -225,12 +242,14 @@ void Panneau::mouseDoubleClickEvent(QMouseEvent* evenement)
 
 // ---- GroupeRadio ------------------------------------------------------------------------
 
-GroupeRadio::GroupeRadio(QWidget* parent, const std::string& titre, const std::vector<std::string>& items)
+GroupeRadio::GroupeRadio(QWidget* parent, const std::string& titre, const std::vector<std::string>& items,
+                         Qt::Orientation sens)
     : QGroupBox(parent), boutons_(new QButtonGroup(this))
 {
     setTitle(VersQString(titre));
     boutons_->setExclusive(true);
-    auto* colonne = new QVBoxLayout(this);
+    QBoxLayout* colonne = sens == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(this))
+                                                 : static_cast<QBoxLayout*>(new QVBoxLayout(this));
     colonne->setContentsMargins(4, 2, 2, 2);
     colonne->setSpacing(0);
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -42,6 +42,10 @@ public:
     // The size last given in points; from the pixel height when none was given since the
     // font last changed.
     int TaillePoints() const;
+    // largeur > 0: a text wider than that wraps at that width, its lines centred, and the
+    // label takes the height they need; 0 (the default): one line, whatever its width.
+    void DefinirLargeurRetour(int largeur);
+    bool Retourne() const { return wordWrap(); }   // the text shows on several lines
 protected:
     void changeEvent(QEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
@@ -55,6 +59,7 @@ private:
     std::optional<QColor> couleur_fond_;
     int points_ = -1;
     bool en_taille_points_ = false;
+    int largeur_retour_ = 0;
 };
 
 // Points to pixels at 96 dpi, to the nearest integer.
@@ -97,7 +102,9 @@ private:
 class GroupeRadio : public QGroupBox {
     Q_OBJECT
 public:
-    GroupeRadio(QWidget* parent, const std::string& titre, const std::vector<std::string>& items);
+    // Items one under the other, or in a row.
+    GroupeRadio(QWidget* parent, const std::string& titre, const std::vector<std::string>& items,
+                Qt::Orientation sens = Qt::Vertical);
     int ItemIndex() const;
     void DefinirItemIndex(int index);
     int NbItems() const;

@@ -79,6 +79,15 @@ std::vector<std::string> LegendesEssais()
     return legendes;
 }
 
+std::vector<std::string> LegendesDefinition()
+{
+    std::vector<std::string> legendes(NB_OPTIONS_DEFINITION);
+    legendes[INDICE_DEFINITION_FIN] = "à la fin"_w;
+    legendes[INDICE_DEFINITION_INDICE] = "indice";
+    legendes[INDICE_DEFINITION_DEBUT] = "dès le début"_w;
+    return legendes;
+}
+
 }   // namespace
 
 const std::vector<DescriptionControle>& Disposition()
@@ -126,6 +135,13 @@ const std::vector<DescriptionControle>& Disposition()
          " pour visualiser tous les mots de la liste  ", 7, {}, 0},
         {"Button_quitter", G::Bouton, {544, 690, 113, 30}, "Quitter", P::SansSerif, 16, false, clWindowText, true, "", 8, {}, 0},
         {"Button_web_mot", G::Bouton, {1008, 248, 345, 33}, "recherche web : définition "_w, P::SansSerif, 13, false, clWindowText, false, "", 9, {}, 0},
+        // Added to the original design where they move none of its controls: the hint beside
+        // "changer de mot", shown only in games that offer it; the definition option in a row
+        // under the alphabet, clear of the list's name at the left (under the two other
+        // groups the list's caption leaves no room).
+        {"Button_indice", G::Bouton, {40, 268, 170, 41}, "Indice", P::SansSerif, 16, false, clWindowText, false, "", 1, {}, 0},
+        {"RadioGroup_definition", G::GroupeRadio, {628, 604, 340, 44}, " définition "_w, P::Fenetre, 11, false, clWindowText, true, "", 4,
+         LegendesDefinition(), INDICE_DEFINITION_FIN},
         {"Panel1", G::Panneau, {232, 64, 65, 49}, "patienter, lecture de la liste ...", P::Arial, 27, false, clWindowText, false, "", -1, {}, 0},
     };
     // clang-format on

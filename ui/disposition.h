@@ -80,7 +80,8 @@ struct DescriptionControle {
     bool visible;
     std::string infobulle;            // Windows-1252, empty for none
     int tabulation;                   // keyboard order, -1 when the control is outside it
-    std::vector<std::string> items;   // radio groups only; item i is option index i (rules/options.h)
+    std::vector<std::string> items;   // radio groups only; item i is option index i (rules/options.h);
+                                      // a group much wider than high lays its items in a row
     int item_index;                   // radio groups only
 };
 
@@ -118,6 +119,13 @@ struct Retrecissement {
 const std::vector<Retrecissement>& LabelsRetrecis();
 inline constexpr int POINTS_MINIMUM = 6;    // the shrinking never goes below this size
 inline constexpr int MARGE_CENTRAGE = 40;   // pixels left free on each side
+
+// The definition shrinks on one line down to a size still easy to read, then wraps at that
+// size in the room between the banner and the word, shrinking further only when even the
+// wrapped text would not fit there. Shown from the start of a game or as a hint, it then
+// covers neither the word, nor the counters, nor the alphabet.
+inline constexpr int POINTS_DEFINITION_LISIBLE = 12;
+inline constexpr QRect ZONE_DEFINITION{MARGE_CENTRAGE, 61, LARGEUR_CLIENT - 2 * MARGE_CENTRAGE, 51};
 
 // ---- From the design to the window ---------------------------------------------------------
 // The whole design is drawn at one factor, centred in the client area: every place, size,

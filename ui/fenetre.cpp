@@ -159,6 +159,7 @@ void TForm1::ConstruireControles()
         {"Button2", &TForm1::Button2},
         {"Button_quitter", &TForm1::Button_quitter},
         {"Button_web_mot", &TForm1::Button_web_mot},
+        {"Button_indice", &TForm1::Button_indice},
     };
     struct {
         const char* nom;
@@ -174,6 +175,7 @@ void TForm1::ConstruireControles()
     } const groupes[] = {
         {"RadioGroup_longueur_mot", &TForm1::RadioGroup_longueur_mot},
         {"RadioGroup_nb_essais", &TForm1::RadioGroup_nb_essais},
+        {"RadioGroup_definition", &TForm1::RadioGroup_definition},
     };
 
     std::vector<Etiquette*> ordre_etiquettes;
@@ -221,7 +223,8 @@ void TForm1::ConstruireControles()
             break;
         }
         case GenreControle::GroupeRadio: {
-            auto* g = new GroupeRadio(this, d.texte, d.items);
+            const bool en_ligne = d.geometrie.width() > 4 * d.geometrie.height();
+            auto* g = new GroupeRadio(this, d.texte, d.items, en_ligne ? Qt::Horizontal : Qt::Vertical);
             g->DefinirItemIndex(d.item_index);
             for (const auto& m : groupes)
                 if (d.nom == m.nom) this->*m.membre = g;
@@ -253,7 +256,7 @@ void TForm1::ConstruireControles()
     echelle_appliquee_ = EchelleCourante();
     auto* style = new StyleALEchelle(echelle_appliquee_);
     style->setParent(this);
-    for (GroupeRadio* g : {RadioGroup_longueur_mot, RadioGroup_nb_essais})
+    for (GroupeRadio* g : {RadioGroup_longueur_mot, RadioGroup_nb_essais, RadioGroup_definition})
         for (int i = 0; i < g->NbItems(); ++i) g->Bouton(i)->setStyle(style);
 
     std::stable_sort(
@@ -320,7 +323,7 @@ void TForm1::MettreAEchelle()
     }
     for (Etiquette* l : labels_centres_) CentrerLabel(l);
     // The radio buttons' indicators follow the scale through the window's style.
-    for (GroupeRadio* g : {RadioGroup_longueur_mot, RadioGroup_nb_essais})
+    for (GroupeRadio* g : {RadioGroup_longueur_mot, RadioGroup_nb_essais, RadioGroup_definition})
         for (int i = 0; i < g->NbItems(); ++i) g->Bouton(i)->updateGeometry();
     setUpdatesEnabled(mises_a_jour);
 }
@@ -466,6 +469,10 @@ void TForm1::CentrerLabel(Etiquette* label)
         return label->objectName().toStdString() == r.nom;
     });
     int m = 0;
+    if (label == Label_definition) {
+        CentrerDefinition(echelle);
+        return;
+    }
     if (regle != LabelsRetrecis().end()) {
         int points = regle->points_depart;
         label->DefinirTaillePoints(points, echelle);
@@ -483,6 +490,45 @@ void TForm1::CentrerLabel(Etiquette* label)
         m = marge();
     }
     label->move(m, label->y());
+}
+
+// One line while a readable size fits, else wrapped in the room between the banner and
+// the word (ui/disposition.h); centred in the client area either way.
+void TForm1::CentrerDefinition(const Echelle& echelle)
+{
+    Etiquette* label = Label_definition;
+    const int marge_centrage = echelle.Longueur(MARGE_CENTRAGE);
+    const QRect zone = echelle.Rect(ZONE_DEFINITION);
+    const int haut_conception = echelle.Point(ConceptionDe(label).topLeft()).y();
+    const auto marge = [&] { return (width() - QFontMetrics(label->font()).horizontalAdvance(label->text())) / 2; };
+
+    label->DefinirLargeurRetour(0);
+    const auto regle = std::find_if(LabelsRetrecis().begin(), LabelsRetrecis().end(), [](const Retrecissement& r) {
+        return r.nom == "Label_definition";
+    });
+    int points = regle->points_depart;
+    const int pas = regle->pas;
+    label->DefinirTaillePoints(points, echelle);
+    int m = marge();
+    // As the other shrinking labels: a first margin of exactly 40 stands.
+    if (m < marge_centrage) {
+        do {
+            if (points <= POINTS_DEFINITION_LISIBLE) break;
+            points = std::max(points - pas, POINTS_DEFINITION_LISIBLE);
+            label->DefinirTaillePoints(points, echelle);
+            m = marge();
+        } while (m <= marge_centrage);
+    }
+    if (m >= marge_centrage) {
+        label->move(m, haut_conception);
+        return;
+    }
+    label->DefinirLargeurRetour(zone.width());
+    while (label->height() > zone.height() && points > POINTS_MINIMUM) {
+        points = std::max(points - pas, POINTS_MINIMUM);
+        label->DefinirTaillePoints(points, echelle);
+    }
+    label->move((width() - label->width()) / 2, zone.top());
 }
 
 // ---- Looks ----------------------------------------------------------------------------

@@ -91,6 +91,16 @@ public:
     // The lookup of a word read from the history, as a double click on its line runs it:
     // mot_web := mot, then the web lookup with that sender (the pane: with the question).
     void RechercherMotDeLHistorique(const std::string& mot, QObject* sender);
+    // The definition option, "à la fin", "indice" or "dès le début" (rules/options.h): a
+    // change applies from the next game and reaches the settings file at once, as a click
+    // on its group does. ModeDefinition is the option as chosen; the game in progress keeps
+    // the rule it was set up with (Etat().indice_definition).
+    void DefinirModeDefinition(int indice_definition);
+    int ModeDefinition() const;
+    // The hint (Ctrl+I, the "Indice" button): the definition now, for one try, in a game
+    // set up under "indice"; otherwise a plain sentence says why not. The keyboard stays on
+    // the alphabet.
+    void Indice(QObject* sender);
     // "Mes résultats": the player's figures, counted from the history pane. Ctrl+R and the
     // pane's context menu open the window, or bring it forward; one for the run, non-modal.
     void AfficherResultats(QObject* sender);
@@ -240,6 +250,8 @@ private:
     QPushButton* Button_quitter;            // "Quitter"
     QPushButton* Button_web_mot;            // the web lookup of the last word's definition
     Panneau* Panel1;                        // "patienter, lecture de la liste ..." while a list loads
+    QPushButton* Button_indice;             // "Indice": the definition for one try, in games that offer it
+    GroupeRadio* RadioGroup_definition;     // when the definition shows: at the end, as a hint, from the start
     std::array<Panneau*, NB_PANNEAUX_LETTRES> panneaux_lettres{};   // A to Z, from CreerAlphabet
 
     // The colour dialog's state for this run: custom colours and the last colour chosen.
@@ -252,6 +264,9 @@ private:
     // ---- State for the whole run ----------------------------------------------------
     EtatPartie etat;
     ListeMots liste;
+    // The draws of new games under the definition option, and its one message for a list
+    // without definitions.
+    TirageParRegle tirage_;
 
     // Label5 takes the window's colour until the first game of the run has ended.
     bool bandeau_suit_fond = true;
@@ -259,6 +274,10 @@ private:
     // ---- Handlers the controls' events run ---------------------------------------------
     void RadioGroup_longueur_motClick(QObject* sender);
     void RadioGroup_nb_essaisClick(QObject* sender);
+    void RadioGroup_definitionClick(QObject* sender);
+    // The definition on screen for the rest of the game, read by a screen reader as it
+    // appears; hidden again by the next game.
+    void MontrerDefinition();
     void SpeedButton1Click(QObject* sender);
     void Button1Click(QObject* sender);
     void Button_quitterClick(QObject* sender);
@@ -275,6 +294,7 @@ private:
     // Lays every control out again for the client area's current size (nothing to do
     // when the scale has not changed).
     void MettreAEchelle();
+    void CentrerDefinition(const Echelle& echelle);   // CentrerLabel for Label_definition
 
     void ConstruireControles();                            // the design of the window, before FormCreate
     void RelierEvenements();                               // controls' events -> handlers, through Proteger
@@ -315,7 +335,8 @@ private:
     bool meler_revisions_ = false;
     bool ajout_historique_ = false;   // the game's own line going in: the queue follows it
     void PreparerMenu();              // at start-up: the menu button, its menu, the status
-    MotTire TirerPartie();            // the next game's word: the review's, or the list's random draw
+    // The next game's word, the review's or the list's draw, with its definition rule.
+    TirageParRegle::Tirage TirerPartie();
     std::vector<EntreeRevision> DusDeLaListeCourante();
     const ListeMots& ListeComplete();
     void AfficherEtatRevision(int restants);

@@ -151,6 +151,7 @@ void TForm1::PreparerClavier()
         {SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { SpeedButton1Click(SpeedButton1); }, {}},
         {Button_quitter, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Button_quitterClick(Button_quitter); }, {}},
         {Memo1, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AfficherResultats(Memo1); }, VersQString(TITRE_RESULTATS)},
+        {Button_indice, QKeySequence(Qt::CTRL | Qt::Key_I), [this] { Indice(Button_indice); }, {}},
         {Button2, QKeySequence(Qt::CTRL | Qt::Key_L), [this] { AfficherAtelier(Button2); }, VersQString(TITRE_ATELIER)},
     };
     for (const Commande& c : commandes) {

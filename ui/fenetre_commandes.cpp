@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QSessionManager>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -25,6 +26,7 @@
 #include "data/parametres.h"
 #include "data/session_fichiers.h"
 #include "rules/cp1252.h"
+#include "rules/options.h"
 #include "rules/partie.h"
 #include "rules/texte.h"
 #include "ui/a_propos.h"
@@ -75,6 +77,9 @@ void TForm1::RelierEvenements()
     RadioGroup_nb_essais->surChangement = [this] {
         Proteger([this] { RadioGroup_nb_essaisClick(RadioGroup_nb_essais); });
     };
+    RadioGroup_definition->surChangement = [this] {
+        Proteger([this] { RadioGroup_definitionClick(RadioGroup_definition); });
+    };
     Memo1->surDoubleClic = [this] { Proteger([this] { Memo1DblClick(Memo1); }); };
     Memo1->surMenuContextuel = [this](QMenu* menu) {
         menu->addSeparator();
@@ -95,6 +100,7 @@ void TForm1::RelierEvenements()
     connect(Button_quitter, &QPushButton::clicked, this, [this] {
         Proteger([this] { Button_quitterClick(Button_quitter); });
     });
+    connect(Button_indice, &QPushButton::clicked, this, [this] { Proteger([this] { Indice(Button_indice); }); });
     connect(Button_web_mot, &QPushButton::clicked, this, [this] {
         Proteger([this] { Button_web_motClick(Button_web_mot); });
     });
@@ -198,6 +204,7 @@ void TForm1::FormCreate(QObject* sender)
         AfficherNomListe();
         RadioGroup_longueur_mot->DefinirItemIndex(session_.IndiceLongueurEnregistre());
         RadioGroup_nb_essais->DefinirItemIndex(session_.IndiceEssaisEnregistre());
+        RadioGroup_definition->DefinirItemIndex(session_.IndiceDefinitionEnregistre());
     } else {
         session_.ListeParDefaut(OptionsCourantes());
     }
@@ -266,7 +273,9 @@ void TForm1::AucunePartie()
     NouvellePartie(etat, "", "", RadioGroup_nb_essais->ItemIndex());
     etat.resultat_partie.clear();
     PanelAlphabet->setEnabled(false);
+    Button_indice->hide();
     Label_definition->hide();
+    Label_definition->setAccessibleName(QString());
     Label_definition->DefinirTexte("");
     Label_mot_a_deviner->DefinirTexte("");
     Label2->DefinirTexte("");
@@ -324,17 +333,38 @@ void TForm1::Panel_tirage_new_motClick(QObject* sender)
         }
     }
 
-    const MotTire tire = TirerPartie();
-    NouvellePartie(etat, tire.mot_tire, tire.definition_tiree, RadioGroup_nb_essais->ItemIndex());
+    const TirageParRegle::Tirage tirage = TirerPartie();
+    NouvellePartie(etat,
+                   tirage.tire.mot_tire,
+                   tirage.tire.definition_tiree,
+                   RadioGroup_nb_essais->ItemIndex(),
+                   tirage.indice_definition);
 
     Label_definition->hide();
+    Label_definition->setAccessibleName(QString());
     Label_definition->DefinirTexte(etat.definition);
     CentrerLabel(Label_definition);
+    Button_indice->setVisible(etat.indice_definition == INDICE_DEFINITION_INDICE);
     Label_mot_a_deviner->DefinirTexte(etat.mot);
     Label2->DefinirTexte(etat.mot_sans_accents);
     Label5->DefinirCouleurFond(CouleurQt(CouleurFond()));
     Label5->DefinirTexte("");
     af_resultat_tirage();
+    if (etat.definition_montree) MontrerDefinition();
+
+    if (!tirage.message.empty()) {
+        // During the start-up the window is not there yet: the player is told once it shows.
+        if (isVisible()) plateforme().Information(VersQString(tirage.message));
+        else message_en_attente_ = tirage.message;
+    }
+}
+
+void TForm1::MontrerDefinition()
+{
+    Label_definition->show();
+    // The name changes as the text appears, which a screen reader announces; the keyboard
+    // stays where it was.
+    Label_definition->setAccessibleName(VersQString(etat.definition));
 }
 
 void TForm1::PanelClick(QObject* sender)
@@ -369,7 +399,7 @@ void TForm1::PanelClick(QObject* sender)
     bandeau_suit_fond = false;
     Label5->DefinirTexte(TexteBandeau(etat));
     CentrerLabel(Label5);
-    Label_definition->show();
+    MontrerDefinition();
     const std::string ligne = LigneHistorique(etat);
     ajout_historique_ = true;
     Memo1->AjouterLigne(ligne);
@@ -401,6 +431,35 @@ void TForm1::RadioGroup_nb_essaisClick(QObject* sender)
     EnregistrerParametresModifies();
     etat.resultat_partie.clear();
     Panel_tirage_new_motClick(sender);
+}
+
+void TForm1::RadioGroup_definitionClick(QObject*)
+{
+    // The game in progress keeps its rule; the next one is drawn under the new one, and a
+    // list without definitions says so again.
+    tirage_.Reprendre();
+    EnregistrerParametresModifies();
+}
+
+void TForm1::DefinirModeDefinition(int indice_definition)
+{
+    RadioGroup_definition->DefinirItemIndex(indice_definition);
+}
+
+int TForm1::ModeDefinition() const { return std::max(RadioGroup_definition->ItemIndex(), INDICE_DEFINITION_FIN); }
+
+void TForm1::Indice(QObject*)
+{
+    if (etat.mot.empty()) return;   // no game
+    const ResultatIndice resultat = DemanderIndice(etat, RadioGroup_nb_essais->ItemIndex());
+    if (resultat != ResultatIndice::Accorde) {
+        plateforme().Information(VersQString(MessageRefusIndice(resultat)));
+        return;
+    }
+    af_resultat_tirage();
+    MontrerDefinition();
+    // A click on the button took the keyboard: play goes on from the alphabet.
+    RendreFocusAlphabet();
 }
 
 void TForm1::SpeedButton1Click(QObject* sender)
@@ -435,6 +494,9 @@ void TForm1::SpeedButton1Click(QObject* sender)
     session_.ListeChoisie(session_.DossierListe() != ancien_dossier || session_.NomListe() != ancien_nom,
                           OptionsCourantes());
     AfficherNomListe();
+    // Another list: whether it lacks definitions is said anew (not when the length option
+    // reads the same list again).
+    tirage_.Reprendre();
     // Another list ends a review: its words are those of the list left.
     tirage_revision_.Arreter();
     AfficherEtatRevision(0);
@@ -552,7 +614,7 @@ bool TForm1::EtapesFermeture(bool peut_demander)
 
 OptionsEnregistrees TForm1::OptionsCourantes() const
 {
-    return {RadioGroup_longueur_mot->ItemIndex(), RadioGroup_nb_essais->ItemIndex(), CouleurFond()};
+    return {RadioGroup_longueur_mot->ItemIndex(), RadioGroup_nb_essais->ItemIndex(), CouleurFond(), ModeDefinition()};
 }
 
 void TForm1::SauverTousParametres() { session_.SauverParametres(OptionsCourantes()); }

@@ -10,6 +10,7 @@
 
 #include "data/statistiques.h"
 #include "rules/cp1252.h"
+#include "rules/options.h"
 #include "ui/fenetre.h"
 #include "ui/resultats.h"
 #include "ui/texte_qt.h"
@@ -42,6 +43,8 @@ std::vector<TForm1::CommandeMenu> TForm1::CommandesDuMenu()
         {"Changer de mot",
          QKeySequence(Qt::CTRL | Qt::Key_N),
          [this] { Panel_tirage_new_motClick(Panel_tirage_new_mot); }},
+        // The key is the button's own (PreparerClavier): the row only shows it.
+        {"Indice", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { Indice(Button_indice); }},
         {"Réviser"_w, QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Reviser(BoutonMenu); }},
         {TITRE_RESULTATS, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { AfficherResultats(BoutonMenu); }},
         {"Sélectionner une liste de mots…"_w,
@@ -55,6 +58,18 @@ std::vector<TForm1::CommandeMenu> TForm1::CommandesDuMenu()
          {},
          [this] { DefinirMelerRevisions(!meler_revisions_); },
          [this] { return meler_revisions_; }},
+        {"Définition : à la fin"_w,
+         {},
+         [this] { DefinirModeDefinition(INDICE_DEFINITION_FIN); },
+         [this] { return ModeDefinition() == INDICE_DEFINITION_FIN; }},
+        {"Définition : indice"_w,
+         {},
+         [this] { DefinirModeDefinition(INDICE_DEFINITION_INDICE); },
+         [this] { return ModeDefinition() == INDICE_DEFINITION_INDICE; }},
+        {"Définition : dès le début"_w,
+         {},
+         [this] { DefinirModeDefinition(INDICE_DEFINITION_DEBUT); },
+         [this] { return ModeDefinition() == INDICE_DEFINITION_DEBUT; }},
         {"Aide", QKeySequence(Qt::Key_F1), [this] { AfficherAide(BoutonMenu); }},
         {"À propos de Trivelle"_w, {}, [this] { AfficherAPropos(BoutonMenu); }},
         {"Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { Button_quitterClick(Button_quitter); }},
@@ -178,21 +193,24 @@ std::vector<EntreeRevision> TForm1::DusDeLaListeCourante()
 {
     const std::vector<std::string> dus = Revision().Dus();
     if (dus.empty()) return {};
-    return DusDeLaListe(MotsPerdusDefinis(dus, ListeComplete()));
+    // The review keeps to the words the next game's definition rule can play.
+    return DusJouables(DusDeLaListe(MotsPerdusDefinis(dus, ListeComplete())), liste, ModeDefinition());
 }
 
-MotTire TForm1::TirerPartie()
+TirageParRegle::Tirage TForm1::TirerPartie()
 {
     mot_revision_.clear();
-    // Without a review or the mixing, the draw is exactly the list's random draw.
-    if (!tirage_revision_.EnCours() && !meler_revisions_) return TirerMotAuHasard(liste);
+    // Without a review or the mixing, the draw is exactly the list's draw under the rule.
+    TirageParRegle::Tirage tirage = tirage_.Tirer(liste, ModeDefinition());
+    if (!tirage_revision_.EnCours() && !meler_revisions_) return tirage;
 
     const TirageRevision::Tirage t = tirage_revision_.Tirer(DusDeLaListeCourante(), meler_revisions_);
     AfficherEtatRevision(t.restants);
     if (t.revision_terminee) plateforme().Information(VersQString(REVISION_TERMINEE));
-    if (!t.revision) return TirerMotAuHasard(liste);
+    if (!t.revision) return tirage;
     mot_revision_ = t.entree.mot;
-    return {true, t.entree.mot, t.entree.definition};
+    tirage.tire = {true, t.entree.mot, t.entree.definition};
+    return tirage;
 }
 
 void TForm1::Reviser(QObject*)

@@ -563,6 +563,101 @@ TEST(TirerMotAuHasardTest, NeighbouringMillisecondsSpreadUniformly)
 
 TEST(TirerMotAuHasardTest, SeedIsTheMillisecondOfTheDay) { EXPECT_LT(MillisecondesDepuisMinuit(), 86400000u); }
 
+// ---- Games that show the definition from the start ----------------------------------
+
+ListeMots Entrees(const std::vector<std::pair<std::string, std::string>>& entrees)
+{
+    ListeMots liste;
+    for (const auto& [mot, definition] : entrees) {
+        liste.mots.push_back(mot);
+        liste.definitions.push_back(definition);
+    }
+    return liste;
+}
+
+// Every word that 2000 neighbouring seeds draw.
+std::set<std::string> MotsTires(const ListeMots& liste, int indice_definition)
+{
+    std::set<std::string> mots;
+    for (std::uint32_t graine = 0; graine < 2000; ++graine) {
+        const MotTire t = TirerMotPourRegle(liste, indice_definition, graine);
+        if (t.tire) mots.insert(t.mot_tire + "=" + t.definition_tiree);
+    }
+    return mots;
+}
+
+TEST(TirerMotPourRegleTest, FromTheStartDrawsOnlyEntriesWithADefinition)
+{
+    const ListeMots melangee = Entrees({{"chat", ""}, {"chien", "fid\xE8le"}, {"loup", " \t"}, {"rat", "rongeur"}});
+    const ListeMots sans = Entrees({{"chat", ""}, {"chien", " "}});
+    const struct {
+        const char* nom;
+        const ListeMots& liste;
+        int indice_definition;
+        std::set<std::string> attendus;
+        int regle;
+    } cas[] = {
+        {"from the start: the entries with one",
+         melangee,
+         INDICE_DEFINITION_DEBUT,
+         {"chien=fid\xE8le", "rat=rongeur"},
+         INDICE_DEFINITION_DEBUT},
+        {"at the end: every entry",
+         melangee,
+         INDICE_DEFINITION_FIN,
+         {"chat=", "chien=fid\xE8le", "loup= \t", "rat=rongeur"},
+         INDICE_DEFINITION_FIN},
+        {"as a hint: every entry",
+         melangee,
+         INDICE_DEFINITION_INDICE,
+         {"chat=", "chien=fid\xE8le", "loup= \t", "rat=rongeur"},
+         INDICE_DEFINITION_INDICE},
+        {"from the start, none with one: nothing", sans, INDICE_DEFINITION_DEBUT, {}, INDICE_DEFINITION_FIN},
+        {"an empty list", ListeMots{}, INDICE_DEFINITION_DEBUT, {}, INDICE_DEFINITION_FIN},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(MotsTires(c.liste, c.indice_definition), c.attendus) << c.nom;
+        EXPECT_EQ(RegleDefinitionEffective(c.liste, c.indice_definition), c.regle) << c.nom;
+    }
+    // The predicate the other draws share.
+    const bool jouables[] = {false, true, false, true};
+    for (std::size_t i = 0; i < melangee.mots.size(); ++i) {
+        EXPECT_EQ(EntreeJouable(melangee, i, INDICE_DEFINITION_DEBUT), jouables[i]) << melangee.mots[i];
+        EXPECT_TRUE(EntreeJouable(melangee, i, INDICE_DEFINITION_INDICE)) << melangee.mots[i];
+    }
+}
+
+TEST(TirageParRegleTest, AListWithoutDefinitionsPlaysAtTheEndAndSaysSoOnce)
+{
+    const ListeMots sans = Entrees({{"chat", ""}, {"chien", ""}});
+    const ListeMots avec = Entrees({{"chat", "f\xE9lin"}});
+    TirageParRegle tirages;
+    const std::string message = "Cette liste n'a pas de définitions : elles s'afficheront à la fin."_w;
+
+    const struct {
+        const char* nom;
+        const ListeMots& liste;
+        int option;
+        bool reprendre;   // a list loaded or the option chosen again, before the draw
+        int regle;
+        std::string message;
+    } etapes[] = {
+        {"first game", sans, INDICE_DEFINITION_DEBUT, false, INDICE_DEFINITION_FIN, message},
+        {"next game: said already", sans, INDICE_DEFINITION_DEBUT, false, INDICE_DEFINITION_FIN, ""},
+        {"the list loaded again", sans, INDICE_DEFINITION_DEBUT, true, INDICE_DEFINITION_FIN, message},
+        {"at the end: nothing to say", sans, INDICE_DEFINITION_FIN, true, INDICE_DEFINITION_FIN, ""},
+        {"a list with definitions", avec, INDICE_DEFINITION_DEBUT, true, INDICE_DEFINITION_DEBUT, ""},
+        {"an empty list: no game to tell", ListeMots{}, INDICE_DEFINITION_DEBUT, true, INDICE_DEFINITION_FIN, ""},
+    };
+    for (const auto& e : etapes) {
+        if (e.reprendre) tirages.Reprendre();
+        const TirageParRegle::Tirage t = tirages.Tirer(e.liste, e.option, 7);
+        EXPECT_EQ(t.indice_definition, e.regle) << e.nom;
+        EXPECT_EQ(t.message, e.message) << e.nom;
+        EXPECT_EQ(t.tire.tire, !e.liste.mots.empty()) << e.nom;
+    }
+}
+
 // ---- The default list --------------------------------------------------------------
 
 TEST(ListeParDefautTest, Holds1461LowercaseEntries)

@@ -223,6 +223,62 @@ TEST_F(ParametresTest, LinesSixToTenSurviveEverySaveAndTheTwelfthGoes)
     EXPECT_EQ(d.Lire("t.ini"), DixLignes({"dossier2", "nom2", "3", "0", "65280", "six", "sept", "", "neuf", "dix"}));
 }
 
+TEST(IndiceDefinitionDepuisLigneTest, OnlyTheThreeDigitsCountAndAnythingElseIsTheEnd)
+{
+    const struct {
+        std::string ligne;
+        int attendu;
+    } cas[] = {
+        {"", 0},
+        {"0", 0},
+        {"1", 1},
+        {"2", 2},
+        {"3", 0},
+        {"-1", 0},
+        {" 1", 0},
+        {"1 ", 0},
+        {"01", 0},
+        {"0x1", 0},
+        {"garde", 0},
+    };
+    for (const auto& c : cas) EXPECT_EQ(IndiceDefinitionDepuisLigne(c.ligne), c.attendu) << '"' << c.ligne << '"';
+}
+
+// Line 7 is written with the other settings; what already reads as the option stays, so an
+// earlier version's file keeps its line while the option is "à la fin".
+TEST_F(ParametresTest, LineSevenIsWrittenWithTheOthersAndKeptWhenItMeansTheSame)
+{
+    const struct {
+        const char* nom;
+        std::vector<std::string> avant;
+        int option;
+        std::string septieme;
+    } cas[] = {
+        {"a file of an earlier version", {"d", "n", "1", "2", "3"}, 0, ""},
+        {"foreign text meaning the end", {"d", "n", "1", "2", "3", "six", "garde"}, 0, "garde"},
+        {"no line 7, a hint", {"d", "n", "1", "2", "3"}, 1, "1"},
+        {"foreign text, from the start", {"d", "n", "1", "2", "3", "", "garde"}, 2, "2"},
+        {"back to the end", {"d", "n", "1", "2", "3", "", "2"}, 0, "0"},
+        {"the same", {"d", "n", "1", "2", "3", "", "1"}, 1, "1"},
+    };
+    for (const auto& c : cas) {
+        const std::string f = d.Ecrire("t.ini", DixLignes(c.avant));
+        Parametres p = ParametresDepuisTexte(DixLignes(c.avant));
+        p.PlacerListe("dossier", "nom");
+        p.PlacerOptions({2, 1, 255, c.option});
+        EcrireParametres(f, p, SystemeFichiers::Systeme());
+        std::vector<std::string> apres = {
+            "dossier", "nom", "2", "1", "255", c.avant.size() > 5 ? c.avant[5] : "", c.septieme};
+        EXPECT_EQ(d.Lire("t.ini"), DixLignes(apres)) << c.nom;
+        EXPECT_EQ(IndiceDefinitionDepuisLigne(LireParametre(f, LIGNE_DEFINITION, SystemeFichiers::Systeme())), c.option)
+            << c.nom;
+    }
+    // The form without the option leaves line 7 alone.
+    const std::string f = d.Ecrire("t.ini", DixLignes({"d", "n", "1", "2", "3", "", "2"}));
+    SauverParametres(f, "dossier", "nom", 2, 1, 255, SystemeFichiers::Systeme());
+    EXPECT_EQ(LireParametre(f, LIGNE_DEFINITION, SystemeFichiers::Systeme()), "2");
+}
+
 TEST_F(ParametresTest, NumberAboveTenShowsTheMessageAndStoresNothing)
 {
     const std::string avant = DixLignes({"a", "b"});

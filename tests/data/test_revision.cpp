@@ -315,4 +315,43 @@ TEST(TirageRevision, MelerUnTirageSurQuatre)
     }
 }
 
+// Under "dès le début" a review, and the mixing, keep to the words with a definition, as the
+// list's own draws; a list without any plays "à la fin" and keeps them all.
+TEST(TirageRevision, DesLeDebutNeReviseQueLesMotsDefinis)
+{
+    const struct {
+        const char* nom;
+        std::vector<std::string> definitions;   // of chat, loup, ours
+        int option;
+        bool meler;
+        std::string revu;   // the review's first word; empty: no review starts
+    } cas[] = {
+        {"à la fin", {"def chat", "", "def ours"}, INDICE_DEFINITION_FIN, false, "loup"},
+        {"indice", {"def chat", "", "def ours"}, INDICE_DEFINITION_INDICE, false, "loup"},
+        {"dès le début", {"def chat", "", "def ours"}, INDICE_DEFINITION_DEBUT, false, "chat"},
+        {"dès le début, mixed into play", {"def chat", "", "def ours"}, INDICE_DEFINITION_DEBUT, true, "chat"},
+        {"dès le début, a list without definitions", {"", "", ""}, INDICE_DEFINITION_DEBUT, false, "loup"},
+        {"dès le début, no due word defined", {"", "", "def ours"}, INDICE_DEFINITION_DEBUT, false, ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Jeu j;
+        j.liste.mots = {"chat", "loup", "ours"};
+        j.liste.definitions = c.definitions;
+        j.suivi = SuiviRevision(Texte(V{P("loup"), P("chat")} + Autres(3)));   // loup the most overdue
+        const std::vector<EntreeRevision> dus = DusJouables(j.Dus(), j.liste, c.option);
+        if (c.revu.empty()) {
+            EXPECT_FALSE(j.tirage.Commencer(dus));
+            continue;
+        }
+        if (!c.meler) {
+            ASSERT_TRUE(j.tirage.Commencer(dus));
+        }
+        TirageRevision::Tirage t;
+        for (int n = 0; n < (c.meler ? TIRAGES_PAR_REVISION_MELEE : 1); ++n) t = j.tirage.Tirer(dus, c.meler);
+        EXPECT_TRUE(t.revision);
+        EXPECT_EQ(t.entree.mot, c.revu);
+    }
+}
+
 }   // namespace

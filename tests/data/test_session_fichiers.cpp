@@ -11,6 +11,7 @@
 #include "data/parametres.h"
 #include "data/session_fichiers.h"
 #include "rules/cp1252.h"
+#include "rules/options.h"
 #include "rules/texte.h"
 #include "tests/data/dossier_temporaire.h"
 #include "tests/data/fichiers_en_panne.h"
@@ -378,6 +379,34 @@ TEST_F(SessionFichiersTest, TheMixingOptionLivesOnLineSix)
     s.EnregistrerMelerRevisions(false);
     EXPECT_FALSE(s.MelerRevisionsEnregistre());
     EXPECT_EQ(LireParametre(Prog("trivelle.ini"), 6, fichiers), "");
+}
+
+TEST_F(SessionFichiersTest, TheDefinitionOptionIsReadFromLineSevenAndSavedWithTheOthers)
+{
+    const struct {
+        const char* nom;
+        std::optional<std::string> fichier;
+        int attendu;
+    } cas[] = {
+        {"no file", std::nullopt, 0},
+        {"a file of five lines", DixLignes({"d", "n.txt", "3", "4", "255"}), 0},
+        {"a hint", DixLignes({"d", "n.txt", "3", "4", "255", "", "1"}), 1},
+        {"from the start", DixLignes({"d", "n.txt", "3", "4", "255", "", "2"}), 2},
+        {"anything else", DixLignes({"d", "n.txt", "3", "4", "255", "", "9"}), 0},
+    };
+    for (const auto& c : cas) {
+        std::filesystem::remove(Prog("trivelle.ini"));
+        if (c.fichier) d.Ecrire("prog/trivelle.ini", *c.fichier);
+        SessionFichiers s(Programme(), fichiers);
+        s.ChoisirDossierDonnees(Joueur(), false);
+        EXPECT_EQ(s.IndiceDefinitionEnregistre(), c.attendu) << c.nom;
+    }
+    SessionFichiers s(Programme(), fichiers);
+    DemarrerDansLeDossierDuProgramme(s);
+    s.DefinirListe("d", "n.txt");
+    s.EnregistrerParametresModifies({1, 2, 255, INDICE_DEFINITION_DEBUT});
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({"d", "n.txt", "1", "2", "255", "", "2"}));
+    EXPECT_EQ(s.IndiceDefinitionEnregistre(), INDICE_DEFINITION_DEBUT);
 }
 
 // A first run: the default list beside the program, stored at once with the options.

@@ -373,6 +373,101 @@ TEST(Textes, EndOfGame)
     EXPECT_EQ(MessageFinPartie(perdue), "\n  Partie perdue __________________\n\navec : <l'été>\n\n\n"_w);
 }
 
+// One character per hint asked: A Accorde, N NonPropose, S SansDefinition, D DejaMontree,
+// L DernierEssai.
+char Code(ResultatIndice r)
+{
+    switch (r) {
+    case ResultatIndice::Accorde: return 'A';
+    case ResultatIndice::NonPropose: return 'N';
+    case ResultatIndice::SansDefinition: return 'S';
+    case ResultatIndice::DejaMontree: return 'D';
+    case ResultatIndice::DernierEssai: return 'L';
+    }
+    return '?';
+}
+
+TEST(DemanderIndice, CostsATryAndIsRefusedWhereItCannotHelpOrBePaid)
+{
+    struct Cas {
+        const char* nom;
+        std::string definition;
+        int indice_essais, indice_definition;
+        std::string rates;   // wrong letters played first (the word is "chat")
+        int demandes;
+        std::string attendu;
+        int32_t essais_apres;
+        bool montree;
+    };
+    const int I = INDICE_DEFINITION_INDICE;
+    const Cas cas[] = {
+        {"costs one try", "petit félin"_w, 0, I, "", 1, "A", 4, true},
+        {"on the last but one try", "petit félin"_w, 0, I, "zyx", 1, "A", 1, true},
+        {"refused on the last try", "petit félin"_w, 0, I, "zyxw", 1, "L", 1, false},
+        {"free with unlimited tries", "petit félin"_w, 4, I, "zyxwvu", 1, "A", ESSAIS_SANS_LIMITE, true},
+        {"paid once, then already shown", "petit félin"_w, 1, I, "", 2, "AD", 6, true},
+        {"no definition", "", 0, I, "", 1, "S", 5, false},
+        {"a blank definition is none", " \t", 0, I, "", 1, "S", 5, false},
+        {"no definition wins over the last try", "", 0, I, "zyxw", 1, "S", 1, false},
+        {"shown from the start", "petit félin"_w, 0, INDICE_DEFINITION_DEBUT, "", 1, "D", 5, true},
+        {"no hint at the end rule", "petit félin"_w, 0, INDICE_DEFINITION_FIN, "", 1, "N", 5, false},
+        {"an unknown rule plays as the end rule", "petit félin"_w, 0, 7, "", 1, "N", 5, false},
+    };
+    for (const Cas& c : cas) {
+        EtatPartie etat;
+        etat.liste_minuscule = true;
+        NouvellePartie(etat, "chat", c.definition, c.indice_essais, c.indice_definition);
+        ASSERT_EQ(Jouer(etat, c.rates, c.indice_essais), std::string(c.rates.size(), 'E')) << c.nom;
+        const int32_t rates = etat.nb_rates;
+        std::string obtenu;
+        for (int i = 0; i < c.demandes; ++i) obtenu += Code(DemanderIndice(etat, c.indice_essais));
+        EXPECT_EQ(obtenu, c.attendu) << c.nom;
+        EXPECT_EQ(etat.essais_restants, c.essais_apres) << c.nom;
+        EXPECT_EQ(etat.definition_montree, c.montree) << c.nom;
+        EXPECT_EQ(etat.indice_utilise, c.attendu.front() == 'A') << c.nom;
+        EXPECT_EQ(etat.nb_rates, rates) << c.nom << ": a hint is no wrong letter";
+        EXPECT_EQ(MessageRefusIndice(DemanderIndice(etat, c.indice_essais)).empty(), false) << c.nom;
+    }
+    EXPECT_EQ(MessageRefusIndice(ResultatIndice::Accorde), "");
+}
+
+TEST(Textes, TheBannerOfAGameWithAHintSaysSoAndNothingElseChanges)
+{
+    struct Cas {
+        const char* nom;
+        std::string lettres;
+        std::string bandeau, ligne;
+    };
+    const Cas cas[] = {
+        {"won",
+         "zchat",
+         " Partie gagnée avec <chat> (avec indice)"_w,
+         "<chat>=4" + std::string(8, ' ') + "\tgagn\xE9\t4 ok\t1 faux"},
+        {"lost",
+         "zyxw",
+         " Partie perdue avec <chat> (avec indice)",
+         "<chat>=4" + std::string(8, ' ') + "\tperdu\t0 ok\t4 faux"},
+    };
+    for (const Cas& c : cas) {
+        EtatPartie etat;
+        etat.liste_minuscule = true;
+        NouvellePartie(etat, "chat", "petit félin"_w, 0, INDICE_DEFINITION_INDICE);
+        ASSERT_EQ(DemanderIndice(etat, 0), ResultatIndice::Accorde);
+        Jouer(etat, c.lettres, 0);
+        EXPECT_EQ(TexteBandeau(etat), c.bandeau) << c.nom;
+        EXPECT_EQ(LigneHistorique(etat), c.ligne) << c.nom;
+        EXPECT_EQ(MessageFinPartie(etat).find("indice"), std::string::npos) << c.nom;
+    }
+    // The next game starts without the mark.
+    EtatPartie etat;
+    etat.liste_minuscule = true;
+    NouvellePartie(etat, "chat", "petit félin"_w, 0, INDICE_DEFINITION_INDICE);
+    ASSERT_EQ(DemanderIndice(etat, 0), ResultatIndice::Accorde);
+    NouvellePartie(etat, "chat", "petit félin"_w, 0, INDICE_DEFINITION_INDICE);
+    Jouer(etat, "chat", 0);
+    EXPECT_EQ(TexteBandeau(etat), " Partie gagnée avec <chat> "_w);
+}
+
 TEST(Textes, HistoryLineHead)
 {
     struct Cas {

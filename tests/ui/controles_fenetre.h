@@ -64,6 +64,8 @@ inline Panneau* Panel1(const TForm1& f) { return Controle<Panneau>(f, QStringLit
 inline Memo* Memo1(const TForm1& f) { return Controle<Memo>(f, QStringLiteral("Memo1")); }
 inline GroupeRadio* RadioGroup_longueur_mot(const TForm1& f) { return Controle<GroupeRadio>(f, QStringLiteral("RadioGroup_longueur_mot")); }
 inline GroupeRadio* RadioGroup_nb_essais(const TForm1& f) { return Controle<GroupeRadio>(f, QStringLiteral("RadioGroup_nb_essais")); }
+inline GroupeRadio* RadioGroup_definition(const TForm1& f) { return Controle<GroupeRadio>(f, QStringLiteral("RadioGroup_definition")); }
+inline QPushButton* Button_indice(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("Button_indice")); }
 // clang-format on
 
 // ---- The letter panels ------------------------------------------------------------------

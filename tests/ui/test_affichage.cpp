@@ -123,14 +123,51 @@ TEST_F(Affichage, LeRetrecissementSArreteALaPremiereTailleQuiTient)
 
 TEST_F(Affichage, PlancherDuRetrecissement)
 {
-    // A text that cannot fit at any size stops at the floor instead of reaching zero.
-    for (Etiquette* l : {Label_masque(fenetre), Label5(fenetre), Label_definition(fenetre)}) {
+    // A text that cannot fit at any size stops at the floor instead of reaching zero (the
+    // definition wraps instead: below).
+    for (Etiquette* l : {Label_masque(fenetre), Label5(fenetre)}) {
         SCOPED_TRACE(qPrintable(l->objectName()));
         Centrer(l, std::string(3000, 'W'), 1378);
         EXPECT_EQ(l->TaillePoints(), 6);
         EXPECT_EQ(l->font().pixelSize(), 8);
         EXPECT_LT(l->x(), 0);
     }
+}
+
+TEST_F(Affichage, LaDefinitionRetourneALaLignePlutotQueDevenirIlisible)
+{
+    Etiquette* l = Label_definition(fenetre);
+    const std::string mot = "anticonstitutionnellement ";
+    struct {
+        std::size_t mots;
+        bool retournee;
+        int points;
+    } const cas[] = {
+        {3, false, 20},   // one line at the start size
+        {5, false, 16},   // one line, smaller
+        {12, true, 12},   // two lines at the readable size
+        {60, true, 6},    // the room between the banner and the word, at the floor
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.mots << " words");
+        std::string texte;
+        for (std::size_t i = 0; i < c.mots; ++i) texte += mot;
+        Centrer(l, texte, 1378);
+        EXPECT_EQ(l->Retourne(), c.retournee);
+        EXPECT_EQ(l->TaillePoints(), c.points);
+        if (!c.retournee) {
+            EXPECT_EQ(l->y(), 79);
+            continue;
+        }
+        EXPECT_EQ(l->geometry().left(), ZONE_DEFINITION.left());
+        EXPECT_EQ(l->width(), ZONE_DEFINITION.width());
+        EXPECT_EQ(l->y(), ZONE_DEFINITION.top());
+        EXPECT_EQ(l->height(), l->heightForWidth(l->width()));
+        if (c.points > POINTS_MINIMUM) EXPECT_LE(l->height(), ZONE_DEFINITION.height());
+    }
+    Centrer(l, "court", 1378);
+    EXPECT_FALSE(l->Retourne()) << "a short text after a long one is one line again";
+    EXPECT_EQ(l->y(), 79);
 }
 
 TEST_F(Affichage, CentrageSansRetrecissement)
@@ -266,7 +303,7 @@ TEST_F(Affichage, UnClicSurUneEtiquetteNAtteintPasLaFenetre)
     QTest::mouseDClick(Label18(fenetre), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseDClick(Label_masque(fenetre), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(plateforme.couleurs_initiales.empty());
-    QTest::mouseDClick(&fenetre, Qt::LeftButton, Qt::NoModifier, QPoint(700, 640));
+    QTest::mouseDClick(&fenetre, Qt::LeftButton, Qt::NoModifier, QPoint(700, 670));   // under the definition option
     EXPECT_EQ(plateforme.couleurs_initiales.size(), 1u);
 }
 

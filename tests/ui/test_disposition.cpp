@@ -74,6 +74,8 @@ const Attendu CONTROLES[] = {
      " pour visualiser tous les mots de la liste  "},
     {"Button_quitter", {544, 690, 113, 30}, "Quitter", F::Sans, 16, false, TEXTE_SYSTEME, true, ""},
     {"Button_web_mot", {1008, 248, 345, 33}, "recherche web : définition ", F::Sans, 13, false, TEXTE_SYSTEME, false, ""},
+    {"Button_indice", {40, 268, 170, 41}, "Indice", F::Sans, 16, false, TEXTE_SYSTEME, false, ""},
+    {"RadioGroup_definition", {628, 604, 340, 44}, " définition ", F::Sans, 11, false, TEXTE_SYSTEME, true, ""},
     {"Panel1", {232, 64, 65, 49}, "patienter, lecture de la liste ...", F::Arial, 27, false, TEXTE_SYSTEME, false, ""},
 };
 // clang-format on
@@ -182,11 +184,13 @@ TEST_F(Fenetre, GroupesRadio)
         GroupeRadio* groupe;
         std::vector<const char*> items;
         int index;
+        bool en_ligne = false;
     } const groupes[] = {
         {RadioGroup_longueur_mot(fenetre), {"tous", ">= 5 lettres", ">= 7 lettres", ">= 9 lettres"}, 0},
         {RadioGroup_nb_essais(fenetre),
          {"5 vies", "7 vies", "nombres de lettres", "nombres de lettres x 1,5", "sans limite"},
          3},
+        {RadioGroup_definition(fenetre), {"à la fin", "indice", "dès le début"}, 0, true},
     };
     for (const auto& g : groupes) {
         SCOPED_TRACE(qPrintable(g.groupe->objectName()));
@@ -196,14 +200,16 @@ TEST_F(Fenetre, GroupesRadio)
         for (int i = 0; i < g.groupe->NbItems(); ++i) {
             EXPECT_EQ(g.groupe->Bouton(i)->text(), QString::fromUtf8(g.items[static_cast<std::size_t>(i)]));
             EXPECT_EQ(g.groupe->Bouton(i)->isChecked(), i == g.index);
-            // One column, top to bottom, inside the frame.
+            // One column, top to bottom (or one row, left to right), inside the frame.
             const QRect r = g.groupe->Bouton(i)->geometry();
             EXPECT_TRUE(g.groupe->rect().contains(r)) << i;
-            if (i > 0) {
+            if (i > 0 && !g.en_ligne) {
                 EXPECT_GT(r.top(), g.groupe->Bouton(i - 1)->geometry().top());
-            }
-            if (i > 0) {
                 EXPECT_EQ(r.left(), g.groupe->Bouton(i - 1)->geometry().left());
+            }
+            if (i > 0 && g.en_ligne) {
+                EXPECT_GT(r.left(), g.groupe->Bouton(i - 1)->geometry().right());
+                EXPECT_EQ(r.top(), g.groupe->Bouton(i - 1)->geometry().top());
             }
         }
     }
@@ -234,6 +240,7 @@ TEST_F(Fenetre, OrdreDuClavier)
                                          Memo1(fenetre),
                                          RadioGroup_longueur_mot(fenetre),
                                          RadioGroup_nb_essais(fenetre),
+                                         RadioGroup_definition(fenetre),
                                          Button1(fenetre),
                                          SpeedButton1(fenetre),
                                          Button2(fenetre),

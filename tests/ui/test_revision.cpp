@@ -129,6 +129,7 @@ TEST_F(Revision, LeMenuTientChaqueCommandeAvecSonRaccourci)
     for (QAction* a : w.Menu()->actions()) textes.push_back(DepuisQString(a->text()));
     const std::vector<std::string> attendus = {
         "Changer de mot\tCtrl+N",
+        "Indice\tCtrl+I",
         "Réviser\tCtrl+E"_w,
         "Mes résultats\tCtrl+R"_w,
         "Sélectionner une liste de mots…\tCtrl+O"_w,
@@ -137,6 +138,9 @@ TEST_F(Revision, LeMenuTientChaqueCommandeAvecSonRaccourci)
         "Effacer les résultats"_w,
         "Couleur du fond…"_w,
         "Mêler les révisions au jeu"_w,
+        "Définition : à la fin"_w,
+        "Définition : indice"_w,
+        "Définition : dès le début"_w,
         "Aide\tF1",
         "À propos de Trivelle"_w,
         "Quitter\tCtrl+Q",
@@ -148,6 +152,7 @@ TEST_F(Revision, LeMenuTientChaqueCommandeAvecSonRaccourci)
         const char* entree;
         const char* appel;   // what the platform was asked
     } cas[] = {
+        {"Indice", "information"},   // refused: this game shows its definition at the end
         {"Sélectionner", "ouverture"},
         {"Afficher les mots", "editeur"},
         {"Effacer", "confirmation"},
@@ -177,6 +182,26 @@ TEST_F(Revision, LeMenuTientChaqueCommandeAvecSonRaccourci)
     EXPECT_NE(w.APropos(), nullptr);
     Entree(w, "Changer de mot")->trigger();
     EXPECT_EQ(plateforme.pauses.size(), 1u) << "the panel's flash, as a click on it";
+
+    // The definition option's rows: one ticked, stored at once.
+    const struct {
+        std::string entree;
+        int option;
+    } definitions[] = {
+        {"Définition : dès le début"_w, INDICE_DEFINITION_DEBUT},
+        {"Définition : indice"_w, INDICE_DEFINITION_INDICE},
+        {"Définition : à la fin"_w, INDICE_DEFINITION_FIN},
+    };
+    for (const auto& c : definitions) {
+        SCOPED_TRACE(c.entree);
+        Entree(w, c.entree)->trigger();
+        EXPECT_EQ(w.ModeDefinition(), c.option);
+        EXPECT_EQ(LireParametre(FichierParametres(), LIGNE_DEFINITION, SystemeFichiers::Systeme()),
+                  std::to_string(c.option));
+        emit w.Menu()->aboutToShow();
+        for (const auto& autre : definitions)
+            EXPECT_EQ(Entree(w, autre.entree)->isChecked(), autre.option == c.option) << autre.entree;
+    }
 }
 
 TEST_F(Revision, MelerEstGardeDansLesParametresEtRelu)
