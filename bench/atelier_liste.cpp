@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Atelier de listes": importing, checking and saving a list of 50,000 entries, each
 // within 200 ms. The counter "sous_200_ms" is 1 when the median run keeps it. The entries
 // look like a teacher's spreadsheet: accents, apostrophes, commas in the definitions, a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Réviser": the queue read from a long history pane, and its update after one game. The
 // bound: 100,000 lines read in under 50 ms; the counter "sous_50_ms" is 1 when the median
 // run keeps it. The one-game update must not grow with the pane.

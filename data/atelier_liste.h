@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Atelier de listes": a word list as a table of entries, read from spreadsheet bytes,
 // checked for what would go wrong in a game, and written back as a list file that the

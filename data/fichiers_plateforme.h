@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's side of the files, under data/fichiers.cpp: each platform's file
 // (fichiers_posix.cpp, fichiers_windows.cpp, chosen by CMake) defines these, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file system on POSIX systems: paths are the file system's own bytes, fsync for
 // the disk, rename for the atomic replacement.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file system on Windows: wide-character paths, the device names that are no files,
 // the atomic replacement by MoveFileExW, and the settings' Windows-1252 form of a path.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Réviser": the words a player lost come back until they are learnt, in Leitner's boxes,
 // read from the history pane's text as it stands (the player's edits and a cleared pane

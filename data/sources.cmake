@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Trivelle developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The data layer's files, by name; included by data/CMakeLists.txt and the fuzz project.
 # The file system's side is one file per platform.
 set(trivelle_data_sources

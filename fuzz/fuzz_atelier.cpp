@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workshop's writer over random entries: what it writes, the game's loader reads back
 // entry for entry, and what it refuses, the checker has flagged. The input's first byte
 // picks the encoding; the rest, cut at each NUL, gives word, definition, word... The

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history pane's text, any bytes, as "Mes résultats" and the review queue read it: no
 // crash, and counts that add up between the two readings.
 

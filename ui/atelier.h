@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Atelier de listes": a word list as a table, made and mended inside the game. A window
 // of its own, non-modal, one for the run. It is fed by values (the list file to open, the

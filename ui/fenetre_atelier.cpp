@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window's side of the list workshop: it opens the workshop, and takes the list
 // in play again when the workshop has saved it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Réviser": the words lost come back until they are learnt (data/revision.h), and the
 // menu that holds every command of the game. The window only draws and shows: the queue,
 // the review's draws and the mixing are the data layer's.

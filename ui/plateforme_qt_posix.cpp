@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX systems' side: the desktop opens the list (xdg-open), there is no Program
 // Files, the account is its user id, and any program may come to the foreground.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only Windows has: Notepad++ in Program Files, the Program Files rule, the
 // account's name and the right to come to the foreground.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ending requests on Windows: the console's Ctrl+C, Ctrl+Break and close.
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Réviser": the queue of words to learn again, read from the history pane's text, as
 // tables of pane texts and the boxes, waits and learnt counts they must give.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Atelier de listes" through the real main window: Ctrl+L opens it on the list in play,
 // cells copied from a spreadsheet pasted with Ctrl+V, undo and redo, a click on a problem
 // of the checker selecting its row, Ctrl+S writing the list in play and the game playing

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The definition as a hint or as the question, through the real window: the three choices
 // of the option played from the keyboard, the draws of "dès le début", the option saved at
 // once and applied from the next game, and the room the definition takes on screen.

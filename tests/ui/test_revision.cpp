@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Réviser" through the real window: Ctrl+E and the menu, the review's draws and status,
 // its end, another list, the mixing option kept in the settings, and the menu that holds
 // every command (F10, read by a screen reader).
