@@ -194,6 +194,10 @@ QVariant ModeleProblemes::data(const QModelIndex& index, int role) const
 
 // ---- The window ------------------------------------------------------------------------------
 
+// The undo stack is one of this window's children: deleted with them, it says that its
+// clean state changed, when this window is no longer whole to hear it.
+FenetreAtelier::~FenetreAtelier() { annulations_->disconnect(this); }
+
 FenetreAtelier::FenetreAtelier(Plateforme& plateforme, SystemeFichiers& fichiers, QWidget* parent)
     // A dialog window for the window manager, so that it stays over the game; not modal.
     : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),

@@ -86,6 +86,7 @@ class FenetreAtelier : public QWidget {
 public:
     // parent: the game window, over which it stays.
     FenetreAtelier(Plateforme& plateforme, SystemeFichiers& fichiers, QWidget* parent);
+    ~FenetreAtelier() override;
 
     // Opens the list file at chemin (a UTF-8 path); a path where no file is gives a new,
     // empty list to be saved there. Unsaved changes are asked about first; false when
