@@ -136,6 +136,9 @@ TEST_F(Affichage, PlancherDuRetrecissement)
 
 TEST_F(Affichage, LaDefinitionRetourneALaLignePlutotQueDevenirIlisible)
 {
+    // The sizes follow Liberation Sans' widths (Arial's metrics); another font wraps elsewhere.
+    if (QFontInfo(QFont(QStringLiteral("Liberation Sans"))).family() != QStringLiteral("Liberation Sans"))
+        GTEST_SKIP() << "Liberation Sans is not installed here";
     Etiquette* l = Label_definition(fenetre);
     const std::string mot = "anticonstitutionnellement ";
     struct {

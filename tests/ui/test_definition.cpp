@@ -3,6 +3,7 @@
 // The definition as a hint or as the question, through the real window: the three choices
 // of the option played from the keyboard, the draws of "dès le début", the option saved at
 // once and applied from the next game, and the room the definition takes on screen.
+#include <QFontInfo>
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
@@ -237,6 +238,9 @@ std::string DefinitionLaPlusLongue()
 
 TEST_F(Definition, LaDefinitionTientEntiereSansCouvrirLeJeu)
 {
+    // The sizes follow Liberation Sans' widths (Arial's metrics); another font wraps elsewhere.
+    if (QFontInfo(QFont(QStringLiteral("Liberation Sans"))).family() != QStringLiteral("Liberation Sans"))
+        GTEST_SKIP() << "Liberation Sans is not installed here";
     const std::string longue = DefinitionLaPlusLongue();
     ASSERT_GE(longue.size(), 70u);
     std::string tres_longue = longue;                               // a list of ones own may hold far longer ones
