@@ -11,6 +11,8 @@
 # make deb (the Debian package build/trivelle_<version>_<arch>.deb, checked by lintian),
 # make windows (build-windows/: the Windows installer and portable zip, cross-built),
 # make test-windows (the suite and the installer under Wine),
+# make web (build-web/: the game as a web page), make serve-web [PORT_WEB=8000] (serves
+# it on 127.0.0.1), make test-web (the Qt-free suite under node, the page in Chromium),
 # make format (clang-format over every source file), make verifier-format (lists the
 # files that make format would change, and fails if there is any), make verifier-licences
 # (reuse lint: every file states its licence).
@@ -31,14 +33,21 @@ PAQUETS_DEB   := dpkg-dev file lintian
 PAQUETS_WINDOWS := g++-mingw-w64-x86-64-posix nsis wine wine64 ninja-build dpkg-dev qt6-base-dev-tools python3 locales \
                    qt6-translations-l10n xvfb openbox xdotool x11-utils unzip
 
+# The browser's page, built with Debian's emscripten (Qt for WebAssembly built by the
+# project, as for Windows), and what its test drives: Chromium, headless, through Selenium.
+PAQUETS_WEB      := emscripten ninja-build dpkg-dev qt6-base-dev-tools python3 fonts-liberation qt6-translations-l10n
+PAQUETS_TEST_WEB := chromium chromium-driver python3-selenium
+
 SHELL   := /bin/bash
 BUILD   ?= build
 BUILD_WINDOWS ?= build-windows
+BUILD_WEB ?= build-web
+PORT_WEB  ?= 8000
 PREFIX  ?= $(HOME)/.local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: format verifier-format verifier-licences windows test-windows deps-windows all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
+.PHONY: format verifier-format verifier-licences windows test-windows deps-windows web test-web serve-web deps-web deps-test-web all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
 
 all: build
 
@@ -180,5 +189,33 @@ test-windows: windows
 	cmake --build $(BUILD_WINDOWS) -j$(JOBS)
 	bash windows/tester.sh $(BUILD_WINDOWS)
 
+# ---- The web page -------------------------------------------------------------------------
+# Qt for WebAssembly is built once from Debian's qtbase source into ~/.cache/trivelle (about
+# 15 minutes on two idle cores). make web gives $(BUILD_WEB)/: index.html, trivelle.js,
+# trivelle.wasm, trivelle.data (the default list) and licences/; make serve-web serves it
+# on http://127.0.0.1:$(PORT_WEB)/; make test-web runs the Qt-free tests under node, then
+# the page in headless Chromium.
+deps-web: deps
+	$(call installer,$(PAQUETS_WEB))
+
+deps-test-web: deps-web
+	$(call installer,$(PAQUETS_TEST_WEB))
+
+web: deps-web
+	@qt=$$(bash web/construire_qt.sh) && . web/emscripten.sh && \
+	"$$qt/bin/qt-cmake" -S . -B $(BUILD_WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$$toolchain_emscripten" \
+	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(gcc -dumpmachine)/cmake >/dev/null && \
+	cmake --build $(BUILD_WEB) -j$(JOBS)
+	@ls -l $(BUILD_WEB)/index.html $(BUILD_WEB)/trivelle.js $(BUILD_WEB)/trivelle.wasm $(BUILD_WEB)/trivelle.data
+
+test-web: web deps-test-web
+	cd $(BUILD_WEB) && ctest --output-on-failure -j$(JOBS)
+	/usr/bin/python3 tests/web/navigateur.py $(BUILD_WEB)
+
+serve-web: web
+	@echo "http://127.0.0.1:$(PORT_WEB)/"
+	/usr/bin/python3 -m http.server $(PORT_WEB) --bind 127.0.0.1 --directory $(BUILD_WEB)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-bench $(BUILD_WINDOWS)
+	rm -rf $(BUILD) $(BUILD)-fuzz $(BUILD)-asan $(BUILD)-bench $(BUILD_WINDOWS) $(BUILD_WEB)

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -31,17 +32,17 @@ int main(int argc, char* argv[])
         traduction_qt.load(francais, QStringLiteral("qtbase"), QStringLiteral("_"), QStringLiteral(":/traductions")))
         QApplication::installTranslator(&traduction_qt);
 
-    // The real path, links resolved: the settings, the history and the default list
-    // live beside the program file itself.
-    const std::string chemin_programme = CheminDepuisQString(QCoreApplication::applicationFilePath());
+    const std::string chemin_programme = CheminDuProgramme();
     // Only the name, not the display name: Qt would add a display name to the caption.
     QApplication::setApplicationName(CheminVersQString(TitreApplication(chemin_programme)));
 
-    PlateformeQt plateforme;
     // The machine's own files, and the folder they live in, chosen here once.
+    const std::string dossier_joueur = DossierJoueurDuSysteme();
+    PreparerPlateforme(dossier_joueur);
     SessionFichiers session(chemin_programme, SystemeFichiers::Systeme());
-    ChoisirDossierDonnees(session, DossierJoueurDuSysteme());
-    TForm1 fenetre(plateforme, std::move(session));
+    ChoisirDossierDonnees(session, dossier_joueur);
+    const std::unique_ptr<PlateformeQt> plateforme = PlateformeDuProgramme(session);
+    TForm1 fenetre(*plateforme, std::move(session));
     QApplication::setWindowIcon(fenetre.windowIcon());
     return ExecuterFenetre(fenetre);
 }

@@ -142,6 +142,7 @@ void FichiersDuSysteme::EcrireAtomique(const std::string& chemin, const std::str
         if (existe) fs::permissions(temporaire, ancien.permissions(), fs::perm_options::replace, ec);
         if (Remplacer(temporaire, cible)) {
             SynchroniserDossier(cible.parent_path());
+            Conserver();
             return;
         }
     }
@@ -161,6 +162,7 @@ void FichiersDuSysteme::Ajouter(const std::string& chemin, const std::string& co
     const long avant = std::ftell(f.get());
     if (avant >= 0 && EcrireSurLeDisque(f.get(), contenu) && std::fclose(f.release()) == 0) {
         if (!existait) SynchroniserDossier(cible.parent_path());
+        Conserver();
         return;
     }
     // Whatever reached the file is taken back: the file ends where it ended before.
@@ -194,3 +196,13 @@ bool FichiersDuSysteme::CreerDossier(const std::string& dossier)
 }
 
 std::string CheminEnTexte(const std::string& chemin) { return Utf8VersCp1252(chemin); }
+
+std::string NomDeListeConservee(const std::string& nom)
+{
+    const std::size_t fin_dossier = nom.find_last_of("/\\");
+    std::string propre;
+    for (const char c : nom.substr(fin_dossier == std::string::npos ? 0 : fin_dossier + 1))
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) propre += c;
+    if (propre.empty() || propre == "." || propre == "..") return "liste.txt";
+    return propre;
+}

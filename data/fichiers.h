@@ -95,6 +95,11 @@ protected:
 // A path shown inside a Windows-1252 message.
 std::string CheminEnTexte(const std::string& chemin);
 
+// The name that a file given from outside (a browser's file picker) is kept under in a
+// folder of the game's: the given name's last part, whatever separator it uses, without
+// control characters; "liste.txt" when nothing is left, or only "." or "..". UTF-8.
+std::string NomDeListeConservee(const std::string& nom);
+
 // A path as a line of the settings file, and back. On Windows the line is in
 // Windows-1252, as the game has always written it there; a path that Windows-1252
 // cannot spell is stored as UTF-8 behind a byte-order mark, which no Windows-1252 path

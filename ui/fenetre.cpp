@@ -607,10 +607,14 @@ void TForm1::RechercherMotDeLHistorique(const std::string& mot, QObject* sender)
     Button_web_motClick(sender);
 }
 
-void TForm1::Button2Click(QObject*)
+void TForm1::Button2Click(QObject* sender)
 {
     const QString liste = CheminVersQString(session_.CheminListe());
     const EditeurListe editeur = EditeurDeListe(liste);
+    if (editeur.atelier) {
+        AfficherAtelier(sender);
+        return;
+    }
     const bool lance = editeur.programme.isEmpty() ? plateforme_.OuvrirAdresse(QUrl::fromLocalFile(liste))
                                                    : plateforme_.LancerProgramme(editeur.programme, editeur.arguments);
     if (!lance)

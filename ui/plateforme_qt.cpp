@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -185,11 +184,6 @@ bool PlateformeQt::OuvrirAdresse(const QUrl& adresse)
 {
     // False when the desktop has no opener at all (no xdg-open, no browser named).
     return QDesktopServices::openUrl(adresse);
-}
-
-bool PlateformeQt::LancerProgramme(const QString& programme, const QStringList& arguments)
-{
-    return QProcess::startDetached(programme, arguments);
 }
 
 void PlateformeQt::SignalerEchec(const QString& texte, const QString& a_copier)

@@ -41,10 +41,12 @@ private:
 // ---- What differs from one system to another -------------------------------------------
 
 // The program that opens a word list for the player to read and edit, with its
-// arguments; an empty program means the desktop's own opener for the file (POSIX).
+// arguments; an empty program means the desktop's own opener for the file (POSIX), and
+// `atelier` the game's own list workshop where no program can be started (a web page).
 struct EditeurListe {
     QString programme;
     QStringList arguments;
+    bool atelier = false;
 };
 EditeurListe EditeurDeListe(const QString& liste);
 

@@ -17,19 +17,8 @@ target_sources(trivelle PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/trivelle.rc)
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/trivelle.rc APPEND PROPERTY OBJECT_DEPENDS
              ${TRIVELLE_ICONE} ${TRIVELLE_MANIFESTE})
 
-# Qt's own boxes and dialogs in French: Windows has no system copy of Qt's translations,
-# so the program carries Debian's (the same Qt version) as a resource.
-find_file(TRIVELLE_QTBASE_FR qtbase_fr.qm
-          PATHS /usr/share/qt6/translations ${QT6_INSTALL_PREFIX}/translations
-          NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
-if(TRIVELLE_QTBASE_FR)
-  set(qrc ${CMAKE_CURRENT_BINARY_DIR}/traductions.qrc)
-  file(WRITE ${qrc} "<RCC><qresource prefix=\"/traductions\"><file alias=\"qtbase_fr.qm\">${TRIVELLE_QTBASE_FR}</file></qresource></RCC>\n")
-  target_sources(trivelle PRIVATE ${qrc})
-else()
-  message(WARNING "qtbase_fr.qm not found (Debian package qt6-translations-l10n): Qt's dialogs will speak English")
-endif()
-
+# Qt's own boxes and dialogs in French: Windows has no system copy of Qt's translations.
+trivelle_traductions_qt(trivelle)
 trivelle_plugins_qt(trivelle)
 
 # Installed and portable layout: everything in one folder.

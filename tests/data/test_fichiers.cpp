@@ -178,4 +178,30 @@ TEST_F(FichiersTest, WriteKeepsALinkAndThePermissions)
     EXPECT_EQ(d.Noms(), (std::vector<std::string>{"cible.ini", "lien.ini"}));
 }
 
+struct CasNomConserve {
+    const char* nom;
+    std::string donne;
+    std::string attendu;
+};
+
+class NomDeListeConserveeTest : public ::testing::TestWithParam<CasNomConserve> {};
+
+TEST_P(NomDeListeConserveeTest, KeepsOnlyTheLastPartWithoutControlCharacters)
+{
+    EXPECT_EQ(NomDeListeConservee(GetParam().donne), GetParam().attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, NomDeListeConserveeTest,
+    ::testing::Values(CasNomConserve{"Plain", "liste de la classe.txt", "liste de la classe.txt"},
+                      CasNomConserve{"Accented", "\xC3\xA9l\xC3\xA8ves.txt", "\xC3\xA9l\xC3\xA8ves.txt"},
+                      CasNomConserve{"PosixFolders", "/etc/../passwd", "passwd"},
+                      CasNomConserve{"WindowsFolders", "C:\\Users\\prof\\mots.txt", "mots.txt"},
+                      CasNomConserve{"ControlCharacters", "mo\nts\t.txt\x7F", "mots.txt"},
+                      CasNomConserve{"Empty", "", "liste.txt"},
+                      CasNomConserve{"EndsWithASeparator", "dossier/", "liste.txt"},
+                      CasNomConserve{"Dot", ".", "liste.txt"}, CasNomConserve{"DotDot", "a/..", "liste.txt"},
+                      CasNomConserve{"OnlyControls", "\r\n", "liste.txt"}),
+    [](const ::testing::TestParamInfo<CasNomConserve>& cas) { return std::string(cas.param.nom); });
+
 }   // namespace
