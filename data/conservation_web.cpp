@@ -11,7 +11,10 @@
 
 void fichiers_plateforme::Conserver()
 {
+    // The script is JavaScript, which clang-format would lay out as C++.
+    // clang-format off
     EM_ASM({
-        if (typeof Module != = 'undefined' && Module['trivelleConserver']) Module['trivelleConserver']();
+        if (Module['trivelleConserver']) Module['trivelleConserver']();
     });
+    // clang-format on
 }

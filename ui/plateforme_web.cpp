@@ -12,36 +12,40 @@
 
 namespace {
 
+// The scripts below are JavaScript, which clang-format would lay out as C++.
+// clang-format off
+
 // The page's file picker, awaited: the program sleeps (asyncify) until the player has
 // chosen a file or closed the picker ("cancel", which Chromium and Firefox send). The
-// file's name and bytes wait in the page for the two calls below. -1 when no file.
+// file's name and bytes wait in the page for the two calls below. -1 when no file. The
+// picker is in the page while it is open (#choix-liste), so that an automated test can
+// give it a file as a player would.
 EM_ASYNC_JS(int, ChoisirFichierDeLAppareil, (), {
-    const fichier = await new Promise((resoudre) = > {
-        // In the page while it is open (#choix-liste), so that automated tests can give it
-        // a file as a player would.
-        const entree = document.createElement('input');
-        entree.type = 'file';
-        entree.id = 'choix-liste';
+    const fichier = await new Promise(function (resoudre) {
+        const entree = document.createElement("input");
+        entree.type = "file";
+        entree.id = "choix-liste";
         entree.hidden = true;
         document.body.appendChild(entree);
-        const fin = (fichier) = >
-        {
+        function fin(choisi) {
             entree.remove();
-            resoudre(fichier);
-        };
-        entree.addEventListener('change', () = > fin(entree.files && entree.files.length ? entree.files[0] : null));
-        entree.addEventListener('cancel', () = > fin(null));
+            resoudre(choisi);
+        }
+        entree.addEventListener("change", function () {
+            fin(entree.files && entree.files.length ? entree.files[0] : null);
+        });
+        entree.addEventListener("cancel", function () { fin(null); });
         entree.click();
     });
     if (!fichier) return -1;
     const octets = new Uint8Array(await fichier.arrayBuffer());
-    Module['trivelleFichierChoisi'] = {nom : fichier.name, octets : octets};
+    Module["trivelleFichierChoisi"] = {nom: fichier.name, octets: octets};
     return octets.length;
 });
 
 // The chosen file's name as UTF-8, in a buffer the caller frees.
 EM_JS(char*, NomDuFichierChoisi, (), {
-    const nom = Module['trivelleFichierChoisi'] ? Module['trivelleFichierChoisi'].nom : '';
+    const nom = Module["trivelleFichierChoisi"] ? Module["trivelleFichierChoisi"].nom : "";
     const taille = lengthBytesUTF8(nom) + 1;
     const tampon = _malloc(taille);
     stringToUTF8(nom, tampon, taille);
@@ -50,16 +54,18 @@ EM_JS(char*, NomDuFichierChoisi, (), {
 
 // Copies the chosen file's bytes into destination (of the size announced) and forgets them.
 EM_JS(void, OctetsDuFichierChoisi, (char* destination), {
-    const choix = Module['trivelleFichierChoisi'];
+    const choix = Module["trivelleFichierChoisi"];
     if (choix) HEAPU8.set(choix.octets, destination);
-    delete Module['trivelleFichierChoisi'];
+    delete Module["trivelleFichierChoisi"];
 });
 
 EM_JS(void, AnnoncerUtf8, (const char* texte), {
-    if (typeof document == = 'undefined') return;
-    const annonce = document.getElementById('annonce');
+    if (typeof document == "undefined") return;
+    const annonce = document.getElementById("annonce");
     if (annonce) annonce.textContent = UTF8ToString(texte);
 });
+
+// clang-format on
 
 void Annoncer(const QString& texte) { AnnoncerUtf8(texte.toUtf8().constData()); }
 

@@ -19,6 +19,9 @@
 
 namespace {
 
+// The script is JavaScript, which clang-format would lay out as C++.
+// clang-format off
+
 // Mounts the browser's storage on the folder and waits (asyncify) until what it kept is
 // back in the page's files. 0 when the browser refuses its storage (a private window, a
 // storage turned off): the page says so and the game goes on with files that a reload
@@ -29,16 +32,18 @@ EM_ASYNC_JS(int, MonterStockage, (const char* dossier), {
         FS.mkdirTree(chemin);
         FS.mount(IDBFS, {}, chemin);
     } catch (e) {
-        if (Module['trivelleStockageEnPanne']) Module['trivelleStockageEnPanne'](String(e));
+        Module["trivelleStockageEnPanne"](String(e));
         return 0;
     }
-    const erreur = await new Promise((fini) = > FS.syncfs(true, fini));
+    const erreur = await new Promise(function (fini) { FS.syncfs(true, fini); });
     if (erreur) {
-        if (Module['trivelleStockageEnPanne']) Module['trivelleStockageEnPanne'](String(erreur));
+        Module["trivelleStockageEnPanne"](String(erreur));
         return 0;
     }
     return 1;
 });
+
+// clang-format on
 
 // The page's own copy of Liberation Sans: a browser has no fonts for the program, and the
 // design's widths are measured in it.

@@ -14,12 +14,19 @@ cache=${TRIVELLE_QT_WEB:-$racine_cache/qt-$version_qt-wasm}
 # The notices the built Qt's licences ask to ship with it, as for Windows.
 copier_licences() {
   rm -rf "$cache/licences.travail"
-  python3 "$ici/../windows/licences_qt.py" "$1" "$cache/licences.travail" >&2
+  python3 "$ici/../windows/licences_qt.py" "$1" "$cache/licences.travail" web >&2
   rm -rf "$cache/licences"
   mv "$cache/licences.travail" "$cache/licences"
 }
 
 if [ -f "$cache/.complet" ]; then
+  # Notices lost or never made: only the source is fetched again (a minute), for them.
+  if [ ! -f "$cache/licences/composants.txt" ]; then
+    echo "Fetching the source of qt6-base $version_paquet for its licences" >&2
+    travail=$(mktemp -d "$cache.licences-source.XXXXXX")
+    trap 'rm -rf "$travail"' EXIT
+    copier_licences "$(recuperer_source "$travail")"
+  fi
   echo "$cache"
   exit 0
 fi

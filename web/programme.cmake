@@ -1,8 +1,31 @@
 # SPDX-FileCopyrightText: 2026 The Trivelle developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a web page: build-web/ holds index.html (the page, its loading bar),
-# trivelle.js and trivelle.wasm (the program), trivelle.data (the default list, packed
-# at /dictionnaires of the page's files) and licences/. Any static web server serves it.
+# trivelle.js and trivelle.wasm (the program), trivelle.data (the default list and the
+# notices, packed at /dictionnaires and /LICENCES of the page's files, beside the program
+# as on Windows) and licences/. Any static web server serves it.
+
+# The notices that the licences of what the page carries ask to ship with it: the game's
+# own, the static Qt's and those of the libraries it bundles (kept with the Qt build,
+# web/construire_qt.sh), and Liberation Sans's; composants.txt lists them for "À propos
+# de Trivelle" and for the loading page's link.
+set(licences_qt ${QT6_INSTALL_PREFIX}/licences)
+if(NOT EXISTS ${licences_qt}/composants.txt)
+  get_filename_component(licences_qt ${Qt6_DIR}/../../../licences ABSOLUTE)
+endif()
+if(NOT EXISTS ${licences_qt}/composants.txt)
+  message(FATAL_ERROR "The Qt for the web has no notices in ${licences_qt}: run web/construire_qt.sh again")
+endif()
+set(licences ${CMAKE_BINARY_DIR}/licences)
+file(REMOVE_RECURSE ${licences})
+file(COPY ${licences_qt}/ DESTINATION ${licences})
+file(READ ${licences_qt}/composants.txt composants_qt)
+configure_file(${CMAKE_SOURCE_DIR}/COPYING ${licences}/Trivelle.txt COPYONLY)
+configure_file(/usr/share/doc/fonts-liberation/copyright ${licences}/liberation-sans.txt COPYONLY)
+file(WRITE ${licences}/composants.txt
+     "Trivelle.txt;Trivelle;GPL-3.0-or-later\n"
+     "${composants_qt}"
+     "liberation-sans.txt;Liberation Sans (police);OFL-1.1\n")
 
 trivelle_plugins_qt(trivelle)
 qt_import_plugins(trivelle INCLUDE Qt6::QWasmIntegrationPlugin)
@@ -19,7 +42,8 @@ set(trivelle_options_web
 target_link_options(trivelle PRIVATE ${trivelle_options_web}
   -lidbfs.js
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/dictionnaires@/dictionnaires")
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/dictionnaires@/dictionnaires"
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/licences@/LICENCES")
 set_property(TARGET trivelle APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
 set(PROGRAMME trivelle)
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html.in ${CMAKE_BINARY_DIR}/index.html @ONLY)
@@ -35,19 +59,3 @@ target_link_options(trivelle_bonjour PRIVATE ${trivelle_options_web})
 set(PROGRAMME bonjour)
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html.in ${CMAKE_BINARY_DIR}/bonjour/index.html @ONLY)
 
-# The notices that the licences of what the page carries ask to ship with it: the game's
-# own, the static Qt's and those of the libraries it bundles (kept with the Qt build,
-# web/construire_qt.sh), and Liberation Sans's.
-set(licences_qt ${QT6_INSTALL_PREFIX}/licences)
-if(NOT EXISTS ${licences_qt}/composants.txt)
-  get_filename_component(licences_qt ${Qt6_DIR}/../../../licences ABSOLUTE)
-endif()
-set(licences ${CMAKE_BINARY_DIR}/licences)
-file(REMOVE_RECURSE ${licences})
-if(EXISTS ${licences_qt}/composants.txt)
-  file(COPY ${licences_qt}/ DESTINATION ${licences})
-else()
-  message(WARNING "The Qt for the web has no notices in ${licences_qt}: run web/construire_qt.sh again")
-endif()
-configure_file(${CMAKE_SOURCE_DIR}/COPYING ${licences}/Trivelle.txt COPYONLY)
-configure_file(/usr/share/doc/fonts-liberation/copyright ${licences}/liberation-sans.txt COPYONLY)

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Trivelle developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The notices of a static Qt for Windows, from the Qt source it is built from, into a
-# folder: Qt's own licences, then one file per third-party part that Qt compiles into
-# the modules this build makes (Core, Gui, Widgets, Network, the Windows platform), as
-# Qt's own qt_attribution.json files describe them, and an index, composants.txt, one
-# line "file;name;licence" per part (read by "À propos de Trivelle").
-#   licences_qt.py QT_SOURCE DESTINATION
+# The notices of a static Qt for Windows or for a web page, from the Qt source it is
+# built from, into a folder: Qt's own licences, then one file per third-party part that
+# Qt compiles into the modules this build makes (Core, Gui, Widgets, and Network and the
+# Windows platform, or the WebAssembly platform and its fonts), as Qt's own
+# qt_attribution.json files describe them, and an index, composants.txt, one line
+# "file;name;licence" per part (read by "À propos de Trivelle").
+#   licences_qt.py QT_SOURCE DESTINATION [windows|web]
 import json
 import pathlib
 import sys
@@ -17,10 +18,16 @@ destination.mkdir(parents=True, exist_ok=True)
 
 # Parts that this build does not compile: other platforms, features switched off in
 # construire_qt.sh, Qt's build tools, and the test library, which the game does not ship.
-EXCLUS = ("src/3rdparty/android", "src/3rdparty/wasm", "src/3rdparty/xcb", "src/3rdparty/forkfd",
+EXCLUS = ("src/3rdparty/android", "src/3rdparty/xcb", "src/3rdparty/forkfd",
           "src/3rdparty/VulkanMemoryAllocator", "src/3rdparty/gradle", "src/3rdparty/pixman",
-          "src/dbus", "src/gui/opengl", "src/gui/vulkan", "src/plugins/platforms/cocoa",
+          "src/dbus", "src/gui/vulkan", "src/plugins/platforms/cocoa",
           "src/corelib/kernel", "src/testlib")
+if (sys.argv[3] if len(sys.argv) > 3 else "windows") == "web":
+    # The page draws with WebGL and has no Network module.
+    EXCLUS += ("src/network", "src/3rdparty/libpsl")
+else:
+    # No OpenGL on Windows, and not the page's fonts.
+    EXCLUS += ("src/3rdparty/wasm", "src/gui/opengl")
 
 lignes = []
 licences_qt = source / "LICENSES"
