@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in a web page. One page is one game: no other program shares its files,
 // no signal ends it. The page's files live in memory; the player's folder is mounted on
-// the browser's storage (IndexedDB), filled from it before anything is read, and copied
-// back after each write (data/conservation_web.cpp).
+// the browser's storage (IndexedDB) and filled from it before the program starts
+// (web/pre.js), and copied back after each write (data/conservation_web.cpp).
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QString>
+#include <QtGlobal>
+#include <cstdlib>
 #include <emscripten.h>
 #include <memory>
 
@@ -19,31 +21,15 @@
 
 namespace {
 
-// The script is JavaScript, which clang-format would lay out as C++.
-// clang-format off
-
-// Mounts the browser's storage on the folder and waits (asyncify) until what it kept is
-// back in the page's files. 0 when the browser refuses its storage (a private window, a
-// storage turned off): the page says so and the game goes on with files that a reload
-// forgets.
-EM_ASYNC_JS(int, MonterStockage, (const char* dossier), {
-    const chemin = UTF8ToString(dossier);
-    try {
-        FS.mkdirTree(chemin);
-        FS.mount(IDBFS, {}, chemin);
-    } catch (e) {
-        Module["trivelleStockageEnPanne"](String(e));
-        return 0;
-    }
-    const erreur = await new Promise(function (fini) { FS.syncfs(true, fini); });
-    if (erreur) {
-        Module["trivelleStockageEnPanne"](String(erreur));
-        return 0;
-    }
-    return 1;
+// The folder that the page keeps in the browser's storage (web/pre.js), as UTF-8, in a
+// buffer the caller frees.
+EM_JS(char*, RacineConservee, (), {
+    const racine = Module["trivelleRacineConservee"] || "";
+    const taille = lengthBytesUTF8(racine) + 1;
+    const tampon = _malloc(taille);
+    stringToUTF8(racine, tampon, taille);
+    return tampon;
 });
-
-// clang-format on
 
 // The page's own copy of Liberation Sans: a browser has no fonts for the program, and the
 // design's widths are measured in it.
@@ -62,7 +48,16 @@ std::string CheminDuProgramme() { return "/trivelle"; }
 void PreparerPlateforme(const std::string& dossier_joueur)
 {
     ChargerPolices();
-    MonterStockage(dossier_joueur.c_str());
+    // The page's script has mounted the storage before the program started, on the
+    // platform's data location; a Qt that put the player's folder elsewhere would lose
+    // every file at a reload, which the console says.
+    char* racine = RacineConservee();
+    const std::string conservee = racine;
+    std::free(racine);
+    if (conservee.empty() || dossier_joueur.rfind(conservee + "/", 0) != 0)
+        qWarning("Trivelle: the player's folder %s is not kept by the browser (%s is)",
+                 dossier_joueur.c_str(),
+                 conservee.c_str());
 }
 
 std::unique_ptr<PlateformeQt> PlateformeDuProgramme(const SessionFichiers& session)

@@ -1,10 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The Trivelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs inside the program's module, before it starts. The player's folder lives in
-// memory and is mounted on the browser's storage (IndexedDB): after each write the
-// program calls trivelleConserver, which copies what changed there. One copy runs at a
-// time, and writes that come meanwhile are taken by one more copy after it, so that the
-// last state always reaches the storage.
+// Runs inside the program's module, before it starts. The page's files live in memory;
+// the players' data folders (the platform's data location, under trivelleRacineConservee)
+// are mounted on the browser's storage (IndexedDB) and filled from it before the program
+// starts. After each write the program calls trivelleConserver, which copies what
+// changed there. One copy runs at a time, and writes that come meanwhile are taken by one
+// more copy after it, so that the last state always reaches the storage.
+Module['trivelleRacineConservee'] = '/home/web_user/.local/share';
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  const racine = Module['trivelleRacineConservee'];
+  try {
+    FS.mkdirTree(racine);
+    FS.mount(IDBFS, {}, racine);
+  } catch (e) {
+    Module['trivelleStockageEnPanne'](String(e));
+    return;
+  }
+  addRunDependency('trivelle-stockage');
+  FS.syncfs(true, function (erreur) {
+    if (erreur) Module['trivelleStockageEnPanne'](String(erreur));
+    removeRunDependency('trivelle-stockage');
+  });
+});
+
 Module['trivelleConserver'] = (function () {
   let enCours = false;
   let encore = false;

@@ -93,9 +93,11 @@ def attendre(condition, delai, quoi):
 
 
 def servir(dossier):
-    gestionnaire = functools.partial(http.server.SimpleHTTPRequestHandler, directory=dossier)
-    gestionnaire.log_message = lambda *args: None
-    serveur = socketserver.ThreadingTCPServer(("127.0.0.1", 0), gestionnaire)
+    class Silencieux(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *arguments):
+            pass
+
+    serveur = socketserver.ThreadingTCPServer(("127.0.0.1", 0), functools.partial(Silencieux, directory=dossier))
     serveur.daemon_threads = True
     threading.Thread(target=serveur.serve_forever, daemon=True).start()
     return serveur, f"http://127.0.0.1:{serveur.server_address[1]}/"
@@ -109,6 +111,8 @@ def navigateur(profil, largeur, hauteur):
                     "--disable-quic", "--no-first-run", "--disable-dev-shm-usage",
                     f"--user-data-dir={profil}", f"--window-size={largeur},{hauteur}"):
         options.add_argument(drapeau)
+    # The page's console, for the report of a failure.
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     pilote = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     pilote.set_script_timeout(30)
     pilote.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PREMIERE_IMAGE})
@@ -133,7 +137,8 @@ def stockage(pilote):
     fichiers = pilote.execute_async_script(LIRE_STOCKAGE)
     if "erreur" in fichiers:
         raise Echec(f"cannot read the browser's storage: {fichiers['erreur']}")
-    return {chemin: bytes(octets) for chemin, octets in fichiers.items()}
+    # IDBFS keeps some files as signed bytes.
+    return {chemin: bytes(o & 0xFF for o in octets) for chemin, octets in fichiers.items()}
 
 
 def fichier_stocke(fichiers, nom):
