@@ -24,7 +24,7 @@ void FenetreFixture::TearDown()
 {
     // The window is closed first: what its closing does counts too.
     fenetre_.reset();
-    for (const std::string& surprise : plateforme.Surprises()) ADD_FAILURE() << surprise;
+    PlateformeFixture::TearDown();
 }
 
 std::string FenetreFixture::Dossier() const { return CheminDepuisQString(dossier_.path()); }

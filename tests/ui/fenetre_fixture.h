@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "tests/data/fichiers_en_panne.h"
-#include "tests/ui/plateforme_scriptee.h"
+#include "tests/ui/plateforme_fixture.h"
 #include "ui/fenetre.h"
 
-class FenetreFixture : public ::testing::Test {
+class FenetreFixture : public PlateformeFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -61,10 +61,10 @@ protected:
     // Every text the platform was asked to show under this kind, as Windows-1252.
     std::vector<std::string> Textes(const std::string& genre) const;
 
-    // The scripted platform. At the end of each test, an error shown by the platform's error
-    // box, or a prepared answer that the window never asked for, fails the test unless the
-    // test said it expects them (plateforme.erreurs_attendues, .reponses_en_trop_permises).
-    PlateformeScriptee plateforme;
+    // The scripted platform is PlateformeFixture's `plateforme`: at the end of each test, an
+    // error shown by the platform's error box, or a prepared answer that the window never
+    // asked for, fails the test unless the test said it expects them
+    // (plateforme.erreurs_attendues, .reponses_en_trop_permises).
     // The window's files: the machine's, with the failures a test arms on them.
     FichiersEnPanne fichiers;
 

@@ -66,6 +66,8 @@ public:
             inutilisees(fichiers.size(), "open-file");
             inutilisees(couleurs.size(), "colour");
             inutilisees(fins_de_partie.size(), "end-of-game");
+            inutilisees(enregistrements.size(), "save-file");
+            inutilisees(modifications.size(), "unsaved-changes");
             inutilisees(demarrages.size(), "outside-program");
         }
         return r;

@@ -10,7 +10,7 @@
 #include "tests/ui/impression_qt.h"
 
 #include "rules/cp1252.h"
-#include "tests/ui/plateforme_scriptee.h"
+#include "tests/ui/plateforme_fixture.h"
 #include "ui/disposition.h"
 #include "tests/ui/controles_fenetre.h"
 #include "ui/fenetre.h"
@@ -18,9 +18,8 @@
 
 namespace {
 
-class Affichage : public testing::Test {
+class Affichage : public PlateformeFixture {
 protected:
-    PlateformeScriptee plateforme;
     TForm1 fenetre{plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme())};
 
     // Width of a text in a label's font at a size in points.

@@ -14,7 +14,7 @@
 #include "tests/ui/impression_qt.h"
 
 #include "rules/cp1252.h"
-#include "tests/ui/plateforme_scriptee.h"
+#include "tests/ui/plateforme_fixture.h"
 #include "ui/disposition.h"
 #include "tests/ui/controles_fenetre.h"
 #include "ui/fenetre.h"
@@ -107,9 +107,8 @@ QColor TexteSystemeDe(QWidget* w)
     return QApplication::palette().color(QPalette::Text);
 }
 
-class Fenetre : public testing::Test {
+class Fenetre : public PlateformeFixture {
 protected:
-    PlateformeScriptee plateforme;
     TForm1 fenetre{plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme())};
 };
 

@@ -456,6 +456,8 @@ TEST(FichiersHostilesProc, UnProgrammeDansUnDossierSansEcriture)
     Textes_ exceptions;
     for (const QString& t : plateforme.textes("exception")) exceptions.push_back(DepuisQString(t));
     EXPECT_EQ(exceptions, Textes_{"Impossible de créer le fichier /proc//mem_1.txt"_w + "."});
+    plateforme.erreurs_attendues = true;   // the one error shown is checked just above
+    SignalerSurprises(plateforme);
 }
 
 // ---- A disk that fills -----------------------------------------------------------------

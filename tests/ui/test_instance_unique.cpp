@@ -28,7 +28,7 @@
 
 #include "rules/cp1252.h"
 #include "tests/ui/octets.h"
-#include "tests/ui/plateforme_scriptee.h"
+#include "tests/ui/plateforme_fixture.h"
 #include "ui/instance_unique.h"
 
 namespace fs = std::filesystem;
@@ -74,13 +74,12 @@ void PendantLaBoucle(F&& travail)
 
 // ---- The unit in this process --------------------------------------------------------------
 
-class Instance : public ::testing::Test {
+class Instance : public PlateformeFixture {
 protected:
     void SetUp() override { ASSERT_TRUE(dossier_.isValid()); }
     QString Dossier() const { return dossier_.path(); }
 
     QTemporaryDir dossier_;
-    PlateformeScriptee plateforme;
 };
 
 TEST_F(Instance, LaPremiereTientLeDossierEtLeRendEnFinissant)
@@ -141,6 +140,7 @@ TEST_F(Instance, UnSecondDemarrageAmeneLePremier)
     EXPECT_EQ(premiere.DemandesRecues(), 1);
     EXPECT_TRUE(autre_plateforme.appels.empty());
     EXPECT_TRUE(premiere.Tenue());
+    SignalerSurprises(autre_plateforme);
 }
 
 // The lock is held, but nobody answers: another player's program, or one that has not
@@ -186,15 +186,14 @@ TEST_F(Instance, UnProgrammeQuiNeRepondPasDonneLaBoite)
 // takes the folder at once.
 TEST_F(Instance, UnVerrouLaisseParUnProgrammeMortNeBloquePas)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "the number of an ended process comes from /bin/sh";
-#endif
-    // A process that has ended: its number names no running program.
+    // A process that has ended: its number names no running program. The pilot without its
+    // arguments ends at once.
     QProcess fini;
-    fini.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+    fini.start(QStringLiteral(TRIVELLE_PILOTE), {});
+    ASSERT_TRUE(fini.waitForStarted(30000));
+    const QByteArray mort = QByteArray::number(fini.processId());
     ASSERT_TRUE(fini.waitForFinished(30000));
-    const QByteArray mort = fini.readAllStandardOutput().trimmed();
-    ASSERT_FALSE(mort.isEmpty());
+    ASSERT_NE(mort, "0");
     QFile verrou(InstanceUnique::CheminVerrou(Dossier()));
     ASSERT_TRUE(verrou.open(QIODevice::WriteOnly));
     verrou.write(mort + "\ntrivelle\n" + QSysInfo::machineHostName().toUtf8() + "\n" + QSysInfo::machineUniqueId() +
@@ -225,6 +224,7 @@ TEST_F(Instance, UnProgrammeQuiFinitLaisseLeDossierAuSuivant)
     EXPECT_EQ(InstanceUnique(Dossier()).Prendre(impatiente, std::chrono::milliseconds(300)),
               InstanceUnique::Issue::Injoignable);
     EXPECT_EQ(impatiente.textes("information"), std::vector<QString>{QString::fromStdString(DEJA_OUVERT)});
+    SignalerSurprises(impatiente);
 
     // A start that is waiting gets the folder once the first has ended, not before.
     std::atomic<bool> commence{false}, liberee{false}, liberee_avant_la_fin{false};
@@ -288,10 +288,10 @@ public:
             p_.waitForFinished(10000);
         }
     }
-    void Lancer(const QString& programme, const QStringList& arguments)
+    void Lancer(const QString& programme, const QStringList& arguments, const char* plateforme = "offscreen")
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(plateforme));
         p_.setProcessEnvironment(env);
         p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p_.start(programme, arguments);
@@ -337,6 +337,14 @@ private:
     std::vector<std::string> lues_;
 };
 
+// The Qt platform the program itself runs on. The pilot links the offscreen one everywhere;
+// the Windows program links only Windows' own, which Wine gives even without a display.
+#ifdef _WIN32
+const char PLATEFORME_PROGRAMME[] = "windows";
+#else
+const char PLATEFORME_PROGRAMME[] = "offscreen";
+#endif
+
 // A program folder of its own: the program itself, its default list, earlier files.
 class DossierJeu {
 public:
@@ -352,7 +360,8 @@ public:
     ~DossierJeu() { QLocalServer::removeServer(InstanceUnique::NomServeur(tmp_.path())); }
     std::string Racine() const { return tmp_.path().toStdString(); }
     std::string Chemin(const std::string& nom) const { return Racine() + "/" + nom; }
-    std::string Programme() const { return Chemin("trivelle"); }
+    // Named as the build names it: "trivelle", or "trivelle.exe" that Windows needs to start it.
+    std::string Programme() const { return Chemin(fs::path(TRIVELLE_PROGRAMME).filename().string()); }
     std::string Verrou() const { return Chemin(".trivelle.lock"); }
     void AnciensFichiers()
     {
@@ -376,16 +385,9 @@ const std::string LISTE_CHAT = "chat;petit félin\r\n"_w;
 // Started twice on one folder: one window. The second start ends by itself, at once and
 // writing nothing; the first, minimised, comes forward. Every game of the run is then kept.
 // The real program in child processes, driven through its standard input and output.
-#ifdef _WIN32
-#define SAUTER_SOUS_WINDOWS()                                                                                          \
-    GTEST_SKIP() << "under Wine the child program never reports on its standard output; the unit's own tests run"
-#else
-#define SAUTER_SOUS_WINDOWS() (void)0
-#endif
 
 TEST(DeuxLancements, LeSecondAmeneLePremierEtNEcritRien)
 {
-    SAUTER_SOUS_WINDOWS();
     DossierJeu d(LISTE_CHAT);
     d.AnciensFichiers();
     Processus premier;
@@ -397,7 +399,7 @@ TEST(DeuxLancements, LeSecondAmeneLePremierEtNEcritRien)
 
     // Unanswered, it would show its box, which nobody closes here.
     Processus second;
-    second.Lancer(QString::fromStdString(d.Programme()), {});
+    second.Lancer(QString::fromStdString(d.Programme()), {}, PLATEFORME_PROGRAMME);
     second.Fin();
     premier.Attendre("premier plan normale");
 
@@ -419,7 +421,6 @@ TEST(DeuxLancements, LeSecondAmeneLePremierEtNEcritRien)
 // with the history that the killed one had saved.
 TEST(DeuxLancements, UnKill9NeBloquePasLeDemarrageSuivant)
 {
-    SAUTER_SOUS_WINDOWS();
     DossierJeu d(LISTE_CHAT);
     d.AnciensFichiers();
     Processus tue;
@@ -446,7 +447,6 @@ TEST(DeuxLancements, UnKill9NeBloquePasLeDemarrageSuivant)
 // Two copies of the game in two folders: two windows, each with its own history.
 TEST(DeuxLancements, DeuxDossiersDeuxFenetres)
 {
-    SAUTER_SOUS_WINDOWS();
     DossierJeu chat(LISTE_CHAT), chien("chien;ami fidèle\r\n"_w);
     Processus a, b;
     chat.Piloter(a);
@@ -473,7 +473,6 @@ TEST(DeuxLancements, DeuxDossiersDeuxFenetres)
 // not even the settings that a first run writes.
 TEST(DeuxLancements, UnVerrouTenuParUnProgrammeInjoignable)
 {
-    SAUTER_SOUS_WINDOWS();
     DossierJeu d(LISTE_CHAT);
     Ecrire(d.Chemin("mem_1.txt"), "<ancien>=8\r\n");
     QLockFile tenu(QString::fromStdString(d.Verrou()));
@@ -498,7 +497,6 @@ TEST(DeuxLancements, UnVerrouTenuParUnProgrammeInjoignable)
 // Each change of option is in the file at once: a SIGKILL right after loses none.
 TEST(DeuxLancements, UnReglageChangeSurvitAUnKill9)
 {
-    SAUTER_SOUS_WINDOWS();
     DossierJeu d("chaton;petit chat\r\n");
     d.AnciensFichiers();
     Processus p;

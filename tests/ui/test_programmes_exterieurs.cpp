@@ -11,16 +11,15 @@
 #include "tests/ui/impression_qt.h"
 
 #include "rules/cp1252.h"
-#include "tests/ui/plateforme_scriptee.h"
+#include "tests/ui/plateforme_fixture.h"
 #include "tests/ui/controles_fenetre.h"
 #include "ui/fenetre.h"
 #include "ui/texte_qt.h"
 
 namespace {
 
-class Programmes : public testing::Test {
+class Programmes : public PlateformeFixture {
 protected:
-    PlateformeScriptee plateforme;
     TForm1 fenetre{plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme())};
 
     void PlacerCurseur(int ligne)
@@ -169,7 +168,9 @@ TEST_F(Programmes, DoubleClicDansLHistorique)
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
         plateforme.appels.clear();
         plateforme.adresses.clear();
-        plateforme.confirmations = {ReponseConfirmation::Oui};
+        // Only a row that asks gets its answer: the others must not ask at all.
+        plateforme.confirmations.clear();
+        if (c.demande) plateforme.confirmations = {ReponseConfirmation::Oui};
         ModifierEtat(fenetre, [&](EtatPartie& e) { e.mot_web = "avant"; });
         Memo1(fenetre)->DefinirTexte(c.texte);
         PlacerCurseur(c.ligne);
