@@ -21,6 +21,9 @@
 
 namespace {
 
+// The scripts below are JavaScript, which clang-format would lay out as C++.
+// clang-format off
+
 // The folder that the page keeps in the browser's storage (web/pre.js), as UTF-8, in a
 // buffer the caller frees.
 EM_JS(char*, RacineConservee, (), {
@@ -30,6 +33,13 @@ EM_JS(char*, RacineConservee, (), {
     stringToUTF8(racine, tampon, taille);
     return tampon;
 });
+
+// The page is told that the window has closed (web/index.html.in).
+EM_JS(void, SignalerFermeture, (), {
+    if (typeof window != "undefined" && window.trivelleFermee) window.trivelleFermee();
+});
+
+// clang-format on
 
 // The page's own copy of Liberation Sans: a browser has no fonts for the program, and the
 // design's widths are measured in it.
@@ -70,5 +80,6 @@ int ExecuterFenetre(TForm1& fenetre)
     fenetre.Proteger([&fenetre] { fenetre.FormCreate(&fenetre); });
     // The page is the window: it fills it, and follows it when the page is resized.
     fenetre.showFullScreen();
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { SignalerFermeture(); });
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@ Serves the built folder on 127.0.0.1, then, in a browser profile of its own:
 plays a whole game at the keyboard and reads its end through the page; reloads and
 finds its history line still in the browser's storage; loads a word list from a file,
 reloads and finds the list still there and still chosen; takes screenshots at 1366x768
-and 768x1024. Prints the figures: the size of the program, raw and gzip-compressed, and
+and 768x1024; resizes the page and sees the game follow; quits. Prints the figures: the size of the program, raw and gzip-compressed, and
 the time from the page's load to its first painted frame, beside a one-label Qt page
 built the same way.
 
@@ -259,6 +259,23 @@ def principal():
         charger(pilote, racine)
         time.sleep(1)
         pilote.save_screenshot(os.path.join(captures, "tablette-768x1024.png"))
+
+        # The page resized: the game follows it.
+        pilote.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 1920, "height": 1080, "deviceScaleFactor": 1, "mobile": False})
+        attendre(lambda: pilote.execute_script(
+            "const t = document.querySelector('#jeu canvas'); return t && t.width == 1920 && t.height == 1080;"),
+            20, "the game did not follow the page to 1920x1080")
+        time.sleep(1)
+        pilote.save_screenshot(os.path.join(captures, "redimensionnee-1920x1080.png"))
+
+        # "Quitter", answered "Oui": the page says how to play again.
+        donner_le_clavier(pilote)
+        ActionChains(pilote).key_down(Keys.CONTROL).send_keys("q").key_up(Keys.CONTROL).perform()
+        attendre(lambda: "Quitter" in annonce(pilote), 20, "Ctrl+Q asked nothing")
+        ActionChains(pilote).send_keys(Keys.ENTER).perform()
+        attendre(lambda: pilote.execute_script("return window.trivelle.fini"), 20, "the game did not close")
+        print("the page followed a resize to 1920x1080; Quitter leaves a page that says how to play again")
         print(f"screenshots in {captures}")
     finally:
         if pilote:
