@@ -32,3 +32,34 @@ function(trivelle_polices cible)
   file(WRITE ${qrc} "<RCC><qresource prefix=\"/polices\">${entrees}</qresource></RCC>\n")
   target_sources(${cible} PRIVATE ${qrc})
 endfunction()
+
+# trivelle_avis(destination ["file|name|licence|file to copy"]...): the notices that the
+# licences of what a program built on a static Qt carries ask to ship with it, in the
+# folder destination: the game's own licence, the Qt's and those of the libraries it
+# bundles (kept with the Qt build, outils/qt_croise.sh), then each further part given as
+# "file|name|licence|file to copy". composants.txt lists them all for "À propos de
+# Trivelle".
+function(trivelle_avis destination)
+  set(licences_qt ${QT6_INSTALL_PREFIX}/licences)
+  if(NOT EXISTS ${licences_qt}/composants.txt)
+    get_filename_component(licences_qt ${Qt6_DIR}/../../../licences ABSOLUTE)
+  endif()
+  if(NOT EXISTS ${licences_qt}/composants.txt)
+    message(FATAL_ERROR "The static Qt has no notices in ${licences_qt}: run its construire_qt.sh again")
+  endif()
+  file(REMOVE_RECURSE ${destination})
+  file(COPY ${licences_qt}/ DESTINATION ${destination})
+  file(READ ${licences_qt}/composants.txt composants_qt)
+  configure_file(${CMAKE_SOURCE_DIR}/COPYING ${destination}/Trivelle.txt COPYONLY)
+  set(index "Trivelle.txt;Trivelle;GPL-3.0-or-later\n${composants_qt}")
+  foreach(partie ${ARGN})
+    string(REPLACE "|" ";" champs "${partie}")
+    list(GET champs 0 fichier)
+    list(GET champs 1 nom)
+    list(GET champs 2 licence)
+    list(GET champs 3 copie)
+    configure_file(${copie} ${destination}/${fichier} COPYONLY)
+    string(APPEND index "${fichier};${nom};${licence}\n")
+  endforeach()
+  file(WRITE ${destination}/composants.txt "${index}")
+endfunction()

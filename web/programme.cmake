@@ -5,27 +5,10 @@
 # notices, packed at /dictionnaires and /LICENCES of the page's files, beside the program
 # as on Windows) and licences/. Any static web server serves it.
 
-# The notices that the licences of what the page carries ask to ship with it: the game's
-# own, the static Qt's and those of the libraries it bundles (kept with the Qt build,
-# web/construire_qt.sh), and Liberation Sans's; composants.txt lists them for "À propos
-# de Trivelle" and for the loading page's link.
-set(licences_qt ${QT6_INSTALL_PREFIX}/licences)
-if(NOT EXISTS ${licences_qt}/composants.txt)
-  get_filename_component(licences_qt ${Qt6_DIR}/../../../licences ABSOLUTE)
-endif()
-if(NOT EXISTS ${licences_qt}/composants.txt)
-  message(FATAL_ERROR "The Qt for the web has no notices in ${licences_qt}: run web/construire_qt.sh again")
-endif()
-set(licences ${CMAKE_BINARY_DIR}/licences)
-file(REMOVE_RECURSE ${licences})
-file(COPY ${licences_qt}/ DESTINATION ${licences})
-file(READ ${licences_qt}/composants.txt composants_qt)
-configure_file(${CMAKE_SOURCE_DIR}/COPYING ${licences}/Trivelle.txt COPYONLY)
-configure_file(/usr/share/doc/fonts-liberation/copyright ${licences}/liberation-sans.txt COPYONLY)
-file(WRITE ${licences}/composants.txt
-     "Trivelle.txt;Trivelle;GPL-3.0-or-later\n"
-     "${composants_qt}"
-     "liberation-sans.txt;Liberation Sans (police);OFL-1.1\n")
+# The notices that the licences of what the page carries ask to ship with it, with
+# Liberation Sans's; licences/ is also packed for "À propos de Trivelle".
+trivelle_avis(${CMAKE_BINARY_DIR}/licences
+  "liberation-sans.txt|Liberation Sans (police)|OFL-1.1|/usr/share/doc/fonts-liberation/copyright")
 
 trivelle_plugins_qt(trivelle)
 qt_import_plugins(trivelle INCLUDE Qt6::QWasmIntegrationPlugin)

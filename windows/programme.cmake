@@ -27,29 +27,12 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/dictionnaires/ DESTINATION dictionnaires)
 install(FILES ${CMAKE_SOURCE_DIR}/windows/LISEZMOI.txt DESTINATION .)
 
 # The notices that the licences of what the program carries ask to ship with it, in a
-# LICENCES folder beside trivelle.exe: the game's own licence, the static Qt's and those
-# of the libraries it bundles (kept with the Qt build, windows/construire_qt.sh), and the
-# MinGW-w64 runtime's with GCC's runtime exception (Debian's notices of those packages).
-# composants.txt lists them for "À propos de Trivelle".
+# LICENCES folder beside trivelle.exe, with the MinGW-w64 runtime's and GCC's runtime
+# exception (Debian's notices of those packages).
 if(TRIVELLE_QT_STATIQUE)
-  set(licences_qt ${QT6_INSTALL_PREFIX}/licences)
-  if(NOT EXISTS ${licences_qt}/composants.txt)
-    get_filename_component(licences_qt ${Qt6_DIR}/../../../licences ABSOLUTE)
-  endif()
-  if(NOT EXISTS ${licences_qt}/composants.txt)
-    message(FATAL_ERROR "The static Qt has no notices in ${licences_qt}: run windows/construire_qt.sh again")
-  endif()
   set(licences ${CMAKE_CURRENT_BINARY_DIR}/LICENCES)
-  file(REMOVE_RECURSE ${licences})
-  file(COPY ${licences_qt}/ DESTINATION ${licences})
-  file(READ ${licences_qt}/composants.txt composants_qt)
-  configure_file(${CMAKE_SOURCE_DIR}/COPYING ${licences}/Trivelle.txt COPYONLY)
-  configure_file(/usr/share/doc/mingw-w64-common/copyright ${licences}/mingw-w64.txt COPYONLY)
-  configure_file(/usr/share/doc/gcc-mingw-w64-base/copyright ${licences}/gcc-runtime.txt COPYONLY)
-  file(WRITE ${licences}/composants.txt
-       "Trivelle.txt;Trivelle;GPL-3.0-or-later\n"
-       "${composants_qt}"
-       "mingw-w64.txt;MinGW-w64 runtime et winpthreads;ZPL-2.1, MIT, BSD\n"
-       "gcc-runtime.txt;GCC runtime (libstdc++, libgcc);GPL-3.0-or-later WITH GCC-exception-3.1\n")
+  trivelle_avis(${licences}
+    "mingw-w64.txt|MinGW-w64 runtime et winpthreads|ZPL-2.1, MIT, BSD|/usr/share/doc/mingw-w64-common/copyright"
+    "gcc-runtime.txt|GCC runtime (libstdc++, libgcc)|GPL-3.0-or-later WITH GCC-exception-3.1|/usr/share/doc/gcc-mingw-w64-base/copyright")
   install(DIRECTORY ${licences}/ DESTINATION LICENCES)
 endif()
