@@ -14,7 +14,8 @@ function(trivelle_traductions_qt cible)
     return()
   endif()
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/traductions.qrc)
-  file(WRITE ${qrc} "<RCC><qresource prefix=\"/traductions\"><file alias=\"qtbase_fr.qm\">${TRIVELLE_QTBASE_FR}</file></qresource></RCC>\n")
+  # Rewritten only when it changes, so that a new configure rebuilds nothing.
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC><qresource prefix=\"/traductions\"><file alias=\"qtbase_fr.qm\">${TRIVELLE_QTBASE_FR}</file></qresource></RCC>\n")
   target_sources(${cible} PRIVATE ${qrc})
 endfunction()
 
@@ -29,7 +30,7 @@ function(trivelle_polices cible)
     string(APPEND entrees "<file alias=\"${fichier}\">${dossier}/${fichier}</file>")
   endforeach()
   set(qrc ${CMAKE_CURRENT_BINARY_DIR}/polices.qrc)
-  file(WRITE ${qrc} "<RCC><qresource prefix=\"/polices\">${entrees}</qresource></RCC>\n")
+  file(CONFIGURE OUTPUT ${qrc} CONTENT "<RCC><qresource prefix=\"/polices\">${entrees}</qresource></RCC>\n")
   target_sources(${cible} PRIVATE ${qrc})
 endfunction()
 
