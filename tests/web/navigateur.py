@@ -7,7 +7,7 @@ Serves the built folder on 127.0.0.1, then, in a browser profile of its own:
 plays a whole game at the keyboard and reads its end through the page; reloads and
 finds its history line still in the browser's storage; loads a word list from a file,
 reloads and finds the list still there and still chosen; takes screenshots at 1366x768
-and 768x1024; resizes the page and sees the game follow; quits. Prints the figures: the size of the program, raw and gzip-compressed, and
+768x1024 and 1024x768; resizes the page and sees the game follow; quits. Prints the figures: the size of the program, raw and gzip-compressed, and
 the time from the page's load to its first painted frame, beside a one-label Qt page
 built the same way.
 
@@ -259,6 +259,13 @@ def principal():
         charger(pilote, racine)
         time.sleep(1)
         pilote.save_screenshot(os.path.join(captures, "tablette-768x1024.png"))
+        pilote.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 1024, "height": 768, "deviceScaleFactor": 1, "mobile": False})
+        attendre(lambda: pilote.execute_script(
+            "const t = document.querySelector('#jeu canvas'); return t && t.width == 1024 && t.height == 768;"),
+            20, "the game did not follow the tablet turned sideways")
+        time.sleep(1)
+        pilote.save_screenshot(os.path.join(captures, "tablette-1024x768.png"))
 
         # The page resized: the game follows it.
         pilote.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
