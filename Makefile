@@ -191,7 +191,7 @@ test-windows: windows
 
 # ---- The web page -------------------------------------------------------------------------
 # Qt for WebAssembly is built once from Debian's qtbase source into ~/.cache/trivelle (about
-# 15 minutes on two idle cores). make web gives $(BUILD_WEB)/: index.html, trivelle.js,
+# 20 minutes on two idle cores). make web gives $(BUILD_WEB)/: index.html, trivelle.js,
 # trivelle.wasm, trivelle.data (the default list) and licences/; make serve-web serves it
 # on http://127.0.0.1:$(PORT_WEB)/; make test-web runs the Qt-free tests under node, then
 # the page in headless Chromium.
