@@ -15,6 +15,7 @@
 
 #include "data/atelier_liste.h"
 #include "rules/cp1252.h"
+#include "bench/mesure.h"
 
 namespace {
 
@@ -40,12 +41,6 @@ std::vector<EntreeListe> Entrees(std::size_t nombre)
         entrees.push_back(std::move(e));
     }
     return entrees;
-}
-
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 template <class F>

@@ -27,6 +27,7 @@
 #include "rules/partie.h"
 #include "ui/fenetre.h"
 #include "ui/resultats.h"
+#include "bench/mesure.h"
 
 namespace {
 
@@ -84,12 +85,6 @@ private:
     fs::path dossier_;
     std::unique_ptr<TForm1> fenetre_;
 };
-
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
 
 // The distinct letters of the word, in the order they first appear.
 std::string LettresDistinctes(const std::string& mot)

@@ -44,6 +44,7 @@
 #include "ui/disposition.h"
 #include "ui/fenetre.h"
 #include "ui/plateforme_qt.h"
+#include "bench/mesure.h"
 
 extern char** environ;
 
@@ -162,13 +163,6 @@ bool DemarrerFenetreVide()
 }
 
 // ---- Timing and the side-by-side ratios ----------------------------------------------------
-
-double Mediane(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
 
 // Every start's time in milliseconds, by benchmark, for the ratios.
 std::vector<double> temps_fenetre, temps_vide, temps_processus_fenetre, temps_processus_vide, temps_processus_texte,

@@ -15,6 +15,7 @@
 #include "data/revision.h"
 #include "rules/cp1252.h"
 #include "rules/partie.h"
+#include "bench/mesure.h"
 
 namespace {
 
@@ -25,29 +26,12 @@ using Horloge = std::chrono::steady_clock;
 // in fifty written by the player.
 std::string Historique(std::size_t lignes)
 {
-    std::mt19937 alea(4);
-    std::string texte;
-    texte.reserve(lignes * 40);
-    EtatPartie etat;
-    for (std::size_t i = 0; i < lignes; ++i) {
-        if (i) texte += "\r\n";
-        if (i % 50 == 49) {
-            texte += "notes du jour : penser aux accents";
-            continue;
-        }
-        etat.mot = "mot n°"_w + std::to_string(alea() % 5000) + (i % 7 ? "" : " d'été"_w);
-        etat.resultat_partie = alea() % 3 ? RESULTAT_GAGNE : RESULTAT_PERDU;
-        etat.nb_reussis = static_cast<int32_t>(alea() % 12);
-        etat.nb_rates = static_cast<int32_t>(alea() % 9);
-        texte += LigneHistorique(etat);
-    }
-    return texte;
-}
-
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    return HistoriqueGenere(
+        lignes,
+        [](std::mt19937& alea, std::size_t i) {
+            return "mot n°"_w + std::to_string(alea() % 5000) + (i % 7 ? "" : " d'été"_w);
+        },
+        [](std::size_t) { return std::string("notes du jour : penser aux accents"); });
 }
 
 void BM_LireRevision(benchmark::State& state)

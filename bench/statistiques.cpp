@@ -16,6 +16,7 @@
 #include "data/statistiques.h"
 #include "rules/cp1252.h"
 #include "rules/partie.h"
+#include "bench/mesure.h"
 
 namespace {
 
@@ -43,29 +44,10 @@ std::vector<std::string> Mots(std::size_t nombre)
 // one line in fifty edited or written by the player, and CR LF breaks.
 std::string Historique(std::size_t lignes, const std::vector<std::string>& mots)
 {
-    std::mt19937 alea(4);
-    std::string texte;
-    texte.reserve(lignes * 40);
-    EtatPartie etat;
-    for (std::size_t i = 0; i < lignes; ++i) {
-        if (i) texte += "\r\n";
-        if (i % 50 == 49) {
-            texte += i % 100 == 99 ? "notes du jour : penser aux accents" : "";
-            continue;
-        }
-        etat.mot = mots[alea() % mots.size()];
-        etat.resultat_partie = alea() % 3 ? RESULTAT_GAGNE : RESULTAT_PERDU;
-        etat.nb_reussis = static_cast<int32_t>(alea() % 12);
-        etat.nb_rates = static_cast<int32_t>(alea() % 9);
-        texte += LigneHistorique(etat);
-    }
-    return texte;
-}
-
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    return HistoriqueGenere(
+        lignes,
+        [&mots](std::mt19937& alea, std::size_t) { return mots[alea() % mots.size()]; },
+        [](std::size_t i) { return std::string(i % 100 == 99 ? "notes du jour : penser aux accents" : ""); });
 }
 
 void BM_CompterResultats(benchmark::State& state)

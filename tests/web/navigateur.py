@@ -133,6 +133,15 @@ def charger(pilote, adresse, delai=120):
     return attendre(lambda: pilote.execute_script("return window.__premiereImage"), delai, "nothing was drawn")
 
 
+def redimensionner(pilote, largeur, hauteur):
+    """Gives the page a new size and waits for the game's canvas to take it."""
+    pilote.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": largeur, "height": hauteur, "deviceScaleFactor": 1, "mobile": False})
+    attendre(lambda: pilote.execute_script(
+        "const t = document.querySelector('#jeu canvas'); return t && t.width == arguments[0] && t.height == arguments[1];",
+        largeur, hauteur), 20, f"the game did not follow the page to {largeur}x{hauteur}")
+
+
 def stockage(pilote):
     fichiers = pilote.execute_async_script(LIRE_STOCKAGE)
     if "erreur" in fichiers:
@@ -259,20 +268,12 @@ def principal():
         charger(pilote, racine)
         time.sleep(1)
         pilote.save_screenshot(os.path.join(captures, "tablette-768x1024.png"))
-        pilote.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 1024, "height": 768, "deviceScaleFactor": 1, "mobile": False})
-        attendre(lambda: pilote.execute_script(
-            "const t = document.querySelector('#jeu canvas'); return t && t.width == 1024 && t.height == 768;"),
-            20, "the game did not follow the tablet turned sideways")
+        redimensionner(pilote, 1024, 768)
         time.sleep(1)
         pilote.save_screenshot(os.path.join(captures, "tablette-1024x768.png"))
 
         # The page resized: the game follows it.
-        pilote.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 1920, "height": 1080, "deviceScaleFactor": 1, "mobile": False})
-        attendre(lambda: pilote.execute_script(
-            "const t = document.querySelector('#jeu canvas'); return t && t.width == 1920 && t.height == 1080;"),
-            20, "the game did not follow the page to 1920x1080")
+        redimensionner(pilote, 1920, 1080)
         time.sleep(1)
         pilote.save_screenshot(os.path.join(captures, "redimensionnee-1920x1080.png"))
 
