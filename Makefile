@@ -36,7 +36,7 @@ PAQUETS_WINDOWS := g++-mingw-w64-x86-64-posix nsis wine wine64 ninja-build dpkg-
 # The browser's page, built with Debian's emscripten (Qt for WebAssembly built by the
 # project, as for Windows), and what its test drives: Chromium, headless, through Selenium.
 PAQUETS_WEB      := emscripten ninja-build dpkg-dev qt6-base-dev-tools python3 fonts-liberation qt6-translations-l10n
-PAQUETS_TEST_WEB := chromium chromium-driver python3-selenium
+PAQUETS_TEST_WEB := chromium chromium-driver python3-selenium python3-pil
 
 SHELL   := /bin/bash
 BUILD   ?= build

@@ -200,18 +200,100 @@ const std::vector<Retrecissement>& LabelsRetrecis()
     return table;
 }
 
+// ---- A page held upright --------------------------------------------------------------------
+
+QSize TailleConception(Orientation orientation)
+{
+    return orientation == Orientation::Portrait ? QSize(LARGEUR_PORTRAIT, HAUTEUR_PORTRAIT)
+                                                : QSize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+}
+
+Orientation OrientationPour(QSize client, bool portrait_permis)
+{
+    return portrait_permis && client.height() > client.width() ? Orientation::Portrait : Orientation::Paysage;
+}
+
+const std::vector<PlacePortrait>& DispositionPortrait()
+{
+    // Columns from the first design: the title, the banner, the definition, the word and
+    // the counters keep their rows, the counters and the alphabet moved to the middle; the
+    // hint and "changer de mot" stay at the left. Under the alphabet and its definition row:
+    // the two option groups side by side, the list under them with its count under its
+    // buttons (the history pane leaves no room beside them), "Quitter" last at the left; the
+    // results' buttons and the history pane at the right; the two notes at the foot.
+    // The shrinking labels' places are only their rows: they are centred at every size.
+    // clang-format off
+    static const std::vector<PlacePortrait> table = {
+        {"Label1", {14, 12, 175, 32}},
+        {"Label_masque", {40, 112, 846, 75}},
+        {"Label_mot_a_deviner", {32, 225, 102, 13}},
+        {"Label2", {32, 209, 32, 13}},
+        {"Label3", {474, 262, 30, 32}},
+        {"Label4", {246, 216, 250, 32}},
+        {"Label5", {351, 15, 66, 45}},
+        {"Label6", {474, 292, 30, 32}},
+        {"Label7", {475, 321, 30, 32}},
+        {"Label8", {359, 293, 111, 32}},
+        {"Label9", {384, 322, 85, 32}},
+        {"Label10", {262, 264, 208, 32}},
+        {"SpeedButton1", {30, 815, 239, 30}},
+        {"Label13", {648, 978, 104, 13}},
+        {"Label14", {30, 885, 47, 20}},
+        {"Label11", {353, 191, 61, 18}},
+        {"Label15", {169, 784, 124, 23}},
+        {"Label_definition", {320, 79, 128, 38}},
+        {"Label16", {13, 784, 142, 23}},
+        {"Label17", {432, 961, 253, 13}},
+        {"Label18", {30, 978, 226, 13}},
+        {"Panel_tirage_new_mot", {40, 320, 170, 41}},
+        {"PanelAlphabet", {63, 376, 641, 225}},
+        {"Memo1", {393, 728, 345, 230}},
+        {"RadioGroup_longueur_mot", {30, 656, 170, 105}},
+        {"RadioGroup_nb_essais", {206, 656, 170, 116}},
+        {"Button1", {393, 697, 345, 33}},
+        {"Button2", {30, 850, 239, 30}},
+        {"Button_quitter", {30, 915, 113, 30}},
+        {"Button_web_mot", {393, 656, 345, 33}},
+        {"Button_indice", {40, 268, 170, 41}},
+        {"RadioGroup_definition", {363, 604, 340, 44}},
+        {"Panel1", {30, 64, 65, 49}},
+        {"BoutonMenu", {643, 12, 100, 30}},
+        {"EtatRevision", {393, 660, 345, 30}},
+    };
+    // clang-format on
+    return table;
+}
+
+QRect PlaceDe(std::string_view nom, Orientation orientation)
+{
+    if (orientation == Orientation::Portrait) {
+        for (const PlacePortrait& p : DispositionPortrait())
+            if (p.nom == nom) return p.geometrie;
+        throw std::out_of_range("contrôle inconnu : " + std::string(nom));
+    }
+    if (nom == "BoutonMenu") return PLACE_BOUTON_MENU;
+    if (nom == "EtatRevision") return PLACE_ETAT_REVISION;
+    return DescriptionDe(nom).geometrie;
+}
+
+QRect ZoneDefinition(Orientation orientation)
+{
+    return orientation == Orientation::Portrait ? ZONE_DEFINITION_PORTRAIT : ZONE_DEFINITION;
+}
+
 // ---- From the design to the window ---------------------------------------------------------
 
 namespace {
 int Arrondi(double v) { return static_cast<int>(std::lround(v)); }
 }   // namespace
 
-Echelle Echelle::PourClient(QSize client)
+Echelle Echelle::PourClient(QSize client, Orientation orientation)
 {
+    const QSize conception = TailleConception(orientation);
     const double facteur = std::max(FACTEUR_MINIMUM,
-                                    std::min(static_cast<double>(client.width()) / LARGEUR_CLIENT,
-                                             static_cast<double>(client.height()) / HAUTEUR_CLIENT));
-    const QSize dessin = TailleClientPour(facteur);
+                                    std::min(static_cast<double>(client.width()) / conception.width(),
+                                             static_cast<double>(client.height()) / conception.height()));
+    const QSize dessin(Arrondi(conception.width() * facteur), Arrondi(conception.height() * facteur));
     return Echelle(facteur,
                    QPoint(std::max(0, (client.width() - dessin.width()) / 2),
                           std::max(0, (client.height() - dessin.height()) / 2)));

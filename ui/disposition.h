@@ -102,6 +102,15 @@ QRect GeometrieLettre(int i);
 inline constexpr QRect GEOMETRIE_PANEL_ALPHABET_DEMARRAGE{328, 376, 640, 220};
 inline constexpr QRect GEOMETRIE_PANEL1_DEMARRAGE{230, 64, 1130, 600};
 
+// ---- Added after the design: the menu button and the review's status ------------------------
+// They sit in the design's free top-right corner, above the history pane, where no control of
+// the design ever goes, so nothing else moves.
+
+inline constexpr QRect PLACE_BOUTON_MENU{1253, 12, 100, 30};
+inline constexpr int PIXELS_BOUTON_MENU = 16;
+inline constexpr QRect PLACE_ETAT_REVISION{1008, 252, 345, 30};
+inline constexpr int PIXELS_ETAT_REVISION = 20;
+
 // The colour dialog's custom colours, as the program gives them: "ColorA=D0E8E8" ...,
 // six hexadecimal digits for blue, green and red.
 const std::vector<std::string>& TextesCouleursPersonnalisees();
@@ -127,6 +136,38 @@ inline constexpr int MARGE_CENTRAGE = 40;   // pixels left free on each side
 inline constexpr int POINTS_DEFINITION_LISIBLE = 12;
 inline constexpr QRect ZONE_DEFINITION{MARGE_CENTRAGE, 61, LARGEUR_CLIENT - 2 * MARGE_CENTRAGE, 51};
 
+// ---- A page held upright --------------------------------------------------------------------
+// The design above is wider than high: on a tablet held upright it would shrink to about half
+// its size. Where allowed (the web page), a client area taller than wide takes a second
+// design instead, as tall as a tablet's page: the play area keeps its order on top, the
+// options and the history pane go under the alphabet. Every control keeps its size, font and
+// keyboard order; only places change, the history pane alone being shorter. The desktop
+// window always shows the first design.
+
+enum class Orientation { Paysage, Portrait };
+inline constexpr int LARGEUR_PORTRAIT = 768, HAUTEUR_PORTRAIT = 1000;
+
+// The design's client size in that orientation.
+QSize TailleConception(Orientation orientation);
+// Portrait where it is allowed and the client area is taller than wide, else the first design.
+Orientation OrientationPour(QSize client, bool portrait_permis);
+
+struct PlacePortrait {
+    std::string nom;   // a row of Disposition(), "BoutonMenu" or "EtatRevision"
+    QRect geometrie;
+};
+// Every control's upright place, in the order of Disposition(), then the menu's two.
+const std::vector<PlacePortrait>& DispositionPortrait();
+// A control's place in that orientation (the design's row, PLACE_BOUTON_MENU and
+// PLACE_ETAT_REVISION for the first); throws std::out_of_range for an unknown name.
+QRect PlaceDe(std::string_view nom, Orientation orientation);
+
+inline constexpr QRect GEOMETRIE_PANEL_ALPHABET_DEMARRAGE_PORTRAIT{63, 376, 640, 220};
+inline constexpr QRect GEOMETRIE_PANEL1_DEMARRAGE_PORTRAIT{30, 64, 708, 870};
+inline constexpr QRect ZONE_DEFINITION_PORTRAIT{MARGE_CENTRAGE, 61, LARGEUR_PORTRAIT - 2 * MARGE_CENTRAGE, 51};
+// The room of the definition's wrapped lines in that orientation.
+QRect ZoneDefinition(Orientation orientation);
+
 // ---- From the design to the window ---------------------------------------------------------
 // The whole design is drawn at one factor, centred in the client area: every place, size,
 // font, margin and step that the window shows comes from the design's numbers through one
@@ -138,9 +179,9 @@ class Echelle {
 public:
     Echelle() = default;   // factor 1, no offset
     Echelle(double facteur, QPoint origine) : facteur_(facteur), origine_(origine) {}
-    // The largest factor at which the design fits a client area of that size, never below
-    // the floor, with the design centred in it.
-    static Echelle PourClient(QSize client);
+    // The largest factor at which the design of that orientation fits a client area of
+    // that size, never below the floor, with the design centred in it.
+    static Echelle PourClient(QSize client, Orientation orientation = Orientation::Paysage);
 
     double Facteur() const { return facteur_; }
     QPoint Origine() const { return origine_; }   // where the design's corner lands

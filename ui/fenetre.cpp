@@ -240,8 +240,8 @@ void TForm1::ConstruireControles()
         if (police_propre) w->setFont(PoliceDe(d));
         if (d.genre != GenreControle::Etiquette && d.genre != GenreControle::Panneau)
             AppliquerCouleurTexte(w, d.couleur_texte);
-        places_.push_back({w, d.geometrie, d.pixels, police_propre});
-        AppliquerPlace(places_.back(), EchelleCourante());
+        places_.push_back({w, d.geometrie, PlaceDe(d.nom, Orientation::Portrait), d.pixels, police_propre});
+        AppliquerPlace(places_.back(), EchelleCourante(), OrientationCourante());
         if (!d.infobulle.empty()) w->setToolTip(VersQString(d.infobulle));
         if (d.tabulation >= 0 && (w->focusPolicy() != Qt::NoFocus || qobject_cast<GroupeRadio*>(w)))
             tabulations.emplace_back(d.tabulation, w);
@@ -254,6 +254,7 @@ void TForm1::ConstruireControles()
     // Label13 has a background of its own; the banner shows the window's until told otherwise.
     Label13->DefinirCouleurFond(CouleurQt(clBtnFace));
     echelle_appliquee_ = EchelleCourante();
+    orientation_appliquee_ = OrientationCourante();
     auto* style = new StyleALEchelle(echelle_appliquee_);
     style->setParent(this);
     for (GroupeRadio* g : {RadioGroup_longueur_mot, RadioGroup_nb_essais, RadioGroup_definition})
@@ -268,7 +269,7 @@ void TForm1::ConstruireControles()
 // ---- The design at the window's size -------------------------------------------------------
 
 // A control at its design place and font size, through the mapping.
-void TForm1::AppliquerPlace(const Place& place, const Echelle& echelle)
+void TForm1::AppliquerPlace(const Place& place, const Echelle& echelle, Orientation orientation)
 {
     if (place.police_propre) {
         QFont police = place.controle->font();
@@ -276,34 +277,42 @@ void TForm1::AppliquerPlace(const Place& place, const Echelle& echelle)
         place.controle->setFont(police);
     }
     // A label's size follows its text; only its corner is placed.
-    if (qobject_cast<Etiquette*>(place.controle)) place.controle->move(echelle.Point(place.conception.topLeft()));
-    else place.controle->setGeometry(echelle.Rect(place.conception));
+    const QRect& conception = place.Dans(orientation);
+    if (qobject_cast<Etiquette*>(place.controle)) place.controle->move(echelle.Point(conception.topLeft()));
+    else place.controle->setGeometry(echelle.Rect(conception));
 }
 
 QRect TForm1::ConceptionDe(const QWidget* controle) const
 {
     for (const Place& p : places_)
-        if (p.controle == controle) return p.conception;
+        if (p.controle == controle) return p.Dans(OrientationCourante());
     return {};
 }
 
-void TForm1::PlacerControle(QWidget* controle, const QRect& conception)
+void TForm1::PlacerControle(QWidget* controle, const QRect& conception, const QRect& portrait)
 {
+    Place* place = nullptr;
     for (Place& p : places_)
-        if (p.controle == controle) {
-            p.conception = conception;
-            controle->setGeometry(EchelleCourante().Rect(conception));
-            return;
-        }
-    places_.push_back({controle, conception, 0, false});
-    controle->setGeometry(EchelleCourante().Rect(conception));
+        if (p.controle == controle) place = &p;
+    if (!place) place = &places_.emplace_back(Place{controle, {}, {}, 0, false});
+    place->conception = conception;
+    place->portrait = portrait;
+    controle->setGeometry(EchelleCourante().Rect(place->Dans(OrientationCourante())));
+}
+
+void TForm1::PermettrePortrait()
+{
+    portrait_permis_ = true;
+    MettreAEchelle();
 }
 
 void TForm1::MettreAEchelle()
 {
     const Echelle echelle = EchelleCourante();
-    if (echelle == echelle_appliquee_) return;
+    const Orientation orientation = OrientationCourante();
+    if (echelle == echelle_appliquee_ && orientation == orientation_appliquee_) return;
     echelle_appliquee_ = echelle;
+    orientation_appliquee_ = orientation;
 
     // One repaint for the whole new layout.
     const bool mises_a_jour = updatesEnabled();
@@ -311,7 +320,7 @@ void TForm1::MettreAEchelle()
     QFont police = font();
     police.setPixelSize(echelle.PixelsPolice(TAILLE_POLICE_FENETRE));
     setFont(police);
-    for (const Place& p : places_) AppliquerPlace(p, echelle);
+    for (const Place& p : places_) AppliquerPlace(p, echelle, orientation);
     const QRect alphabet = ConceptionDe(PanelAlphabet);
     for (std::size_t i = 0; i < panneaux_lettres.size(); ++i) {
         Panneau* p = panneaux_lettres[i];
@@ -423,7 +432,7 @@ void TForm1::CreerAlphabet()
         p->show();
         panneaux_lettres[static_cast<std::size_t>(i)] = p;
     }
-    PlacerControle(PanelAlphabet, GEOMETRIE_PANEL_ALPHABET_DEMARRAGE);
+    PlacerControle(PanelAlphabet, GEOMETRIE_PANEL_ALPHABET_DEMARRAGE, GEOMETRIE_PANEL_ALPHABET_DEMARRAGE_PORTRAIT);
     RelierPanneauxLettres();
 }
 
@@ -498,7 +507,7 @@ void TForm1::CentrerDefinition(const Echelle& echelle)
 {
     Etiquette* label = Label_definition;
     const int marge_centrage = echelle.Longueur(MARGE_CENTRAGE);
-    const QRect zone = echelle.Rect(ZONE_DEFINITION);
+    const QRect zone = echelle.Rect(ZoneDefinition(OrientationCourante()));
     const int haut_conception = echelle.Point(ConceptionDe(label).topLeft()).y();
     const auto marge = [&] { return (width() - QFontMetrics(label->font()).horizontalAdvance(label->text())) / 2; };
 
@@ -562,7 +571,7 @@ void TForm1::PremiersAspects()
 
 void TForm1::DeuxiemesAspects()
 {
-    PlacerControle(Panel1, GEOMETRIE_PANEL1_DEMARRAGE);
+    PlacerControle(Panel1, GEOMETRIE_PANEL1_DEMARRAGE, GEOMETRIE_PANEL1_DEMARRAGE_PORTRAIT);
     Panel1->hide();
     couleurs_personnalisees.clear();
     for (const std::string& texte : TextesCouleursPersonnalisees())

@@ -155,7 +155,13 @@ public:
     // The one mapping from design coordinates to the window's, for the client area's
     // current size: the design at s = min(width / 1378, height / 726), never below the
     // floor, centred. Every control's place and font come through it.
-    Echelle EchelleCourante() const { return Echelle::PourClient(size()); }
+    Echelle EchelleCourante() const { return Echelle::PourClient(size(), OrientationCourante()); }
+    // The design shown: the first, or the upright one where allowed and the client area is
+    // taller than wide (ui/disposition.h).
+    Orientation OrientationCourante() const { return OrientationPour(size(), portrait_permis_); }
+    // Allows the upright design (a web page: a tablet held upright), and lays the window
+    // out again at once.
+    void PermettrePortrait();
     // Sizes and places the window on a screen: the design position, moved the least so
     // that the frame lies inside the available area, the whole design scaled down when
     // the area cannot hold it. `cadre` is the frame around the client area.
@@ -289,10 +295,11 @@ private:
     // the player chose to stay).
     bool FormClose(QObject* sender);
     ChoixFinPartie DialogueFinPartie(const std::string& message);
-    // Gives a control its place in design coordinates; it keeps it at every scale.
-    void PlacerControle(QWidget* controle, const QRect& conception);
+    // Gives a control its places in design coordinates, in the first design and the
+    // upright one; it keeps them at every scale.
+    void PlacerControle(QWidget* controle, const QRect& conception, const QRect& portrait);
     // Lays every control out again for the client area's current size (nothing to do
-    // when the scale has not changed).
+    // when neither the scale nor the design shown has changed).
     void MettreAEchelle();
     void CentrerDefinition(const Echelle& echelle);   // CentrerLabel for Label_definition
 
@@ -340,7 +347,8 @@ private:
     std::vector<EntreeRevision> DusDeLaListeCourante();
     const ListeMots& ListeComplete();
     void AfficherEtatRevision(int restants);
-    void PlacerControle(QWidget* controle, const QRect& conception, int pixels_police);
+    // A control added after the design (BoutonMenu, EtatRevision), at its places and font size.
+    void PlacerControle(QWidget* controle, const char* nom, int pixels_police);
     PlateformeFenetre plateforme_fenetre_;
     Plateforme& plateforme_;
     NavigationAlphabet* navigation_alphabet_ = nullptr;
@@ -352,14 +360,19 @@ private:
     // Every control's place and font in the design, as PlacerControle and the table gave them.
     struct Place {
         QWidget* controle;
-        QRect conception;
+        QRect conception;   // in the first design
+        QRect portrait;     // in the upright one
         int pixels;
         bool police_propre;
+        const QRect& Dans(Orientation o) const { return o == Orientation::Portrait ? portrait : conception; }
     };
     std::vector<Place> places_;
-    void AppliquerPlace(const Place& place, const Echelle& echelle);
+    void AppliquerPlace(const Place& place, const Echelle& echelle, Orientation orientation);
+    // The control's place in the design shown.
     QRect ConceptionDe(const QWidget* controle) const;
     Echelle echelle_appliquee_;
+    Orientation orientation_appliquee_ = Orientation::Paysage;
+    bool portrait_permis_ = false;
     std::vector<Etiquette*> labels_centres_;   // centred once: centred again at every scale
     bool placement_verifie_ = false;
     int essais_cadre_ = 0;

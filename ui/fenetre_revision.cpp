@@ -25,13 +25,6 @@ const std::string DESCRIPTION_MENU = "F10 : toutes les commandes du jeu";
 const std::string REVISION_TERMINEE = "Révision terminée."_w;
 const std::string AUCUN_MOT_A_REVISER = "Aucun mot à réviser dans cette liste."_w;
 
-// The menu button and the review's status sit in the design's free top-right corner, above
-// the history pane, where no control of the design ever goes, so nothing else moves.
-constexpr QRect PLACE_BOUTON_MENU{1253, 12, 100, 30};
-constexpr int PIXELS_BOUTON_MENU = 16;
-constexpr QRect PLACE_ETAT_REVISION{1008, 252, 345, 30};
-constexpr int PIXELS_ETAT_REVISION = 20;
-
 std::string TexteEtatRevision(int restants)
 {
     return "Révision : "_w + std::to_string(restants) + (restants > 1 ? " mots" : " mot");
@@ -78,10 +71,11 @@ std::vector<TForm1::CommandeMenu> TForm1::CommandesDuMenu()
     };
 }
 
-void TForm1::PlacerControle(QWidget* controle, const QRect& conception, int pixels_police)
+void TForm1::PlacerControle(QWidget* controle, const char* nom, int pixels_police)
 {
-    places_.push_back({controle, conception, pixels_police, true});
-    AppliquerPlace(places_.back(), EchelleCourante());
+    places_.push_back(
+        {controle, PlaceDe(nom, Orientation::Paysage), PlaceDe(nom, Orientation::Portrait), pixels_police, true});
+    AppliquerPlace(places_.back(), EchelleCourante(), OrientationCourante());
 }
 
 void TForm1::PreparerMenu()
@@ -97,7 +91,7 @@ void TForm1::PreparerMenu()
     QFont police = BoutonMenu->font();
     police.setFamily(FamillePolice(Police::SansSerif));
     BoutonMenu->setFont(police);
-    PlacerControle(BoutonMenu, PLACE_BOUTON_MENU, PIXELS_BOUTON_MENU);
+    PlacerControle(BoutonMenu, "BoutonMenu", PIXELS_BOUTON_MENU);
 
     menu_ = new QMenu(BoutonMenu);
     menu_->setObjectName(QStringLiteral("MenuCommandes"));
@@ -150,7 +144,7 @@ void TForm1::PreparerMenu()
     QPalette palette = EtatRevision->palette();
     palette.setColor(QPalette::WindowText, CouleurQt(clNavy));
     EtatRevision->setPalette(palette);
-    PlacerControle(EtatRevision, PLACE_ETAT_REVISION, PIXELS_ETAT_REVISION);
+    PlacerControle(EtatRevision, "EtatRevision", PIXELS_ETAT_REVISION);
     EtatRevision->hide();
     BoutonMenu->show();
 }

@@ -78,7 +78,9 @@ std::unique_ptr<PlateformeQt> PlateformeDuProgramme(const SessionFichiers& sessi
 int ExecuterFenetre(TForm1& fenetre)
 {
     fenetre.Proteger([&fenetre] { fenetre.FormCreate(&fenetre); });
-    // The page is the window: it fills it, and follows it when the page is resized.
+    // The page is the window: it fills it, and follows it when the page is resized; held
+    // upright, the page shows the upright design.
+    fenetre.PermettrePortrait();
     fenetre.showFullScreen();
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { SignalerFermeture(); });
     return QApplication::exec();

@@ -45,6 +45,113 @@ TEST(Echelle, PourClient)
     }
 }
 
+TEST(Echelle, PourClientDebout)
+{
+    struct {
+        QSize client;
+        double facteur;
+        QPoint origine;
+    } const cas[] = {
+        {{768, 1000}, 1.0, {0, 0}},             // the upright design's size
+        {{768, 1024}, 1.0, {0, 12}},            // a tablet's page: centred down
+        {{810, 1054}, 1.054, {0, 0}},           // larger: taller than wider
+        {{600, 1000}, 600.0 / 768, {0, 109}},   // a narrower page: by the width
+        {{300, 400}, 0.5, {0, 0}},              // the floor, as in the first design
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
+        const Echelle e = Echelle::PourClient(c.client, Orientation::Portrait);
+        EXPECT_DOUBLE_EQ(e.Facteur(), c.facteur) << testing::PrintToString(c.client);
+        EXPECT_EQ(e.Origine(), c.origine) << testing::PrintToString(c.client);
+    }
+}
+
+TEST(Orientation, DeboutSeulementPermisEtPlusHautQueLarge)
+{
+    struct {
+        QSize client;
+        bool permis;
+        Orientation attendue;
+    } const cas[] = {
+        {{768, 1024}, true, Orientation::Portrait},
+        {{1024, 768}, true, Orientation::Paysage},
+        {{800, 800}, true, Orientation::Paysage},
+        {{800, 801}, true, Orientation::Portrait},
+        {{1080, 1920}, true, Orientation::Portrait},
+        // The desktop window: the first design at every shape.
+        {{768, 1024}, false, Orientation::Paysage},
+        {{689, 1000}, false, Orientation::Paysage},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(OrientationPour(c.client, c.permis), c.attendue)
+            << testing::PrintToString(c.client) << (c.permis ? " allowed" : " not allowed");
+}
+
+// Every control of the first design and the menu's two, in the same order.
+std::vector<std::string> NomsDesControles()
+{
+    std::vector<std::string> noms;
+    for (const DescriptionControle& d : Disposition()) noms.push_back(d.nom);
+    noms.push_back("BoutonMenu");
+    noms.push_back("EtatRevision");
+    return noms;
+}
+
+TEST(DispositionPortrait, ChaqueControleALaMemeTaille)
+{
+    const std::vector<PlacePortrait>& portrait = DispositionPortrait();
+    const std::vector<std::string> noms = NomsDesControles();
+    ASSERT_EQ(portrait.size(), noms.size());
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+        SCOPED_TRACE(noms[i]);
+        EXPECT_EQ(portrait[i].nom, noms[i]);
+        const QRect paysage = PlaceDe(noms[i], Orientation::Paysage);
+        EXPECT_EQ(PlaceDe(noms[i], Orientation::Portrait), portrait[i].geometrie);
+        if (noms[i] == "Memo1") {
+            // The history pane alone is shorter, as wide.
+            EXPECT_EQ(portrait[i].geometrie.width(), paysage.width());
+            EXPECT_LT(portrait[i].geometrie.height(), paysage.height());
+        } else {
+            EXPECT_EQ(portrait[i].geometrie.size(), paysage.size());
+        }
+    }
+    EXPECT_EQ(PlaceDe("BoutonMenu", Orientation::Paysage), PLACE_BOUTON_MENU);
+    EXPECT_THROW(PlaceDe("Label99", Orientation::Portrait), std::out_of_range);
+    EXPECT_THROW(PlaceDe("Label99", Orientation::Paysage), std::out_of_range);
+    // The start-up places of the alphabet and the wait panel: the alphabet where its row is,
+    // the wait panel over the play area and the options.
+    EXPECT_EQ(GEOMETRIE_PANEL_ALPHABET_DEMARRAGE_PORTRAIT.topLeft(),
+              PlaceDe("PanelAlphabet", Orientation::Portrait).topLeft());
+    EXPECT_EQ(GEOMETRIE_PANEL_ALPHABET_DEMARRAGE_PORTRAIT.size(), GEOMETRIE_PANEL_ALPHABET_DEMARRAGE.size());
+    const QRect page(0, 0, LARGEUR_PORTRAIT, HAUTEUR_PORTRAIT);
+    EXPECT_TRUE(page.contains(GEOMETRIE_PANEL1_DEMARRAGE_PORTRAIT));
+    EXPECT_TRUE(page.contains(ZoneDefinition(Orientation::Portrait)));
+    EXPECT_EQ(ZoneDefinition(Orientation::Paysage), ZONE_DEFINITION);
+}
+
+TEST(DispositionPortrait, DansLaPageSansNouveauChevauchement)
+{
+    const QRect page(0, 0, LARGEUR_PORTRAIT, HAUTEUR_PORTRAIT);
+    const std::vector<std::string> noms = NomsDesControles();
+    const auto retreci = [](const std::string& nom) {
+        for (const Retrecissement& r : LabelsRetrecis())
+            if (r.nom == nom) return true;
+        return false;
+    };
+    for (const std::string& a : noms) {
+        // The shrinking labels are as wide as their text at its size: the window centres them.
+        if (retreci(a)) continue;
+        const QRect ra = PlaceDe(a, Orientation::Portrait);
+        EXPECT_TRUE(page.contains(ra)) << a << ' ' << testing::PrintToString(ra);
+        // Two controls that the first design keeps apart are apart upright too.
+        for (const std::string& b : noms) {
+            if (b <= a || retreci(b)) continue;
+            if (PlaceDe(a, Orientation::Paysage).intersects(PlaceDe(b, Orientation::Paysage))) continue;
+            EXPECT_FALSE(ra.intersects(PlaceDe(b, Orientation::Portrait))) << a << " and " << b;
+        }
+    }
+}
+
 TEST(Echelle, UnNeChangeRien)
 {
     const Echelle e;
@@ -453,6 +560,56 @@ TEST_F(Ecrans, AgrandieEtiree)
     VerifierDisposition("restored");
     // The floor: the window cannot be made smaller than half the design.
     EXPECT_EQ(w.minimumSize(), QSize(689, 363));
+}
+
+TEST_F(Ecrans, DeboutLeDessinDeLaTablette)
+{
+    // The web page's window: the upright design on a page taller than wide, played at the
+    // mouse; sideways again, the first design.
+    TForm1& w = DemarrerSur(Ecran("1920x1080"));
+    w.PermettrePortrait();
+    EXPECT_EQ(w.OrientationCourante(), Orientation::Paysage);
+    w.resize(768, 1024);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == QSize(768, 1024); })) << testing::PrintToString(w.size());
+    ASSERT_EQ(w.OrientationCourante(), Orientation::Portrait);
+    const Echelle e = w.EchelleCourante();
+    EXPECT_EQ(e.Facteur(), 1.0);
+
+    for (const PlacePortrait& p : DispositionPortrait()) {
+        SCOPED_TRACE(p.nom);
+        auto* c = w.findChild<QWidget*>(QString::fromStdString(p.nom));
+        ASSERT_NE(c, nullptr) << p.nom;
+        if (qobject_cast<Etiquette*>(c)) {
+            // A label's corner; those that are centred keep their row.
+            EXPECT_EQ(c->y(), e.Point(p.geometrie.topLeft()).y()) << p.nom;
+        } else if (c != PanelAlphabet(w) && c != Panel1(w)) {
+            EXPECT_EQ(c->geometry(), e.Rect(p.geometrie)) << p.nom;
+        }
+        // Nothing shown reaches outside the page.
+        if (c->isVisible())
+            EXPECT_TRUE(w.rect().contains(c->geometry())) << p.nom << ' ' << testing::PrintToString(c->geometry());
+    }
+    EXPECT_EQ(PanelAlphabet(w)->geometry(), e.Rect(GEOMETRIE_PANEL_ALPHABET_DEMARRAGE_PORTRAIT));
+    EXPECT_EQ(Panel1(w)->geometry(), e.Rect(GEOMETRIE_PANEL1_DEMARRAGE_PORTRAIT));
+    // The captions at their own size, no longer at half of it.
+    EXPECT_EQ(Memo1(w)->font().pixelSize(), 11);
+    EXPECT_EQ(Button1(w)->font().pixelSize(), 16);
+    // The word and the counters centred across the page.
+    EXPECT_LE(std::abs(Label_masque(w)->geometry().center().x() - w.rect().center().x()), 1);
+    EXPECT_GE(Label_masque(w)->x(), MARGE_CENTRAGE);
+
+    // A click lands on the letter under it, and the game goes on as everywhere.
+    const QPoint alphabet = GEOMETRIE_PANEL_ALPHABET_DEMARRAGE_PORTRAIT.topLeft();
+    for (char c : std::string("CHAT"))
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, e.Point(alphabet + GeometrieLettre(c - 'A').center()));
+    ASSERT_EQ(Textes("fin").size(), 1u) << "the game ended";
+    EXPECT_NE(Textes("fin")[0].find("gagn"), std::string::npos);
+
+    // Turned sideways: the first design, at its own scale.
+    w.resize(1024, 768);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == QSize(1024, 768); })) << testing::PrintToString(w.size());
+    EXPECT_EQ(w.OrientationCourante(), Orientation::Paysage);
+    VerifierDisposition("sideways");
 }
 
 TEST_F(Ecrans, TexteNetAuxTaillesDeLEchelle)

@@ -6,8 +6,9 @@
 Serves the built folder on 127.0.0.1, then, in a browser profile of its own:
 plays a whole game at the keyboard and reads its end through the page; reloads and
 finds its history line still in the browser's storage; loads a word list from a file,
-reloads and finds the list still there and still chosen; takes screenshots at 1366x768
-768x1024 and 1024x768; resizes the page and sees the game follow; quits. Prints the figures: the size of the program, raw and gzip-compressed, and
+reloads and finds the list still there and still chosen; takes screenshots at 1366x768,
+768x1024 (the upright design) and 1024x768 (the first design); resizes the page and sees
+the game follow; quits. Prints the figures: the size of the program, raw and gzip-compressed, and
 the time from the page's load to its first painted frame, beside a one-label Qt page
 built the same way.
 
@@ -18,6 +19,7 @@ import argparse
 import functools
 import gzip
 import http.server
+import io
 import os
 import re
 import shutil
@@ -28,6 +30,7 @@ import tempfile
 import threading
 import time
 
+from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -140,6 +143,13 @@ def redimensionner(pilote, largeur, hauteur):
     attendre(lambda: pilote.execute_script(
         "const t = document.querySelector('#jeu canvas'); return t && t.width == arguments[0] && t.height == arguments[1];",
         largeur, hauteur), 20, f"the game did not follow the page to {largeur}x{hauteur}")
+
+
+def touche_a(pilote, x, y):
+    """True when the page shows a key's face at (x, y): a colour other than the background's
+    at the left edge of the page, on the same row."""
+    image = Image.open(io.BytesIO(pilote.get_screenshot_as_png())).convert("RGB")
+    return image.getpixel((x, y)) != image.getpixel((5, y))
 
 
 def stockage(pilote):
@@ -263,14 +273,20 @@ def principal():
         print("after a reload the list is still there and still chosen")
         pilote.quit()
 
-        # A tablet held upright.
+        # A tablet held upright: the upright design at its own size, then, turned, the first
+        # design. The letter A's key is looked for where each design puts it.
         pilote = navigateur(os.path.join(travail, "tablette"), 768, 1024)
         charger(pilote, racine)
         time.sleep(1)
         pilote.save_screenshot(os.path.join(captures, "tablette-768x1024.png"))
+        if not touche_a(pilote, 78, 403):
+            raise Echec("upright, the letter A is not where the upright design puts it at full size")
         redimensionner(pilote, 1024, 768)
         time.sleep(1)
         pilote.save_screenshot(os.path.join(captures, "tablette-1024x768.png"))
+        if not touche_a(pilote, 255, 405):
+            raise Echec("sideways, the letter A is not where the first design puts it")
+        print("upright the game takes the upright design at full size; sideways the first one")
 
         # The page resized: the game follows it.
         redimensionner(pilote, 1920, 1080)
