@@ -190,14 +190,22 @@ QColor CouleurDepuisTexte(const std::string& texte)
         static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-const std::vector<Retrecissement>& LabelsRetrecis()
+const std::vector<Retrecissement>& LabelsRetrecis(Orientation orientation)
 {
     static const std::vector<Retrecissement> table = {
         {"Label_masque", 50, 5},
         {"Label5", 30, 5},
         {"Label_definition", 20, 2},
     };
-    return table;
+    // The banner's margin reaches past the title ("TRIVELLE" at its widest) and the menu
+    // button; the wrong letters start at their design size, 27 pixels.
+    static const std::vector<Retrecissement> debout = {
+        {"Label_masque", 50, 5},
+        {"Label5", 30, 5, 150},
+        {"Label_definition", 20, 2},
+        {"Label4", 20, 2},
+    };
+    return orientation == Orientation::Portrait ? debout : table;
 }
 
 // ---- A page held upright --------------------------------------------------------------------

@@ -119,15 +119,23 @@ QColor CouleurDepuisTexte(const std::string& texte);
 
 // ---- Centring --------------------------------------------------------------------------
 
+// The first design, or the upright one of a page taller than wide (below).
+enum class Orientation { Paysage, Portrait };
+
+inline constexpr int POINTS_MINIMUM = 6;    // the shrinking never goes below this size
+inline constexpr int MARGE_CENTRAGE = 40;   // pixels left free on each side
+
 struct Retrecissement {
     std::string nom;
     int points_depart;
     int pas;
+    int marge = MARGE_CENTRAGE;   // design pixels kept free on each side
 };
-// The three labels that shrink to fit, with their start size and step in points.
-const std::vector<Retrecissement>& LabelsRetrecis();
-inline constexpr int POINTS_MINIMUM = 6;    // the shrinking never goes below this size
-inline constexpr int MARGE_CENTRAGE = 40;   // pixels left free on each side
+// The labels that shrink to fit, with their start size and step in points: the word, the
+// banner and the definition. Upright, the narrower page also needs the wrong letters to
+// shrink (up to 25 in a game without limit), and the banner keeps clear of the title and
+// the menu button, which the first design's width leaves to either side of it.
+const std::vector<Retrecissement>& LabelsRetrecis(Orientation orientation = Orientation::Paysage);
 
 // The definition shrinks on one line down to a size still easy to read, then wraps at that
 // size in the room between the banner and the word, shrinking further only when even the
@@ -144,7 +152,6 @@ inline constexpr QRect ZONE_DEFINITION{MARGE_CENTRAGE, 61, LARGEUR_CLIENT - 2 * 
 // keyboard order; only places change, the history pane alone being shorter. The desktop
 // window always shows the first design.
 
-enum class Orientation { Paysage, Portrait };
 inline constexpr int LARGEUR_PORTRAIT = 768, HAUTEUR_PORTRAIT = 1000;
 
 // The design's client size in that orientation.

@@ -468,13 +468,13 @@ void TForm1::CentrerLabel(Etiquette* label)
     // Margin and font sizes are the design's, at the window's scale; the label is centred
     // in the whole client area.
     const Echelle echelle = EchelleCourante();
-    const int marge_centrage = echelle.Longueur(MARGE_CENTRAGE);
     const QString t = label->text();   // what the label shows, which a huge text is cut to
     const auto marge = [&] {
         const int largeur_texte = QFontMetrics(label->font()).horizontalAdvance(t);
         return (width() - largeur_texte) / 2;
     };
-    const auto regle = std::find_if(LabelsRetrecis().begin(), LabelsRetrecis().end(), [&](const Retrecissement& r) {
+    const std::vector<Retrecissement>& regles = LabelsRetrecis(OrientationCourante());
+    const auto regle = std::find_if(regles.begin(), regles.end(), [&](const Retrecissement& r) {
         return label->objectName().toStdString() == r.nom;
     });
     int m = 0;
@@ -482,7 +482,8 @@ void TForm1::CentrerLabel(Etiquette* label)
         CentrerDefinition(echelle);
         return;
     }
-    if (regle != LabelsRetrecis().end()) {
+    if (regle != regles.end()) {
+        const int marge_centrage = echelle.Longueur(regle->marge);
         int points = regle->points_depart;
         label->DefinirTaillePoints(points, echelle);
         m = marge();
@@ -506,15 +507,15 @@ void TForm1::CentrerLabel(Etiquette* label)
 void TForm1::CentrerDefinition(const Echelle& echelle)
 {
     Etiquette* label = Label_definition;
-    const int marge_centrage = echelle.Longueur(MARGE_CENTRAGE);
     const QRect zone = echelle.Rect(ZoneDefinition(OrientationCourante()));
     const int haut_conception = echelle.Point(ConceptionDe(label).topLeft()).y();
     const auto marge = [&] { return (width() - QFontMetrics(label->font()).horizontalAdvance(label->text())) / 2; };
 
     label->DefinirLargeurRetour(0);
-    const auto regle = std::find_if(LabelsRetrecis().begin(), LabelsRetrecis().end(), [](const Retrecissement& r) {
-        return r.nom == "Label_definition";
-    });
+    const std::vector<Retrecissement>& regles = LabelsRetrecis(OrientationCourante());
+    const auto regle =
+        std::find_if(regles.begin(), regles.end(), [](const Retrecissement& r) { return r.nom == "Label_definition"; });
+    const int marge_centrage = echelle.Longueur(regle->marge);
     int points = regle->points_depart;
     const int pas = regle->pas;
     label->DefinirTaillePoints(points, echelle);

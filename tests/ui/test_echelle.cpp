@@ -12,6 +12,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "rules/cp1252.h"
+#include "rules/options.h"
 #include "tests/ui/impression_qt.h"
 
 #include "tests/ui/fenetre_fixture.h"
@@ -134,7 +136,7 @@ TEST(DispositionPortrait, DansLaPageSansNouveauChevauchement)
     const QRect page(0, 0, LARGEUR_PORTRAIT, HAUTEUR_PORTRAIT);
     const std::vector<std::string> noms = NomsDesControles();
     const auto retreci = [](const std::string& nom) {
-        for (const Retrecissement& r : LabelsRetrecis())
+        for (const Retrecissement& r : LabelsRetrecis(Orientation::Portrait))
             if (r.nom == nom) return true;
         return false;
     };
@@ -610,6 +612,46 @@ TEST_F(Ecrans, DeboutLeDessinDeLaTablette)
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == QSize(1024, 768); })) << testing::PrintToString(w.size());
     EXPECT_EQ(w.OrientationCourante(), Orientation::Paysage);
     VerifierDisposition("sideways");
+}
+
+TEST_F(Ecrans, DeboutLesLignesLonguesRestentDansLaPage)
+{
+    // The upright page is narrower than the first design: 19 wrong letters of a game
+    // without limit, and the banner of a long word, shrink to fit; the banner keeps clear
+    // of the title and the menu button.
+    EcrireListeDefaut({"pomme de terre;un légume"_w, "pomme de terre;un légume"_w});
+    QScreen* ecran = Ecran("1920x1080");
+    TForm1& w = Demarrer([ecran](TForm1& f) { f.setScreen(ecran); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.PermettrePortrait();
+    w.resize(768, 1024);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == QSize(768, 1024); })) << testing::PrintToString(w.size());
+    ChoisirOption(RadioGroup_nb_essais(w), INDICE_ESSAIS_SANS_LIMITE);
+    ASSERT_EQ(w.Etat().mot, "pomme de terre");
+    const Echelle e = w.EchelleCourante();
+    const auto cliquer = [&](char lettre) {
+        QTest::mouseClick(
+            w.windowHandle(),
+            Qt::LeftButton,
+            {},
+            e.Point(GEOMETRIE_PANEL_ALPHABET_DEMARRAGE_PORTRAIT.topLeft() + GeometrieLettre(lettre - 'A').center()));
+    };
+    const auto dans_la_page = [&](const QWidget* c) { return c->x() >= 0 && c->geometry().right() < w.width(); };
+
+    for (char c : std::string("ABCFGHIJKLNQSUVWXYZ")) cliquer(c);
+    ASSERT_EQ(w.Etat().nb_rates, 19);
+    EXPECT_TRUE(dans_la_page(Label4(w))) << testing::PrintToString(Label4(w)->geometry());
+    EXPECT_LT(Label4(w)->font().pixelSize(), 27) << "shrunk";
+
+    QRect bandeau;
+    plateforme.pendant_fin_de_partie = [&](const QString&) { bandeau = Label5(w)->geometry(); };
+    for (char c : std::string("POMEDTR")) cliquer(c);
+    ASSERT_EQ(Textes("fin").size(), 1u) << "the game ended";
+    EXPECT_TRUE(w.rect().contains(bandeau)) << testing::PrintToString(bandeau);
+    EXPECT_FALSE(bandeau.intersects(Label1(w)->geometry()))
+        << testing::PrintToString(bandeau) << " over the title " << testing::PrintToString(Label1(w)->geometry());
+    EXPECT_FALSE(bandeau.intersects(w.findChild<QWidget*>(QStringLiteral("BoutonMenu"))->geometry()))
+        << testing::PrintToString(bandeau);
 }
 
 TEST_F(Ecrans, TexteNetAuxTaillesDeLEchelle)
