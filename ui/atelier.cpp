@@ -393,18 +393,16 @@ void FenetreAtelier::Afficher(const Echelle& echelle)
     const bool premiere = facteur_ == 0;
     AppliquerEchelle(echelle);
     if (premiere) {
-        resize(echelle.Longueur(LARGEUR_FENETRE), echelle.Longueur(HAUTEUR_FENETRE));
+        const QSize taille(echelle.Longueur(LARGEUR_FENETRE), echelle.Longueur(HAUTEUR_FENETRE));
+        resize(taille);
         if (QWidget* jeu = parentWidget()) {
-            QRect cadre(QPoint(0, 0), size());
-            cadre.moveCenter(jeu->frameGeometry().center());
+            // Whole on the screen, also where the game is drawn at full size on a narrow
+            // page (a tablet held upright).
             if (const QScreen* ecran = jeu->screen()) {
-                const QRect zone = ecran->availableGeometry();
-                cadre.moveLeft(
-                    std::clamp(cadre.left(), zone.left(), std::max(zone.left(), zone.right() - cadre.width())));
-                cadre.moveTop(
-                    std::clamp(cadre.top(), zone.top(), std::max(zone.top(), zone.bottom() - cadre.height())));
+                const PlaceAuDessus place = PlacerAuDessus(taille, jeu->frameGeometry(), ecran->availableGeometry());
+                resize(place.taille);
+                move(place.position);
             }
-            move(cadre.topLeft());
         }
     }
     if (isMinimized()) showNormal();

@@ -360,6 +360,15 @@ QPoint PlacerDansZone(QPoint voulue, QSize exterieur, const QRect& zone)
     return QPoint(x, y);
 }
 
+PlaceAuDessus PlacerAuDessus(QSize taille, const QRect& principale, const QRect& zone)
+{
+    const QMargins cadre = CadreConception();
+    const QSize voulue = taille.boundedTo(zone.size().shrunkBy(cadre));
+    const QSize exterieur = voulue.grownBy(cadre);
+    const QPoint coin = principale.center() - QPoint(exterieur.width() / 2, exterieur.height() / 2);
+    return {PlacerDansZone(coin, exterieur, zone), voulue};
+}
+
 QPoint PositionConception(const QRect& ecran, QSize exterieur)
 {
     return ecran.topLeft() + QPoint((ecran.width() - exterieur.width()) / 2,

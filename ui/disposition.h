@@ -220,6 +220,14 @@ double FacteurPourZone(QSize zone, QMargins cadre);
 // The frame's position moved the least so that the frame lies inside the area; a frame
 // larger than the area keeps its top-left corner (title bar and close button) inside.
 QPoint PlacerDansZone(QPoint voulue, QSize exterieur, const QRect& zone);
+// A window shown over the main one (the results, the workshop, help): its client size,
+// bounded so that it fits the area with the design's frame, and its frame's top-left
+// corner, centred over the main window's frame and moved the least to lie inside the area.
+struct PlaceAuDessus {
+    QPoint position;
+    QSize taille;
+};
+PlaceAuDessus PlacerAuDessus(QSize taille, const QRect& principale, const QRect& zone);
 // Where the window's frame goes on a screen of that geometry: centred, then 100 pixels up.
 QPoint PositionConception(const QRect& ecran, QSize exterieur);
 // The frame that the design's outer size leaves around the client, until the window

@@ -57,18 +57,14 @@ void FenetreSecondaire::Afficher(const Echelle& echelle)
     if (premiere) {
         placee_ = true;
         layout()->activate();
-        QSize taille =
+        const QSize taille =
             QSize(echelle.Longueur(taille_.width()), echelle.Longueur(taille_.height())).expandedTo(minimumSizeHint());
         const QWidget* principale = parentWidget();
         const QScreen* ecran = principale ? principale->screen() : QGuiApplication::primaryScreen();
-        const QRect zone = ecran ? ecran->availableGeometry() : QRect(QPoint(0, 0), taille);
-        const QSize exterieur = taille.grownBy(CadreConception());
-        if (exterieur.width() > zone.width() || exterieur.height() > zone.height())
-            taille = taille.boundedTo(zone.size().shrunkBy(CadreConception()));
-        resize(taille);
-        const QPoint centre = principale ? principale->frameGeometry().center() : zone.center();
-        const QPoint voulue = centre - QPoint(exterieur.width() / 2, exterieur.height() / 2);
-        move(PlacerDansZone(voulue, taille.grownBy(CadreConception()), zone));
+        const QRect zone = ecran ? ecran->availableGeometry() : QRect(QPoint(0, 0), taille.grownBy(CadreConception()));
+        const PlaceAuDessus place = PlacerAuDessus(taille, principale ? principale->frameGeometry() : zone, zone);
+        resize(place.taille);
+        move(place.position);
     }
     if (isMinimized()) showNormal();
     show();

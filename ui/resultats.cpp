@@ -594,15 +594,10 @@ void FenetreResultats::Placer()
     QSize taille(echelle.Longueur(LARGEUR_FENETRE), echelle.Longueur(HAUTEUR_FENETRE));
     taille = taille.expandedTo(minimumSizeHint());
     const QScreen* ecran = principale_.screen();
-    const QRect zone = ecran ? ecran->availableGeometry() : QRect(QPoint(0, 0), taille);
-    const QSize exterieur = taille.grownBy(CadreConception());
-    if (exterieur.width() > zone.width() || exterieur.height() > zone.height())
-        taille = taille.boundedTo(zone.size().shrunkBy(CadreConception()));
-    resize(taille);
-    // Centred over the main window, moved the least to lie inside the screen.
-    const QRect principale = principale_.frameGeometry();
-    const QPoint voulue = principale.center() - QPoint(exterieur.width() / 2, exterieur.height() / 2);
-    move(PlacerDansZone(voulue, taille.grownBy(CadreConception()), zone));
+    const QRect zone = ecran ? ecran->availableGeometry() : QRect(QPoint(0, 0), taille.grownBy(CadreConception()));
+    const PlaceAuDessus place = PlacerAuDessus(taille, principale_.frameGeometry(), zone);
+    resize(place.taille);
+    move(place.position);
 }
 
 void FenetreResultats::HistoriqueModifie()

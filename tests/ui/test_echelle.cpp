@@ -18,7 +18,11 @@
 
 #include "tests/ui/fenetre_fixture.h"
 #include "tests/ui/controles_fenetre.h"
+#include "ui/a_propos.h"
+#include "ui/aide.h"
+#include "ui/atelier.h"
 #include "ui/disposition.h"
+#include "ui/resultats.h"
 
 namespace {
 
@@ -228,6 +232,41 @@ TEST(Placement, FacteurEtPosition)
     // Below the floor the window stops shrinking and keeps its title bar on the screen.
     EXPECT_EQ(FacteurPourZone({640, 300}, cadre), FACTEUR_MINIMUM);
     EXPECT_EQ(PlacerDansZone({-50, -80}, {705, 402}, {0, 0, 640, 300}), QPoint(0, 0));
+}
+
+TEST(Placement, AuDessusDeLaFenetre)
+{
+    // The design's frame: 8 pixels at the sides and the bottom, 31 at the top.
+    struct {
+        const char* quoi;
+        QSize taille;
+        QRect principale;   // the main window's frame
+        QRect zone;
+        QPoint position;   // the frame's corner
+        QSize attendue;
+    } const cas[] = {
+        {"fits: centred", {980, 640}, {100, 100, 1394, 765}, {0, 0, 1920, 1040}, {298, 143}, {980, 640}},
+        {"an upright page, narrower than the window",
+         {980, 640},
+         {0, 0, 768, 1024},
+         {0, 0, 768, 1024},
+         {0, 172},
+         {752, 640}},
+        {"the main window at the screen's edge",
+         {600, 400},
+         {1500, 0, 400, 300},
+         {0, 0, 1920, 1080},
+         {1304, 0},
+         {600, 400}},
+        {"taller than the screen", {500, 2000}, {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, {701, 0}, {500, 1041}},
+        {"a second screen", {600, 400}, {2000, 100, 800, 600}, {1920, 0, 1600, 900}, {2091, 180}, {600, 400}},
+    };
+    for (const auto& c : cas) {
+        const PlaceAuDessus p = PlacerAuDessus(c.taille, c.principale, c.zone);
+        EXPECT_EQ(p.position, c.position) << c.quoi;
+        EXPECT_EQ(p.taille, c.attendue) << c.quoi;
+        EXPECT_TRUE(c.zone.contains(QRect(p.position, p.taille.grownBy(CadreConception())))) << c.quoi;
+    }
 }
 
 TEST(Placement, ReserveDesPanneaux)
@@ -566,12 +605,14 @@ TEST_F(Ecrans, AgrandieEtiree)
 
 TEST_F(Ecrans, DeboutLeDessinDeLaTablette)
 {
-    // The web page's window: the upright design on a page taller than wide, played at the
-    // mouse; sideways again, the first design.
-    TForm1& w = DemarrerSur(Ecran("1920x1080"));
+    // The web page's window: the upright design over a whole tablet held upright, played
+    // at the mouse; sideways again, the first design.
+    QScreen* tablette = Ecran("768x1024");
+    ASSERT_NE(tablette, nullptr);
+    TForm1& w = DemarrerSur(tablette);
+    EXPECT_EQ(w.OrientationCourante(), Orientation::Paysage) << "a desktop window keeps the first design";
     w.PermettrePortrait();
-    EXPECT_EQ(w.OrientationCourante(), Orientation::Paysage);
-    w.resize(768, 1024);
+    w.showFullScreen();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == QSize(768, 1024); })) << testing::PrintToString(w.size());
     ASSERT_EQ(w.OrientationCourante(), Orientation::Portrait);
     const Echelle e = w.EchelleCourante();
@@ -607,7 +648,20 @@ TEST_F(Ecrans, DeboutLeDessinDeLaTablette)
     ASSERT_EQ(Textes("fin").size(), 1u) << "the game ended";
     EXPECT_NE(Textes("fin")[0].find("gagn"), std::string::npos);
 
+    // The windows over the game, drawn at its full size, stay whole on the tablet.
+    w.AfficherResultats(nullptr);
+    w.AfficherAtelier(nullptr);
+    w.AfficherAide(nullptr);
+    w.AfficherAPropos(nullptr);
+    for (QWidget* f : std::vector<QWidget*>{w.Resultats(), w.Atelier(), w.Aide(), w.APropos()}) {
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(tablette->availableGeometry().contains(f->frameGeometry()))
+            << f->objectName().toStdString() << ' ' << testing::PrintToString(f->frameGeometry());
+        f->close();
+    }
+
     // Turned sideways: the first design, at its own scale.
+    w.showNormal();
     w.resize(1024, 768);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == QSize(1024, 768); })) << testing::PrintToString(w.size());
     EXPECT_EQ(w.OrientationCourante(), Orientation::Paysage);
