@@ -30,43 +30,30 @@ namespace {
 
 TEST(Echelle, PourClient)
 {
+    constexpr Orientation P = Orientation::Paysage, D = Orientation::Portrait;
     struct {
+        Orientation orientation;
         QSize client;
         double facteur;
         QPoint origine;
     } const cas[] = {
-        {{1378, 726}, 1.0, {0, 0}},    // the design size
-        {{1500, 726}, 1.0, {61, 0}},   // wider: centred across
-        {{1378, 900}, 1.0, {0, 87}},   // taller: centred down
-        {{2756, 1452}, 2.0, {0, 0}},
-        {{689, 1000}, 0.5, {0, 318}},           // narrow and tall
-        {{1800, 500}, 500.0 / 726, {425, 0}},   // wide and short
-        {{300, 200}, 0.5, {0, 0}},              // below the floor: the floor
+        {P, {1378, 726}, 1.0, {0, 0}},    // the design size
+        {P, {1500, 726}, 1.0, {61, 0}},   // wider: centred across
+        {P, {1378, 900}, 1.0, {0, 87}},   // taller: centred down
+        {P, {2756, 1452}, 2.0, {0, 0}},
+        {P, {689, 1000}, 0.5, {0, 318}},           // narrow and tall
+        {P, {1800, 500}, 500.0 / 726, {425, 0}},   // wide and short
+        {P, {300, 200}, 0.5, {0, 0}},              // below the floor: the floor
+        // The upright design.
+        {D, {768, 1000}, 1.0, {0, 0}},             // its size
+        {D, {768, 1024}, 1.0, {0, 12}},            // a tablet's page: centred down
+        {D, {810, 1054}, 1.054, {0, 0}},           // larger
+        {D, {600, 1000}, 600.0 / 768, {0, 109}},   // a narrower page: by the width
+        {D, {300, 400}, 0.5, {0, 0}},              // the floor, as in the first design
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
-        const Echelle e = Echelle::PourClient(c.client);
-        EXPECT_DOUBLE_EQ(e.Facteur(), c.facteur) << testing::PrintToString(c.client);
-        EXPECT_EQ(e.Origine(), c.origine) << testing::PrintToString(c.client);
-    }
-}
-
-TEST(Echelle, PourClientDebout)
-{
-    struct {
-        QSize client;
-        double facteur;
-        QPoint origine;
-    } const cas[] = {
-        {{768, 1000}, 1.0, {0, 0}},             // the upright design's size
-        {{768, 1024}, 1.0, {0, 12}},            // a tablet's page: centred down
-        {{810, 1054}, 1.054, {0, 0}},           // larger: taller than wider
-        {{600, 1000}, 600.0 / 768, {0, 109}},   // a narrower page: by the width
-        {{300, 400}, 0.5, {0, 0}},              // the floor, as in the first design
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(testing::Message() << "row " << &c - cas + 1);
-        const Echelle e = Echelle::PourClient(c.client, Orientation::Portrait);
+        const Echelle e = Echelle::PourClient(c.client, c.orientation);
         EXPECT_DOUBLE_EQ(e.Facteur(), c.facteur) << testing::PrintToString(c.client);
         EXPECT_EQ(e.Origine(), c.origine) << testing::PrintToString(c.client);
     }
