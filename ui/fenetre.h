@@ -153,8 +153,9 @@ public:
 
     // ---- The design at the window's size ------------------------------------------------
     // The one mapping from design coordinates to the window's, for the client area's
-    // current size: the design at s = min(width / 1378, height / 726), never below the
-    // floor, centred. Every control's place and font come through it.
+    // current size and the design shown: the first design at s = min(width / 1378,
+    // height / 726), the upright one at s = min(width / 768, height / 1000), never below
+    // the floor, centred. Every control's place and font come through it.
     Echelle EchelleCourante() const { return Echelle::PourClient(size(), OrientationCourante()); }
     // The design shown: the first, or the upright one where allowed and the client area is
     // taller than wide (ui/disposition.h).
