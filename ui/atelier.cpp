@@ -394,15 +394,16 @@ void FenetreAtelier::Afficher(const Echelle& echelle)
     AppliquerEchelle(echelle);
     if (premiere) {
         const QSize taille(echelle.Longueur(LARGEUR_FENETRE), echelle.Longueur(HAUTEUR_FENETRE));
-        resize(taille);
-        if (QWidget* jeu = parentWidget()) {
+        const QWidget* jeu = parentWidget();
+        const QScreen* ecran = jeu ? jeu->screen() : nullptr;
+        if (ecran) {
             // Whole on the screen, also where the game is drawn at full size on a narrow
             // page (a tablet held upright).
-            if (const QScreen* ecran = jeu->screen()) {
-                const PlaceAuDessus place = PlacerAuDessus(taille, jeu->frameGeometry(), ecran->availableGeometry());
-                resize(place.taille);
-                move(place.position);
-            }
+            const PlaceAuDessus place = PlacerAuDessus(taille, jeu->frameGeometry(), ecran->availableGeometry());
+            resize(place.taille);
+            move(place.position);
+        } else {
+            resize(taille);
         }
     }
     if (isMinimized()) showNormal();

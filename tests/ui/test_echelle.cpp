@@ -233,21 +233,13 @@ TEST(Placement, AuDessusDeLaFenetre)
         QPoint position;   // the frame's corner
         QSize attendue;
     } const cas[] = {
+        // clang-format off
         {"fits: centred", {980, 640}, {100, 100, 1394, 765}, {0, 0, 1920, 1040}, {298, 143}, {980, 640}},
-        {"an upright page, narrower than the window",
-         {980, 640},
-         {0, 0, 768, 1024},
-         {0, 0, 768, 1024},
-         {0, 172},
-         {752, 640}},
-        {"the main window at the screen's edge",
-         {600, 400},
-         {1500, 0, 400, 300},
-         {0, 0, 1920, 1080},
-         {1304, 0},
-         {600, 400}},
+        {"an upright page, narrower than the window", {980, 640}, {0, 0, 768, 1024}, {0, 0, 768, 1024}, {0, 172}, {752, 640}},
+        {"the main window at the screen's edge", {600, 400}, {1500, 0, 400, 300}, {0, 0, 1920, 1080}, {1304, 0}, {600, 400}},
         {"taller than the screen", {500, 2000}, {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, {701, 0}, {500, 1041}},
         {"a second screen", {600, 400}, {2000, 100, 800, 600}, {1920, 0, 1600, 900}, {2091, 180}, {600, 400}},
+        // clang-format on
     };
     for (const auto& c : cas) {
         const PlaceAuDessus p = PlacerAuDessus(c.taille, c.principale, c.zone);
