@@ -20,7 +20,7 @@
 # Every Debian package the project needs, in one place.
 PAQUETS       := cmake make g++ pkg-config libgtest-dev libgmock-dev qt6-base-dev qt6-translations-l10n fonts-liberation \
                  clang-format-14
-# The window under a real Wayland compositor (tests/ui/test_wayland.cpp): headless weston
+# The window under a real Wayland compositor (tests/ui/jeu/test_wayland.cpp): headless weston
 # and Qt's Wayland platform plugin; without them those tests are skipped.
 # reuse: every file's licence (make test runs reuse lint).
 PAQUETS_TEST  := weston qt6-wayland reuse

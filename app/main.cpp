@@ -12,10 +12,10 @@
 #include <utility>
 
 #include "data/parametres.h"
-#include "ui/fenetre.h"
-#include "ui/plateforme_qt.h"
-#include "ui/programme.h"
-#include "ui/texte_qt.h"
+#include "ui/jeu/fenetre_jeu.h"
+#include "ui/plateforme/plateforme_qt.h"
+#include "ui/programme/programme.h"
+#include "ui/commun/texte_qt.h"
 
 int main(int argc, char* argv[])
 {
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     SessionFichiers session(chemin_programme, SystemeFichiers::Systeme());
     ChoisirDossierDonnees(session, dossier_joueur);
     const std::unique_ptr<PlateformeQt> plateforme = PlateformeDuProgramme(session);
-    TForm1 fenetre(*plateforme, std::move(session));
+    FenetreJeu fenetre(*plateforme, std::move(session));
     QApplication::setWindowIcon(fenetre.windowIcon());
     return ExecuterFenetre(fenetre);
 }

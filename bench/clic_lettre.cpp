@@ -25,8 +25,8 @@
 #include "data/parametres.h"
 #include "bench/plateforme_muette.h"
 #include "rules/partie.h"
-#include "ui/fenetre.h"
-#include "ui/resultats.h"
+#include "ui/jeu/fenetre_jeu.h"
+#include "ui/resultats/resultats.h"
 #include "bench/mesure.h"
 
 namespace {
@@ -46,9 +46,9 @@ public:
         fs::create_directories(dossier_ / "dictionnaires");
         std::ofstream(dossier_ / "dictionnaires" / NOM_LISTE_PAR_DEFAUT, std::ios::binary)
             << mot << ";une definition\r\n";
-        fenetre_ = std::make_unique<TForm1>(
+        fenetre_ = std::make_unique<FenetreJeu>(
             plateforme_, SessionFichiers((dossier_ / "trivelle").string(), SystemeFichiers::Systeme()));
-        fenetre_->Proteger([this] { fenetre_->FormCreate(fenetre_.get()); });
+        fenetre_->Proteger([this] { fenetre_->Demarrer(fenetre_.get()); });
         fenetre_->show();
         QCoreApplication::processEvents();
     }
@@ -58,8 +58,8 @@ public:
         std::error_code ec;
         fs::remove_all(dossier_, ec);
     }
-    TForm1& operator*() { return *fenetre_; }
-    TForm1* operator->() { return fenetre_.get(); }
+    FenetreJeu& operator*() { return *fenetre_; }
+    FenetreJeu* operator->() { return fenetre_.get(); }
 
     Panneau* Panneau_(char lettre)
     {
@@ -76,14 +76,14 @@ public:
     // A new game of the same word, without the flash of the "changer de mot" panel.
     void NouvellePartie()
     {
-        fenetre_->Proteger([this] { fenetre_->Panel_tirage_new_motClick(fenetre_.get()); });
+        fenetre_->Proteger([this] { fenetre_->NouveauMot(fenetre_.get()); });
         QCoreApplication::processEvents();
     }
 
 private:
     PlateformeMuette plateforme_;
     fs::path dossier_;
-    std::unique_ptr<TForm1> fenetre_;
+    std::unique_ptr<FenetreJeu> fenetre_;
 };
 
 // The distinct letters of the word, in the order they first appear.
@@ -140,7 +140,7 @@ void BM_ClicLettreTrouvee(benchmark::State& state)
     if (w->Etat().masque.empty()) state.SkipWithError("no game");
     Rapporter(state, temps);
     // The mask's font size after the run: below its 50 points, the shrinking ran.
-    state.counters["points_masque"] = w->findChild<Etiquette*>(QStringLiteral("Label_masque"))->TaillePoints();
+    state.counters["points_masque"] = w->findChild<Etiquette*>(QStringLiteral("masque"))->TaillePoints();
 }
 BENCHMARK(BM_ClicLettreTrouvee)
     ->Arg(0)

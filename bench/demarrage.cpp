@@ -3,7 +3,7 @@
 // Start-up to the first painted window, offscreen, with the default list, beside a
 // minimal Qt program that shows one empty window of the same size.
 //
-// In the process (Qt already running): the game window built, FormCreate, shown and
+// In the process (Qt already running): the game window built, Demarrer, shown and
 // painted, against a bare QWidget of the client size shown and painted. As whole
 // processes (dynamic loading, Qt's platform and fonts included): this program started
 // again in each role, timed until it exits right after every visible label of its window
@@ -41,9 +41,9 @@
 #include <benchmark/benchmark.h>
 
 #include "data/parametres.h"
-#include "ui/disposition.h"
-#include "ui/fenetre.h"
-#include "ui/plateforme_qt.h"
+#include "ui/jeu/disposition.h"
+#include "ui/jeu/fenetre_jeu.h"
+#include "ui/plateforme/plateforme_qt.h"
 #include "bench/mesure.h"
 
 extern char** environ;
@@ -150,8 +150,8 @@ std::string CheminProgramme() { return DossierProgramme() + SEPARATEUR + "trivel
 // One start of the game window, as the program's main does it; true once painted.
 bool DemarrerFenetre(PlateformeQt& plateforme)
 {
-    TForm1 fenetre(plateforme, SessionFichiers(CheminProgramme(), SystemeFichiers::Systeme()));
-    fenetre.Proteger([&fenetre] { fenetre.FormCreate(&fenetre); });
+    FenetreJeu fenetre(plateforme, SessionFichiers(CheminProgramme(), SystemeFichiers::Systeme()));
+    fenetre.Proteger([&fenetre] { fenetre.Demarrer(&fenetre); });
     return MontrerJusquAPeinture(fenetre) && !fenetre.Liste().mots.empty();
 }
 
@@ -282,8 +282,8 @@ int Role(const std::string& role, int argc, char** argv)
     bool ok = false;
     if (role == "jeu") {
         PlateformeQt plateforme;
-        auto* fenetre = new TForm1(plateforme, SessionFichiers(CheminProgramme(), SystemeFichiers::Systeme()));
-        fenetre->Proteger([fenetre] { fenetre->FormCreate(fenetre); });
+        auto* fenetre = new FenetreJeu(plateforme, SessionFichiers(CheminProgramme(), SystemeFichiers::Systeme()));
+        fenetre->Proteger([fenetre] { fenetre->Demarrer(fenetre); });
         ok = MontrerJusquAPeinture(*fenetre);
     } else if (role == "reference") {
         ok = MontrerJusquAPeinture(*FenetreReference());

@@ -23,9 +23,9 @@
 #include "bench/principal_qt.h"
 
 #include "data/parametres.h"
-#include "ui/disposition.h"
-#include "ui/fenetre.h"
-#include "ui/plateforme_qt.h"
+#include "ui/jeu/disposition.h"
+#include "ui/jeu/fenetre_jeu.h"
+#include "ui/plateforme/plateforme_qt.h"
 
 namespace {
 
@@ -58,9 +58,9 @@ public:
         fs::create_directories(dossier_ / "dictionnaires");
         fs::copy_file(TRIVELLE_SOURCE_DIR "/dictionnaires/mini liste 1461 mots.txt",
                       dossier_ / "dictionnaires" / NOM_LISTE_PAR_DEFAUT);
-        fenetre_ = std::make_unique<TForm1>(
+        fenetre_ = std::make_unique<FenetreJeu>(
             plateforme_, SessionFichiers((dossier_ / "trivelle").string(), SystemeFichiers::Systeme()));
-        fenetre_->Proteger([this] { fenetre_->FormCreate(fenetre_.get()); });
+        fenetre_->Proteger([this] { fenetre_->Demarrer(fenetre_.get()); });
         fenetre_->show();
         QElapsedTimer limite;
         limite.start();
@@ -73,28 +73,28 @@ public:
         std::error_code ec;
         fs::remove_all(dossier_, ec);
     }
-    TForm1& operator*() { return *fenetre_; }
+    FenetreJeu& operator*() { return *fenetre_; }
 
 private:
     fs::path dossier_;
     PlateformeQt plateforme_;
-    std::unique_ptr<TForm1> fenetre_;
+    std::unique_ptr<FenetreJeu> fenetre_;
 };
 
 // One resize, until the window has the size and its controls the scale of that size.
-bool Redimensionner(TForm1& fenetre, QSize taille, bool peindre)
+bool Redimensionner(FenetreJeu& fenetre, QSize taille, bool peindre)
 {
     fenetre.resize(taille);
     QElapsedTimer limite;
     limite.start();
-    const int pixels = Echelle::PourClient(taille).PixelsPolice(DescriptionDe("Label1").pixels);
+    const int pixels = Echelle::PourClient(taille).PixelsPolice(DescriptionDe("titre").pixels);
     while ((fenetre.size() != taille ||
-            fenetre.findChild<Etiquette*>(QStringLiteral("Label1"))->font().pixelSize() != pixels) &&
+            fenetre.findChild<Etiquette*>(QStringLiteral("titre"))->font().pixelSize() != pixels) &&
            limite.elapsed() < 5000)
         QCoreApplication::processEvents();
     if (peindre) fenetre.repaint();
     return fenetre.size() == taille &&
-           fenetre.findChild<Etiquette*>(QStringLiteral("Label1"))->font().pixelSize() == pixels;
+           fenetre.findChild<Etiquette*>(QStringLiteral("titre"))->font().pixelSize() == pixels;
 }
 
 void Mesurer(benchmark::State& state, bool peindre)

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/plateforme.h"
+#include "ui/plateforme/plateforme.h"
 
 class PlateformeMuette : public Plateforme {
 public:

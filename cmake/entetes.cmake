@@ -7,7 +7,7 @@
 # their libraries) and never those above: the repository root is never an include folder.
 #
 # A quoted include is first looked up beside the including file, which does not reopen
-# the root: "ui/fenetre.h" written in data/x.cpp is looked for as data/ui/fenetre.h.
+# the root: "ui/jeu/fenetre_jeu.h" written in data/x.cpp is looked for as data/ui/jeu/fenetre_jeu.h.
 #
 # Where no symbolic link can be made (a Windows account without the right to make them),
 # the root is used instead: the build works, but the layers are not kept apart there.
@@ -19,7 +19,9 @@ function(trivelle_entetes cible portee)
     set(entetes "${CMAKE_BINARY_DIR}/entetes/${dossier}")
     get_property(fait GLOBAL PROPERTY trivelle_entetes_${dossier})
     if(NOT fait)
-      file(MAKE_DIRECTORY "${entetes}")
+      # A folder below the root ("ui/jeu") keeps its path under the link's folder.
+      get_filename_component(parent "${entetes}/${dossier}" DIRECTORY)
+      file(MAKE_DIRECTORY "${parent}")
       file(CREATE_LINK "${TRIVELLE_RACINE}/${dossier}" "${entetes}/${dossier}" RESULT erreur SYMBOLIC)
       if(erreur)
         message(WARNING "No symbolic link ${entetes}/${dossier} (${erreur}): headers are "

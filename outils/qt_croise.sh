@@ -52,6 +52,28 @@ copier_licences() {
   mv "$2/licences.travail" "$2/licences"
 }
 
+# What neither the game nor its tests use, left out of both cross builds: each feature
+# off is code that two cores need not compile (configure refuses a name it does not know,
+# and one that another feature still needs). Widgets the game never shows; image formats
+# and text formats it never reads; the network beyond local sockets; Windows' second
+# painting plugin (Direct2D), which compiles the Windows platform again.
+options_reduites=(
+  -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit
+  -no-feature-dockwidget -no-feature-fontdialog -no-feature-wizard -no-feature-lcdnumber -no-feature-dial
+  -no-feature-splashscreen -no-feature-toolbox -no-feature-keysequenceedit -no-feature-undoview
+  -no-feature-columnview -no-feature-datawidgetmapper -no-feature-commandlinkbutton -no-feature-fontcombobox
+  -no-feature-errormessage -no-feature-progressdialog -no-feature-inputdialog -no-feature-syntaxhighlighter
+  -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+  -no-feature-movie -no-feature-gif -no-feature-jpeg -no-feature-imageformat_ppm -no-feature-imageformat_xbm
+  -no-feature-tuiotouch -no-feature-vnc -no-feature-direct2d -no-feature-systemtrayicon
+)
+# The network's, where the network module is built at all (Windows: local sockets only).
+options_reseau_reduites=(
+  -no-feature-ssl -no-feature-http -no-feature-udpsocket -no-feature-dnslookup -no-feature-networkdiskcache
+  -no-feature-networklistmanager -no-feature-topleveldomain -no-feature-socks5 -no-feature-networkproxy
+  -no-feature-sspi -no-feature-gssapi -no-feature-brotli
+)
+
 # construire_qt CACHE SYSTEM CONFIGURE-ARGUMENTS...: prints the cache's folder, having
 # built and installed Qt there first, with these arguments after -prefix, unless it is
 # there already. The cache counts only once it holds the mark written after the install,
@@ -61,7 +83,9 @@ copier_licences() {
 construire_qt() {
   local cache=$1 systeme=$2
   shift 2
-  if [ -f "$cache/.complet" ]; then
+  # The mark holds the arguments it was built with: a cache built otherwise is built again.
+  local arguments="$*"
+  if [ -f "$cache/.complet" ] && [ "$(cat "$cache/.complet")" = "$arguments" ]; then
     if [ ! -f "$cache/licences/composants.txt" ]; then
       echo "Fetching the source of qt6-base $version_paquet for its licences" >&2
       local source_licences
@@ -74,6 +98,7 @@ construire_qt() {
   fi
 
   mkdir -p "$(dirname "$cache")"
+  local debut=$SECONDS
   local travail="$cache.travail" source_qt
   rm -rf "$travail" "$cache"
   echo "Fetching the source of qt6-base $version_paquet" >&2
@@ -86,7 +111,9 @@ construire_qt() {
     cmake --install . >&2
   )
   copier_licences "$source_qt" "$cache" "$systeme"
-  touch "$cache/.complet"
+  # How long the build took, for .ci/run's summary.
+  echo $((SECONDS - debut)) > "$cache/.duree"
+  printf '%s' "$arguments" > "$cache/.complet"
   rm -rf "$travail"
   echo "$cache"
 }

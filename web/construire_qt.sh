@@ -17,10 +17,11 @@ construire_qt "${TRIVELLE_QT_WEB:-$racine_cache/qt-$version_qt-wasm}" web \
   -static -release -optimize-size \
   -nomake examples -nomake tests \
   -no-feature-thread \
-  -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -no-zstd \
+  -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -no-zstd \
   -no-dbus -no-icu -no-sql-sqlite -no-feature-sql \
   -no-feature-network -no-feature-testlib -no-feature-concurrent -no-feature-printsupport \
   -no-feature-xml \
+  "${options_reduites[@]}" \
   -- -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain_emscripten" \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake

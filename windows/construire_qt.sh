@@ -18,10 +18,11 @@ construire_qt "${TRIVELLE_QT_WINDOWS:-$racine_cache/qt-$version_qt-mingw64}" win
   -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32- \
   -qt-host-path /usr \
   -nomake examples -nomake tests \
-  -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz \
+  -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz \
   -no-opengl -no-dbus -no-icu -no-sql-sqlite -no-feature-sql \
   -no-feature-tabletevent -no-feature-concurrent -no-feature-printsupport \
   -no-feature-xml -no-feature-vulkan \
+  "${options_reduites[@]}" "${options_reseau_reduites[@]}" \
   -- -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$ici/mingw64.cmake" \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake

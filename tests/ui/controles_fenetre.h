@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "rules/partie.h"
-#include "ui/controles.h"
-#include "ui/fenetre.h"
+#include "ui/commun/controles.h"
+#include "ui/jeu/fenetre_jeu.h"
 
 // The one child of the window of type T named `nom`, at any depth.
 template <class T>
-T* Controle(const TForm1& fenetre, const QString& nom)
+T* Controle(const FenetreJeu& fenetre, const QString& nom)
 {
     const QList<T*> trouves = fenetre.findChildren<T*>(nom);
     if (trouves.size() != 1)
@@ -33,51 +33,51 @@ T* Controle(const TForm1& fenetre, const QString& nom)
 // ---- The controls under their design names --------------------------------------------
 // One line per control, as a table: the formatter leaves it so.
 // clang-format off
-inline Etiquette* Label1(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label1")); }
-inline Etiquette* Label_masque(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label_masque")); }
-inline Etiquette* Label_mot_a_deviner(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label_mot_a_deviner")); }
-inline Etiquette* Label2(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label2")); }
-inline Etiquette* Label3(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label3")); }
-inline Etiquette* Label4(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label4")); }
-inline Etiquette* Label5(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label5")); }
-inline Etiquette* Label6(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label6")); }
-inline Etiquette* Label7(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label7")); }
-inline Etiquette* Label8(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label8")); }
-inline Etiquette* Label9(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label9")); }
-inline Etiquette* Label10(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label10")); }
-inline Etiquette* Label11(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label11")); }
-inline Etiquette* Label13(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label13")); }
-inline Etiquette* Label14(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label14")); }
-inline Etiquette* Label15(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label15")); }
-inline Etiquette* Label16(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label16")); }
-inline Etiquette* Label17(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label17")); }
-inline Etiquette* Label18(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label18")); }
-inline Etiquette* Label_definition(const TForm1& f) { return Controle<Etiquette>(f, QStringLiteral("Label_definition")); }
-inline QPushButton* SpeedButton1(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("SpeedButton1")); }
-inline QPushButton* Button1(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("Button1")); }
-inline QPushButton* Button2(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("Button2")); }
-inline QPushButton* Button_quitter(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("Button_quitter")); }
-inline QPushButton* Button_web_mot(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("Button_web_mot")); }
-inline Panneau* Panel_tirage_new_mot(const TForm1& f) { return Controle<Panneau>(f, QStringLiteral("Panel_tirage_new_mot")); }
-inline Panneau* PanelAlphabet(const TForm1& f) { return Controle<Panneau>(f, QStringLiteral("PanelAlphabet")); }
-inline Panneau* Panel1(const TForm1& f) { return Controle<Panneau>(f, QStringLiteral("Panel1")); }
-inline Memo* Memo1(const TForm1& f) { return Controle<Memo>(f, QStringLiteral("Memo1")); }
-inline GroupeRadio* RadioGroup_longueur_mot(const TForm1& f) { return Controle<GroupeRadio>(f, QStringLiteral("RadioGroup_longueur_mot")); }
-inline GroupeRadio* RadioGroup_nb_essais(const TForm1& f) { return Controle<GroupeRadio>(f, QStringLiteral("RadioGroup_nb_essais")); }
-inline GroupeRadio* RadioGroup_definition(const TForm1& f) { return Controle<GroupeRadio>(f, QStringLiteral("RadioGroup_definition")); }
-inline QPushButton* Button_indice(const TForm1& f) { return Controle<QPushButton>(f, QStringLiteral("Button_indice")); }
+inline Etiquette* Titre(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("titre")); }
+inline Etiquette* Masque(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("masque")); }
+inline Etiquette* MotSecret(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("mot_secret")); }
+inline Etiquette* MotSansAccents(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("mot_sans_accents")); }
+inline Etiquette* EssaisRestants(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("essais_restants")); }
+inline Etiquette* LettresIncorrectes(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("lettres_incorrectes")); }
+inline Etiquette* Bandeau(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("bandeau")); }
+inline Etiquette* NombreReussis(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("nombre_reussis")); }
+inline Etiquette* NombreRates(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("nombre_rates")); }
+inline Etiquette* LegendeReussis(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("legende_reussis")); }
+inline Etiquette* LegendeRates(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("legende_rates")); }
+inline Etiquette* LegendeEssais(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("legende_essais")); }
+inline Etiquette* NombreLettres(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("nombre_lettres")); }
+inline Etiquette* Credit(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("credit")); }
+inline Etiquette* NombreMots(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("nombre_mots")); }
+inline Etiquette* ListeCourante(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("liste_courante")); }
+inline Etiquette* LegendeListe(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("legende_liste")); }
+inline Etiquette* AideHistorique(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("aide_historique")); }
+inline Etiquette* AideCouleur(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("aide_couleur")); }
+inline Etiquette* TexteDefinition(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("texte_definition")); }
+inline QPushButton* BoutonListe(const FenetreJeu& f) { return Controle<QPushButton>(f, QStringLiteral("bouton_liste")); }
+inline QPushButton* BoutonEffacer(const FenetreJeu& f) { return Controle<QPushButton>(f, QStringLiteral("bouton_effacer")); }
+inline QPushButton* BoutonAfficherListe(const FenetreJeu& f) { return Controle<QPushButton>(f, QStringLiteral("bouton_afficher_liste")); }
+inline QPushButton* BoutonQuitter(const FenetreJeu& f) { return Controle<QPushButton>(f, QStringLiteral("bouton_quitter")); }
+inline QPushButton* BoutonWeb(const FenetreJeu& f) { return Controle<QPushButton>(f, QStringLiteral("bouton_web")); }
+inline Panneau* BoutonChangerMot(const FenetreJeu& f) { return Controle<Panneau>(f, QStringLiteral("bouton_changer_mot")); }
+inline Panneau* Alphabet(const FenetreJeu& f) { return Controle<Panneau>(f, QStringLiteral("alphabet")); }
+inline Panneau* PanneauAttente(const FenetreJeu& f) { return Controle<Panneau>(f, QStringLiteral("panneau_attente")); }
+inline Memo* HistoriqueDesParties(const FenetreJeu& f) { return Controle<Memo>(f, QStringLiteral("historique")); }
+inline GroupeRadio* GroupeLongueur(const FenetreJeu& f) { return Controle<GroupeRadio>(f, QStringLiteral("groupe_longueur")); }
+inline GroupeRadio* GroupeEssais(const FenetreJeu& f) { return Controle<GroupeRadio>(f, QStringLiteral("groupe_essais")); }
+inline GroupeRadio* GroupeDefinition(const FenetreJeu& f) { return Controle<GroupeRadio>(f, QStringLiteral("groupe_definition")); }
+inline QPushButton* BoutonIndice(const FenetreJeu& f) { return Controle<QPushButton>(f, QStringLiteral("bouton_indice")); }
 // clang-format on
 
 // ---- The letter panels ------------------------------------------------------------------
 // CreerAlphabet makes them anew: look them up each time, never keep them across it.
 // The panel of the i-th letter of the alphabet (0: "lettre_A"), whatever its caption's case.
-inline Panneau* Lettre(const TForm1& f, std::size_t i)
+inline Panneau* Lettre(const FenetreJeu& f, std::size_t i)
 {
     if (i >= NB_PANNEAUX_LETTRES) throw std::out_of_range("no letter panel " + std::to_string(i));
     return Controle<Panneau>(f, QStringLiteral("lettre_") + QChar(static_cast<char16_t>(u'A' + i)));
 }
 // The 26 panels, A to Z.
-inline std::vector<Panneau*> Lettres(const TForm1& f)
+inline std::vector<Panneau*> Lettres(const FenetreJeu& f)
 {
     std::vector<Panneau*> r;
     for (std::size_t i = 0; i < NB_PANNEAUX_LETTRES; ++i) r.push_back(Lettre(f, i));
@@ -88,7 +88,7 @@ inline std::vector<Panneau*> Lettres(const TForm1& f)
 // For a test that puts the game in a state no click reaches quickly: the window's state,
 // changed by `modifier`, then given back to the window as it stands.
 template <class F>
-void ModifierEtat(TForm1& fenetre, F&& modifier)
+void ModifierEtat(FenetreJeu& fenetre, F&& modifier)
 {
     EtatPartie etat = fenetre.Etat();
     modifier(etat);

@@ -15,8 +15,8 @@
 #include "data/fichiers.h"
 #include "data/parametres.h"
 #include "rules/texte.h"
-#include "ui/programme.h"
-#include "ui/texte_qt.h"
+#include "ui/programme/programme.h"
+#include "ui/commun/texte_qt.h"
 
 void FenetreFixture::SetUp() { ASSERT_TRUE(dossier_.isValid()); }
 
@@ -73,14 +73,14 @@ void FenetreFixture::EcrireListeDefaut(const std::vector<std::string>& lignes) c
     EcrireListe(Dossier() + SEPARATEUR + "dictionnaires" + SEPARATEUR + NOM_LISTE_PAR_DEFAUT, lignes);
 }
 
-TForm1& FenetreFixture::Demarrer(const std::function<void(TForm1&)>& avant)
+FenetreJeu& FenetreFixture::Demarrer(const std::function<void(FenetreJeu&)>& avant)
 {
     SessionFichiers session(CheminProgramme(), fichiers);
     ChoisirDossierDonnees(session, DossierUtilisateur());
-    fenetre_ = std::make_unique<TForm1>(plateforme, std::move(session));
-    TForm1& w = *fenetre_;
+    fenetre_ = std::make_unique<FenetreJeu>(plateforme, std::move(session));
+    FenetreJeu& w = *fenetre_;
     if (avant) avant(w);
-    w.Proteger([&w] { w.FormCreate(&w); });
+    w.Proteger([&w] { w.Demarrer(&w); });
     w.show();
     return w;
 }

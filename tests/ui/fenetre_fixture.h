@@ -16,7 +16,7 @@
 
 #include "tests/data/fichiers_en_panne.h"
 #include "tests/ui/plateforme_fixture.h"
-#include "ui/fenetre.h"
+#include "ui/jeu/fenetre_jeu.h"
 
 class FenetreFixture : public PlateformeFixture {
 protected:
@@ -48,8 +48,8 @@ protected:
 
     // Creates the window and runs its start-up as the program does, then shows it;
     // `avant` runs on the new window before its start-up (to choose its screen).
-    TForm1& Demarrer(const std::function<void(TForm1&)>& avant = {});
-    TForm1& Fenetre() { return *fenetre_; }
+    FenetreJeu& Demarrer(const std::function<void(FenetreJeu&)>& avant = {});
+    FenetreJeu& Fenetre() { return *fenetre_; }
 
     // Player's actions.
     void Cliquer(char lettre);                   // the letter panel with this caption
@@ -70,5 +70,5 @@ protected:
 
 private:
     QTemporaryDir dossier_;
-    std::unique_ptr<TForm1> fenetre_;
+    std::unique_ptr<FenetreJeu> fenetre_;
 };

@@ -11,7 +11,7 @@
 #include <QString>
 #include <ostream>
 
-#include "ui/plateforme.h"
+#include "ui/plateforme/plateforme.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QColor& c, std::ostream* os)

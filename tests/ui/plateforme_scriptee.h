@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/plateforme.h"
+#include "ui/plateforme/plateforme.h"
 
 class PlateformeScriptee : public Plateforme {
 public:

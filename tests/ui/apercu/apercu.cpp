@@ -13,11 +13,11 @@
 #include "rules/cp1252.h"
 #include "rules/partie.h"
 #include "tests/ui/plateforme_scriptee.h"
-#include "ui/dialogue_fin.h"
-#include "ui/disposition.h"
+#include "ui/plateforme/dialogue_fin.h"
+#include "ui/jeu/disposition.h"
 #include "tests/ui/controles_fenetre.h"
-#include "ui/fenetre.h"
-#include "ui/texte_qt.h"
+#include "ui/jeu/fenetre_jeu.h"
+#include "ui/commun/texte_qt.h"
 
 int main(int argc, char** argv)
 {
@@ -30,21 +30,22 @@ int main(int argc, char** argv)
     const int secondes = argc > 2 ? std::atoi(argv[2]) : 0;
 
     PlateformeScriptee plateforme;
-    TForm1 fenetre(plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme()));
+    FenetreJeu fenetre(plateforme, SessionFichiers("/nulle-part/trivelle", SystemeFichiers::Systeme()));
     fenetre.PremiersAspects();
     fenetre.DeuxiemesAspects();
-    Memo1(fenetre)->DefinirTexte("<chat>=4      (5 vies)\r\n<pomme de terre>=7\r\n<bœuf>=2 <b>x</b>\r\n"_w);
+    HistoriqueDesParties(fenetre)->DefinirTexte(
+        "<chat>=4      (5 vies)\r\n<pomme de terre>=7\r\n<bœuf>=2 <b>x</b>\r\n"_w);
 
     EtatPartie etat = fenetre.Etat();
     etat.liste_minuscule = true;
     fenetre.DefinirEtat(etat);
     fenetre.AfficherTitre();
     fenetre.CasseAlphabet();
-    Label14(fenetre)->DefinirTexte(TexteNbMots(1461));
-    Label15(fenetre)->DefinirTexte("mini liste 1461 mots.txt");
+    NombreMots(fenetre)->DefinirTexte(TexteNbMots(1461));
+    ListeCourante(fenetre)->DefinirTexte("mini liste 1461 mots.txt");
     NouvellePartie(etat, "éléphant"_w, "grand mammifère à trompe"_w, 3);
-    Label_definition(fenetre)->DefinirTexte(etat.definition);
-    fenetre.CentrerLabel(Label_definition(fenetre));
+    TexteDefinition(fenetre)->DefinirTexte(etat.definition);
+    fenetre.CentrerEtiquette(TexteDefinition(fenetre));
     for (char lettre : {'e', 'z', 'p', 'k'}) {
         Panneau* p = Lettre(fenetre, lettre - 'a');
         p->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
@@ -52,9 +53,9 @@ int main(int argc, char** argv)
         JouerLettre(etat, lettre, 3);
     }
     fenetre.DefinirEtat(etat);
-    fenetre.af_resultat_tirage();
-    Label5(fenetre)->DefinirTexte("");
-    fenetre.CentrerLabel(Label5(fenetre));
+    fenetre.AfficherPartie();
+    Bandeau(fenetre)->DefinirTexte("");
+    fenetre.CentrerEtiquette(Bandeau(fenetre));
     etat.resultat_partie = "perdu";
     fenetre.DefinirEtat(etat);
 

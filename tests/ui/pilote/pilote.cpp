@@ -46,12 +46,12 @@
 #include <thread>
 
 #include "tests/data/fichiers_en_panne.h"
-#include "ui/dialogue_fin.h"
+#include "ui/plateforme/dialogue_fin.h"
 #include "tests/ui/controles_fenetre.h"
-#include "ui/fenetre.h"
-#include "ui/plateforme_qt.h"
-#include "ui/programme.h"
-#include "ui/texte_qt.h"
+#include "ui/jeu/fenetre_jeu.h"
+#include "ui/plateforme/plateforme_qt.h"
+#include "ui/programme/programme.h"
+#include "ui/commun/texte_qt.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ public:
 };
 FichiersPilotes fichiers;
 
-void Jouer(TForm1& fenetre, const std::string& lettres)
+void Jouer(FenetreJeu& fenetre, const std::string& lettres)
 {
     for (char lettre : lettres) {
         for (Panneau* p : Lettres(fenetre))
@@ -103,7 +103,7 @@ void Jouer(TForm1& fenetre, const std::string& lettres)
     }
 }
 
-void Commande(TForm1& fenetre, const std::string& ligne)
+void Commande(FenetreJeu& fenetre, const std::string& ligne)
 {
     const auto espace = ligne.find(' ');
     const std::string verbe = ligne.substr(0, espace);
@@ -111,7 +111,7 @@ void Commande(TForm1& fenetre, const std::string& ligne)
     if (verbe == "jouer") {
         Jouer(fenetre, reste);
     } else if (verbe == "longueur" || verbe == "essais") {
-        GroupeRadio* groupe = verbe == "longueur" ? RadioGroup_longueur_mot(fenetre) : RadioGroup_nb_essais(fenetre);
+        GroupeRadio* groupe = verbe == "longueur" ? GroupeLongueur(fenetre) : GroupeEssais(fenetre);
         if (QRadioButton* bouton = groupe->Bouton(std::stoi(reste))) bouton->click();
     } else if (verbe == "panne") {
         fichiers.ProtegerDossier(fenetre.DossierDonnees());
@@ -153,7 +153,7 @@ int main(int argc, char** argv)
     PlateformeQt plateforme;
     SessionFichiers session(chemin_programme, fichiers);
     ChoisirDossierDonnees(session, DossierJoueurDuSysteme());
-    TForm1 fenetre(plateforme, std::move(session));
+    FenetreJeu fenetre(plateforme, std::move(session));
 
     // Watches for a modal box from inside its own event loop; each one is said once.
     QTimer veille;
@@ -213,7 +213,7 @@ int main(int argc, char** argv)
         return ExecuterFenetre(fenetre);
     }
 
-    QObject::connect(&fenetre, &TForm1::VenueAuPremierPlan, [&fenetre] {
+    QObject::connect(&fenetre, &FenetreJeu::VenueAuPremierPlan, [&fenetre] {
         Dire(fenetre.isMinimized() ? "premier plan reduite" : "premier plan normale");
     });
 
@@ -229,7 +229,7 @@ int main(int argc, char** argv)
         // The commands, read apart so that the window never waits on them; from the file
         // descriptor itself, since a standard stream would hold its lock while it waits,
         // and an ending signal flushes every stream.
-        QPointer<TForm1> cible(&fenetre);
+        QPointer<FenetreJeu> cible(&fenetre);
         std::thread([cible] {
             QFile entree;
             if (!entree.open(0, QIODevice::ReadOnly)) return;

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "Aide" (F1): how to play, the shortcuts, and where this game keeps its files on this
+// system, in French, in a text that a screen reader reads from top to bottom. The main
+// window hands it the paths it shows; the window reads nothing.
+
+#include <string>
+
+#include "ui/aide/fenetre_secondaire.h"
+
+class QTextBrowser;
+
+extern const std::string TITRE_AIDE;   // "Aide" (Windows-1252)
+
+// The files of this run, as the main window knows them (paths in UTF-8).
+struct InfosAide {
+    std::string fichier_parametres;   // trivelle.ini
+    std::string fichier_historique;   // mem_1.txt
+    std::string liste;                // the word list in play
+    std::string dossier_programme;    // where the program and its dictionnaires are
+};
+
+// The help's text, as the window shows it (HTML; paths escaped).
+QString TexteAide(const InfosAide& infos);
+
+class FenetreAide : public FenetreSecondaire {
+    Q_OBJECT
+public:
+    FenetreAide(QWidget* parent, const InfosAide& infos);
+    // The files' paths again (the list or the data folder may have changed).
+    void Definir(const InfosAide& infos);
+
+    QTextBrowser* Texte;
+
+protected:
+    QWidget* PremierArret() override;
+};

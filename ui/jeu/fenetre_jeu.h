@@ -1,0 +1,389 @@
+// SPDX-FileCopyrightText: 2026 The Trivelle developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game's one window. It owns its controls, the 26 letter panels, the state of the
+// current game, the loaded word list and the run's files (a SessionFichiers). Every
+// handler takes the object that started it (the sender) explicitly and hands it on.
+//
+// Its controls and its state are private. The program reaches it through the handlers and
+// the few functions below; the tests find a control by its object name, which is its design
+// name ("bandeau", "historique", the letter panels "lettre_A" to "lettre_Z"), as
+// tests/ui/controles_fenetre.h does.
+//
+// Where the code is:
+//   ui/fenetre.cpp            the controls built from the design table (ui/disposition.*), the
+//                             design at the window's size, the letter panels, texts and looks,
+//                             the end-of-game dialog and the web lookup
+//   ui/fenetre_commandes.cpp  the controls' events wired to the handlers, start-up, play, the
+//                             commands, closing, the window's own events; what is saved and
+//                             when is data/session_fichiers.*, which the handlers call
+//   ui/fenetre_clavier.cpp    keyboard order, shortcuts and their tooltips, the keys the window
+//                             takes before any control
+//   ui/fenetre_atelier.cpp    the list workshop opened, and the list reloaded when it saves it
+
+#include <QColor>
+#include <QPushButton>
+#include <QWidget>
+#include <QKeySequence>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/liste_mots.h"
+#include "data/parametres.h"
+#include "data/revision.h"
+#include "data/session_fichiers.h"
+#include "rules/partie.h"
+#include "ui/commun/controles.h"
+#include "ui/jeu/disposition.h"
+#include "ui/plateforme/plateforme.h"
+#include "ui/plateforme/plateforme_fenetre.h"
+
+class FenetreAide;
+class FenetreAPropos;
+class FenetreAtelier;
+class FenetreResultats;
+class QLabel;
+class QMenu;
+class NavigationAlphabet;
+class QKeyEvent;
+class QScreen;
+
+class FenetreJeu : public QWidget {
+    Q_OBJECT
+public:
+    // session: the program's files (where the settings, the history and the lists are
+    // read and written), its data folder already chosen by whoever starts the window
+    // (ui/programme.h); unchosen, the files are the program folder's.
+    FenetreJeu(Plateforme& plateforme, SessionFichiers session, QWidget* parent = nullptr);
+    ~FenetreJeu() override;
+
+    // ---- Start-up and shutdown, as the program runs them ---------------------------------
+    // The folder of the settings and the history, as the session was handed over.
+    const std::string& DossierDonnees() const { return session_.DossierDonnees(); }
+    void Demarrer(QObject* sender);
+    // Another start of the game on the same folder asked for this window: it comes forward.
+    void VenirAuPremierPlan();
+    // The desktop session or the program ends while the window is open: the close steps
+    // run once, without any question.
+    void FinDeSession();
+    // An ending signal (a shutdown, a kill, Ctrl+C): the same steps, and no box at all,
+    // since nobody may be there to answer it; a failure goes to the standard error.
+    void FinParSignal();
+
+    // Runs one handler at the event boundary: the outermost call catches what the
+    // handler throws and shows it in the platform's error box; nested calls let it
+    // through, so an error stops the whole chain as the original did.
+    void Proteger(const std::function<void()>& gestionnaire);
+    Plateforme& plateforme() { return plateforme_; }
+
+    // ---- Handlers that tests and other windows run directly ------------------------------
+    void JouerPanneau(QObject* sender);               // a letter panel: plays its letter
+    void NouveauMot(QObject* sender);                 // a new game
+    void RechercherSurLeWeb(QObject* sender);         // the web lookup of the word in Etat().mot_web
+    void RechercherMotDeLaLigne(QObject* sender);     // the lookup of the history line's word
+    void AfficherListeDansEditeur(QObject* sender);   // the list in the text editor
+    // The lookup of a word read from the history, as a double click on its line runs it:
+    // mot_web := mot, then the web lookup with that sender (the pane: with the question).
+    void RechercherMotDeLHistorique(const std::string& mot, QObject* sender);
+    // The definition option, "à la fin", "indice" or "dès le début" (rules/options.h): a
+    // change applies from the next game and reaches the settings file at once, as a click
+    // on its group does. ModeDefinition is the option as chosen; the game in progress keeps
+    // the rule it was set up with (Etat().indice_definition).
+    void DefinirModeDefinition(int indice_definition);
+    int ModeDefinition() const;
+    // The hint (Ctrl+I, the "Indice" button): the definition now, for one try, in a game
+    // set up under "indice"; otherwise a plain sentence says why not. The keyboard stays on
+    // the alphabet.
+    void Indice(QObject* sender);
+    // "Mes résultats": the player's figures, counted from the history pane. Ctrl+R and the
+    // pane's context menu open the window, or bring it forward; one for the run, non-modal.
+    void AfficherResultats(QObject* sender);
+    FenetreResultats* Resultats() const { return resultats_; }   // nullptr until opened
+    // "À propos de Trivelle" and "Aide" (F1): windows of their own over this one, one each
+    // for the run, non-modal; opened, or brought forward, at the window's scale. The help
+    // shows the files of this run as they are when it is asked for.
+    void AfficherAPropos(QObject* sender);
+    void AfficherAide(QObject* sender);
+    FenetreAPropos* APropos() const { return a_propos_; }   // nullptr until opened
+    FenetreAide* Aide() const { return aide_; }             // nullptr until opened
+
+    // "Atelier de listes" (ui/atelier.h): Ctrl+L opens it on the list in play, or brings it
+    // forward; one for the run, non-modal. When it saves the list in play, the list is
+    // loaded again and a new game starts, as after a list choice.
+    void AfficherAtelier(QObject* sender);
+    FenetreAtelier* Atelier() const { return atelier_; }   // nullptr until opened
+
+    // ---- "Réviser" and the menu (ui/fenetre_revision.cpp) --------------------------------
+    // Ctrl+E: a review starts at once on the due words of the list (the game in progress
+    // given up, as "changer de mot" does), or a box says there is none and nothing changes.
+    void Reviser(QObject* sender);
+    bool RevisionEnCours() const { return tirage_revision_.EnCours(); }
+    // "Mêler les révisions au jeu": one draw in four is a due word of the list. Stored at once.
+    void DefinirMelerRevisions(bool meler);
+    bool MelerRevisions() const { return meler_revisions_; }
+    // The queue as the history pane stands, kept up game after game.
+    const SuiviRevision& Revision();
+    // Every command of the game, one row each, in the menu's order: its text (Windows-1252),
+    // its shortcut (none: empty) and what it runs. A row with a shortcut that no control
+    // already takes gets its own. Add a command by adding a row to CommandesDuMenu.
+    struct CommandeMenu {
+        std::string texte;
+        QKeySequence raccourci;
+        std::function<void()> gestionnaire;
+        std::function<bool()> cochee = {};   // an option: ticked while it returns true
+    };
+    std::vector<CommandeMenu> CommandesDuMenu();
+    QMenu* Menu() const { return menu_; }   // nullptr before the start-up
+
+    // ---- Steps of the display, each as the handlers run it -------------------------------
+    void PremiersAspects();        // first group of start-up looks
+    void DeuxiemesAspects();       // second group of start-up looks
+    void CreerAlphabet();          // the 26 letter panels, made anew
+    void CasseAlphabet();          // the letters in the list's case
+    void ReinitialiserLettres();   // every letter playable again
+    void AfficherTitre();
+    void CentrerEtiquette(Etiquette* label);
+    void AfficherPartie();   // the game's figures, mask and wrong letters
+
+    // ---- The design at the window's size ------------------------------------------------
+    // The one mapping from design coordinates to the window's, for the client area's
+    // current size and the design shown: the first design at s = min(width / 1378,
+    // height / 726), the upright one at s = min(width / 768, height / 1000), never below
+    // the floor, centred. Every control's place and font come through it.
+    Echelle EchelleCourante() const { return Echelle::PourClient(size(), OrientationCourante()); }
+    // The design shown: the first, or the upright one where allowed and the client area is
+    // taller than wide (ui/disposition.h).
+    Orientation OrientationCourante() const { return OrientationPour(size(), portrait_permis_); }
+    // Allows the upright design (a web page: a tablet held upright), and lays the window
+    // out again at once.
+    void PermettrePortrait();
+    // Sizes and places the window on a screen: the design position, moved the least so
+    // that the frame lies inside the available area, the whole design scaled down when
+    // the area cannot hold it. `cadre` is the frame around the client area.
+    void AjusterALEcran(const QRect& zone_disponible, const QRect& ecran, QMargins cadre);
+    // The window's size and state for its first showing on a screen, under a platform (Qt's
+    // platform name): AjusterALEcran in the area the window may take (ZoneFenetre), then
+    // maximised where ChoisirOuverture says so. Restored, it gets that fitted size back.
+    void OuvrirSurEcran(const QScreen& ecran, std::string_view plateforme);
+    // The frame around the client area: the window manager's once it is known, else the
+    // design's.
+    QMargins Cadre() const;
+    // The window has been placed once its frame was known (the last step of its showing).
+    bool PlacementVerifie() const { return placement_verifie_; }
+
+    // Window background as the platform's colour value (red in the low byte; negative
+    // values are system colours). credit follows it, and so does bandeau (the banner)
+    // until the first game of the run has ended.
+    void DefinirCouleurFond(int32_t couleur);
+    int32_t CouleurFond() const { return couleur_fond_; }
+    bool BandeauSuitFond() const { return bandeau_suit_fond; }
+    void DefinirBandeauSuitFond(bool suit) { bandeau_suit_fond = suit; }
+
+    // ---- What the window holds, read-only ------------------------------------------------
+    const EtatPartie& Etat() const { return etat; }
+    const ListeMots& Liste() const { return liste; }
+    // The list in play, and the history's state, as the files of this run hold them.
+    const std::string& DossierListe() const { return session_.DossierListe(); }
+    const std::string& NomListe() const { return session_.NomListe(); }
+    const std::string& CheminListe() const { return session_.CheminListe(); }
+    // The history file existed but could not be read: it must not be written over.
+    bool HistoriqueIllisible() const { return session_.HistoriqueIllisible(); }
+    // The colour dialog's custom colours for this run.
+    const std::vector<QColor>& CouleursPersonnalisees() const { return couleurs_personnalisees; }
+    // The history pane: one line per game ended, saved as each game ends.
+    Memo& Historique() { return *historique_; }
+
+    // A game's state or a list's place put in as they are, without a game played or a list
+    // loaded: for the tests and the preview tool that show one directly.
+    void DefinirEtat(EtatPartie etat_partie) { etat = std::move(etat_partie); }
+    void DefinirListe(std::string dossier, std::string nom)
+    {
+        session_.DefinirListe(std::move(dossier), std::move(nom));
+    }
+
+    // ---- Keyboard ----------------------------------------------------------------------
+    // Where play goes on: the alphabet takes the keyboard at start-up, after every box or
+    // dialog, and when Esc leaves the history pane.
+    void RendreFocusAlphabet();
+
+signals:
+    // The window came forward for another start of the game (the tests' witness).
+    void VenueAuPremierPlan();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;   // key preview
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;   // the design at the new size
+    void showEvent(QShowEvent* evenement) override;       // placement once the frame is known
+
+private:
+    // ---- Controls, under their design names ---------------------------------------
+    Etiquette* titre_;                     // the title, "TRIVELLE" or "trivelle" after the list's case
+    Etiquette* masque_;                    // the word to find, its letters not yet found as "_"
+    Etiquette* mot_secret_;                // the word itself, shown while Ctrl+F12 is held
+    Etiquette* mot_sans_accents_;          // the word without accents, shown while Ctrl+F12 is held
+    Etiquette* essais_restants_;           // attempts left in this game
+    Etiquette* lettres_incorrectes_;       // "Lettres incorrectes : " and the wrong letters played
+    Etiquette* bandeau_;                   // the banner: the game just won or lost, with its word
+    Etiquette* nombre_reussis_;            // letters played that are in the word, this game
+    Etiquette* nombre_rates_;              // letters played that are not, this game
+    Etiquette* legende_reussis_;           // caption "réussis : " beside nombre_reussis
+    Etiquette* legende_rates_;             // caption "ratés : " beside nombre_rates
+    Etiquette* legende_essais_;            // caption "essais restants : " beside essais_restants
+    QPushButton* bouton_liste_;            // "Sélectionner une liste de mots": the open dialog
+    Etiquette* credit_;                    // the credit line at the bottom right, on the window's colour
+    Etiquette* nombre_mots_;               // how many words the list holds
+    Etiquette* nombre_lettres_;            // how many letters the word has
+    Etiquette* liste_courante_;            // the current list's file name
+    Etiquette* texte_definition_;          // the word's definition, shown once the game has ended
+    Etiquette* legende_liste_;             // caption "liste de mots =>" before liste_courante
+    Etiquette* aide_historique_;           // hint under the history: a double click on a word looks it up on the web
+    Etiquette* aide_couleur_;              // hint: a double click on the window changes its colour
+    Panneau* bouton_changer_mot_;          // "changer de mot": a new game
+    Panneau* alphabet_;                    // holds the 26 letter panels
+    Memo* historique_;                     // the history pane, one line per game ended
+    GroupeRadio* groupe_longueur_;         // the length of the words drawn
+    GroupeRadio* groupe_essais_;           // the number of attempts of a game
+    QPushButton* bouton_effacer_;          // "effacer les résultats": clears the history
+    QPushButton* bouton_afficher_liste_;   // "Afficher les mots de la liste": the list in an editor
+    QPushButton* bouton_quitter_;          // "Quitter"
+    QPushButton* bouton_web_;              // the web lookup of the last word's definition
+    Panneau* panneau_attente_;             // "patienter, lecture de la liste ..." while a list loads
+    QPushButton* bouton_indice_;           // "Indice": the definition for one try, in games that offer it
+    GroupeRadio* groupe_definition_;       // when the definition shows: at the end, as a hint, from the start
+    std::array<Panneau*, NB_PANNEAUX_LETTRES> lettres_{};   // A to Z, from CreerAlphabet
+
+    // The colour dialog's state for this run: custom colours and the last colour chosen.
+    std::vector<QColor> couleurs_personnalisees;
+    QColor derniere_couleur_choisie{0, 0, 0};
+    // The open dialog's state for this run: last filter and file confirmed with OK.
+    int filtre_ouverture = 0;
+    QString dernier_fichier_ouvert;
+
+    // ---- State for the whole run ----------------------------------------------------
+    EtatPartie etat;
+    ListeMots liste;
+    // The draws of new games under the definition option, and its one message for a list
+    // without definitions.
+    TirageParRegle tirage_;
+
+    // bandeau takes the window's colour until the first game of the run has ended.
+    bool bandeau_suit_fond = true;
+
+    // ---- Handlers the controls' events run ---------------------------------------------
+    void ChangerLongueurMots(QObject* sender);
+    void ChangerNombreEssais(QObject* sender);
+    void ChangerModeDefinition(QObject* sender);
+    // The definition on screen for the rest of the game, read by a screen reader as it
+    // appears; hidden again by the next game.
+    void MontrerDefinition();
+    void ChoisirListe(QObject* sender);
+    void EffacerResultats(QObject* sender);
+    void QuitterLeJeu(QObject* sender);
+    void ChoisirCouleurFond(QObject* sender);
+    void ClicSurLeFond(QObject* sender);
+    void ToucheEnfoncee(QObject* sender, int touche, Qt::KeyboardModifiers etat_touches);
+    void ToucheRelachee(QObject* sender, int touche, Qt::KeyboardModifiers etat_touches);
+    // Returns false when the window must stay open (the history could not be saved and
+    // the player chose to stay).
+    bool Fermer(QObject* sender);
+    ChoixFinPartie DialogueFinPartie(const std::string& message);
+    // Gives a control its places in design coordinates, in the first design and the
+    // upright one; it keeps them at every scale.
+    void PlacerControle(QWidget* controle, const QRect& conception, const QRect& portrait);
+    // Lays every control out again for the client area's current size (nothing to do
+    // when neither the scale nor the design shown has changed).
+    void MettreAEchelle();
+    void CentrerDefinition(const Echelle& echelle);   // CentrerEtiquette for texte_definition
+
+    void ConstruireControles();                            // the design of the window, before Demarrer
+    void RelierEvenements();                               // controls' events -> handlers, through Proteger
+    void ChargerListeFenetre(const std::string& chemin);   // the window side of a load
+    void RelierPanneauxLettres();               // letter panels -> JouerPanneau, once CreerAlphabet made them
+    void AfficherNomListe();                    // liste_courante := the list's name
+    void VerifierPlacement();                   // once the real frame is known: still whole on the screen
+    bool EtapesFermeture(bool peut_demander);   // false: the player keeps the window open
+    void ReprendreFichiersDuProgramme();        // the program folder's files into the player's, once
+    // A change of option, colour or list reaches the settings file at once, in the same
+    // one atomic write as the close; nothing during the start-up.
+    void EnregistrerParametresModifies();
+    void SauverTousParametres();                       // the five settings as they stand, in one write
+    OptionsEnregistrees OptionsCourantes() const;      // the options as the window shows them
+    void EnregistrerHistorique();                      // the pane to its file as a game ends
+    void SignalerErreur(const std::string& message);   // the error box, or stderr on a signal
+    void AucunePartie();                               // no entry in the list: no game, the alphabet disabled
+    void MontrerMessageEnAttente();                    // a message of the start-up, once the window shows
+    void PreparerClavier();                            // keyboard stops, shortcuts, the alphabet's mark
+    // The keys the window takes before any control: a typed letter plays its panel unless
+    // the history pane has the keyboard, and Esc there hands the keyboard back to the
+    // alphabet. True when the key was taken (a letter already played included).
+    bool ToucheDeJeu(QWidget* cible, const QKeyEvent& touche);
+
+    FenetreResultats* resultats_ = nullptr;   // a child window of this one
+    FenetreAPropos* a_propos_ = nullptr;      // likewise
+    FenetreAide* aide_ = nullptr;             // likewise
+    FenetreAtelier* atelier_ = nullptr;       // likewise
+
+    // ---- "Réviser" and the menu -------------------------------------------------------
+    QPushButton* bouton_menu_ = nullptr;   // top right: every command, F10
+    QLabel* etat_revision_ = nullptr;      // "Révision : 3 mots" while a review is on
+    QMenu* menu_ = nullptr;
+    TirageRevision tirage_revision_;
+    std::optional<SuiviRevision> suivi_revision_;   // empty: read the pane again
+    std::optional<ListeMots> liste_complete_;       // the list file whatever the length option
+    std::string mot_revision_;                      // the game's word when a review drew it
+    bool meler_revisions_ = false;
+    bool ajout_historique_ = false;   // the game's own line going in: the queue follows it
+    void PreparerMenu();              // at start-up: the menu button, its menu, the status
+    // The next game's word, the review's or the list's draw, with its definition rule.
+    TirageParRegle::Tirage TirerPartie();
+    std::vector<EntreeRevision> DusDeLaListeCourante();
+    const ListeMots& ListeComplete();
+    void AfficherEtatRevision(int restants);
+    // A control added after the design (bouton_menu, etat_revision), at its places and font size.
+    void PlacerControle(QWidget* controle, const char* nom, int pixels_police);
+    PlateformeFenetre plateforme_fenetre_;
+    Plateforme& plateforme_;
+    NavigationAlphabet* navigation_alphabet_ = nullptr;
+    // The files of this run, and the rules that keep them: where they live, when they are saved.
+    SessionFichiers session_;
+    int32_t couleur_fond_ = 0;
+    int profondeur_gestionnaire_ = 0;
+    bool fermeture_faite_ = false;
+    // Every control's place and font in the design, as PlacerControle and the table gave them.
+    struct Place {
+        QWidget* controle;
+        QRect conception;   // in the first design
+        QRect portrait;     // in the upright one
+        int pixels;
+        bool police_propre;
+        const QRect& Dans(Orientation o) const { return o == Orientation::Portrait ? portrait : conception; }
+    };
+    std::vector<Place> places_;
+    void AppliquerPlace(const Place& place, const Echelle& echelle, Orientation orientation);
+    // The control's place in the design shown.
+    QRect ConceptionDe(const QWidget* controle) const;
+    Echelle echelle_appliquee_;
+    Orientation orientation_appliquee_ = Orientation::Paysage;
+    bool portrait_permis_ = false;
+    std::vector<Etiquette*> labels_centres_;   // centred once: centred again at every scale
+    bool placement_verifie_ = false;
+    int essais_cadre_ = 0;
+    bool sans_boite_ = false;          // ending on a signal: errors to the standard error
+    std::string message_en_attente_;   // said once the window shows (Windows-1252)
+    // The key event being previewed, to tell its climb through the parents from a new key.
+    struct {
+        const QEvent* evenement = nullptr;
+        int type = 0;
+        int touche = 0;
+        const QWidget* parent_suivant = nullptr;
+    } cle_en_cours_;
+};
