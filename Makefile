@@ -3,7 +3,8 @@
 # Two commands for a fresh Debian 12 machine (as root, or with sudo):
 #   make run    install what is missing, build, start the game
 #   make test   install what is missing, check the formatting, build, run every test
-# Also: make bench, make fuzz (build the fuzz targets), make fuzz-run [FUZZ_SECONDES=600],
+# Also: make qt (Qt for Windows and for the web page, once per machine: run it first),
+# make bench, make fuzz (build the fuzz targets), make fuzz-run [FUZZ_SECONDES=600],
 # make asan (every test under AddressSanitizer and UndefinedBehaviorSanitizer),
 # make install [PREFIX=~/.local] (program folder PREFIX/lib/trivelle, link
 # PREFIX/bin/trivelle, desktop entry, icons, AppStream metadata, manual page; a player
@@ -47,7 +48,7 @@ PREFIX  ?= $(HOME)/.local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: format verifier-format verifier-licences windows test-windows deps-windows web test-web serve-web deps-web deps-test-web all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
+.PHONY: qt format verifier-format verifier-licences windows test-windows deps-windows web test-web serve-web deps-web deps-test-web all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
 
 all: build
 
@@ -166,6 +167,15 @@ deb: deps-deb build
 	@paquet=$$(ls -t $(BUILD)/trivelle_*.deb | head -n 1); echo "Package: $$paquet"; \
 	if command -v lintian >/dev/null 2>&1; then lintian --fail-on error "$$paquet"; \
 	else echo "lintian not found: the package is not checked"; fi
+
+# ---- Qt for the other systems ----------------------------------------------------------------
+# Both caches, once per machine (about TEMPS_QT on two idle cores): the first thing to run
+# on a new machine, since a CI run that must build them too takes much longer.
+qt: deps-windows deps-web
+	@debut=$$SECONDS; \
+	qt=$$(bash windows/construire_qt.sh) && echo "Qt for Windows: $$qt" && \
+	qt=$$(bash web/construire_qt.sh) && echo "Qt for WebAssembly: $$qt" && \
+	echo "make qt: $$(( (SECONDS - debut) / 60 )) min"
 
 # ---- Windows, cross-built from Linux ------------------------------------------------------
 # Qt for Windows is built once from Debian's qtbase source into ~/.cache/trivelle (about
