@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Trivelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's controls as the tests reach them: by their object name (the design name),
+// The window's controls as the tests reach them: by their object name (their role),
 // typed, the way a screen reader or a player finds them, not through the window's members.
 // A control that is not there, or is there twice, throws: the test stops with the name in
 // its failure instead of a null dereference. Nothing here depends on GoogleTest, so the
@@ -30,7 +30,7 @@ T* Controle(const FenetreJeu& fenetre, const QString& nom)
     return trouves.front();
 }
 
-// ---- The controls under their design names --------------------------------------------
+// ---- The controls under their role names ----------------------------------------------
 // One line per control, as a table: the formatter leaves it so.
 // clang-format off
 inline Etiquette* Titre(const FenetreJeu& f) { return Controle<Etiquette>(f, QStringLiteral("titre")); }

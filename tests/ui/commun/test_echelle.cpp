@@ -110,8 +110,8 @@ TEST(DispositionPortrait, ChaqueControleALaMemeTaille)
         }
     }
     EXPECT_EQ(PlaceDe("bouton_menu", Orientation::Paysage), PLACE_BOUTON_MENU);
-    EXPECT_THROW(PlaceDe("Label99", Orientation::Portrait), std::out_of_range);
-    EXPECT_THROW(PlaceDe("Label99", Orientation::Paysage), std::out_of_range);
+    EXPECT_THROW(PlaceDe("inconnu", Orientation::Portrait), std::out_of_range);
+    EXPECT_THROW(PlaceDe("inconnu", Orientation::Paysage), std::out_of_range);
     // The start-up places of the alphabet and the wait panel: the alphabet where its row is,
     // the wait panel over the play area and the options.
     EXPECT_EQ(GEOMETRIE_PANEL_ALPHABET_DEMARRAGE_PORTRAIT.topLeft(),

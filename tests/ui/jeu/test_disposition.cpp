@@ -268,7 +268,7 @@ TEST_F(Fenetre, OrdreDuClavier)
     for (const auto& p : politiques) EXPECT_EQ(p.w->focusPolicy(), p.politique) << qPrintable(p.w->objectName());
 }
 
-TEST_F(Fenetre, Label13GardeSaPlaceDansLeDessin)
+TEST_F(Fenetre, CreditGardeSaPlaceDansLeDessin)
 {
     // A resized window shows the whole design at its new scale: credit stays in its place
     // beside aide_couleur instead of following the right edge.
