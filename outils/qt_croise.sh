@@ -62,7 +62,7 @@ options_reduites=(
   -no-feature-dockwidget -no-feature-fontdialog -no-feature-wizard -no-feature-lcdnumber -no-feature-dial
   -no-feature-splashscreen -no-feature-toolbox -no-feature-keysequenceedit -no-feature-undoview
   -no-feature-columnview -no-feature-datawidgetmapper -no-feature-commandlinkbutton -no-feature-fontcombobox
-  -no-feature-errormessage -no-feature-progressdialog -no-feature-inputdialog -no-feature-syntaxhighlighter
+  -no-feature-errormessage -no-feature-progressdialog -no-feature-syntaxhighlighter
   -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
   -no-feature-movie -no-feature-gif -no-feature-jpeg -no-feature-imageformat_ppm -no-feature-imageformat_xbm
   -no-feature-tuiotouch -no-feature-vnc -no-feature-direct2d -no-feature-systemtrayicon
