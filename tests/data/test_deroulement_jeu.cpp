@@ -145,25 +145,17 @@ TEST_P(PartieJouee, FinitAvecSonBandeauEtSaLigne)
     EXPECT_EQ(flux.QuestionFinPartie(), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fins, PartieJouee,
-                         ::testing::Values(CasPartie{"Gagnee",
-                                                     INDICE_ESSAIS_5,
-                                                     "czhta",
-                                                     ResultatCoup::Gagnee,
-                                                     " Partie gagnée avec <chat> "_w,
-                                                     "<chat>=4        \tgagné\t4 ok\t1 faux"_w},
-                                           CasPartie{"Perdue",
-                                                     INDICE_ESSAIS_5,
-                                                     "czyxwv",
-                                                     ResultatCoup::Perdue,
-                                                     " Partie perdue avec <chat> "_w,
-                                                     "<chat>=4        \tperdu\t1 ok\t5 faux"},
-                                           CasPartie{"SansLimiteGagneeApresVingtFautes",
-                                                     INDICE_ESSAIS_SANS_LIMITE,
-                                                     "bdefgijklmnopqrsuvwxyzchat",
-                                                     ResultatCoup::Gagnee,
-                                                     " Partie gagnée avec <chat> "_w,
-                                                     "<chat>=4        \tgagné\t4 ok\t22 faux"_w}),
+// clang-format off
+const CasPartie CAS_PARTIE[] = {
+    {"Gagnee", INDICE_ESSAIS_5, "czhta", ResultatCoup::Gagnee,
+     " Partie gagnée avec <chat> "_w, "<chat>=4        \tgagné\t4 ok\t1 faux"_w},
+    {"Perdue", INDICE_ESSAIS_5, "czyxwv", ResultatCoup::Perdue,
+     " Partie perdue avec <chat> "_w, "<chat>=4        \tperdu\t1 ok\t5 faux"},
+    {"SansLimiteGagneeApresVingtDeuxFautes", INDICE_ESSAIS_SANS_LIMITE, "bdefgijklmnopqrsuvwxyzchat", ResultatCoup::Gagnee,
+     " Partie gagnée avec <chat> "_w, "<chat>=4        \tgagné\t4 ok\t22 faux"_w},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Fins, PartieJouee, ::testing::ValuesIn(CAS_PARTIE),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // ---- One letter --------------------------------------------------------------------------
@@ -262,71 +254,20 @@ TEST_P(IndiceDuJeu, AccordeOuRefuse)
     EXPECT_EQ(flux.Etat().essais_restants, c.essais_apres);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regles, IndiceDuJeu,
-                         ::testing::Values(CasIndice{"Accorde",
-                                                     "chat;petit félin"_w,
-                                                     INDICE_ESSAIS_5,
-                                                     INDICE_DEFINITION_INDICE,
-                                                     "z",
-                                                     ResultatIndice::Accorde,
-                                                     3,
-                                                     true},
-                                           CasIndice{"SansDefinition",
-                                                     "chat",
-                                                     INDICE_ESSAIS_5,
-                                                     INDICE_DEFINITION_INDICE,
-                                                     "",
-                                                     ResultatIndice::SansDefinition,
-                                                     5,
-                                                     false},
-                                           CasIndice{"DefinitionBlanche",
-                                                     "chat;   ",
-                                                     INDICE_ESSAIS_5,
-                                                     INDICE_DEFINITION_INDICE,
-                                                     "",
-                                                     ResultatIndice::SansDefinition,
-                                                     5,
-                                                     false},
-                                           CasIndice{"DejaMontreeDesLeDebut",
-                                                     "chat;petit félin"_w,
-                                                     INDICE_ESSAIS_5,
-                                                     INDICE_DEFINITION_DEBUT,
-                                                     "",
-                                                     ResultatIndice::DejaMontree,
-                                                     5,
-                                                     true},
-                                           CasIndice{"NonProposeALaFin",
-                                                     "chat;petit félin"_w,
-                                                     INDICE_ESSAIS_5,
-                                                     INDICE_DEFINITION_FIN,
-                                                     "",
-                                                     ResultatIndice::NonPropose,
-                                                     5,
-                                                     false},
-                                           CasIndice{"DernierEssai",
-                                                     "chat;petit félin"_w,
-                                                     INDICE_ESSAIS_5,
-                                                     INDICE_DEFINITION_INDICE,
-                                                     "zyxw",
-                                                     ResultatIndice::DernierEssai,
-                                                     1,
-                                                     false},
-                                           CasIndice{"AvantDernierEssai",
-                                                     "chat;petit félin"_w,
-                                                     INDICE_ESSAIS_5,
-                                                     INDICE_DEFINITION_INDICE,
-                                                     "zyx",
-                                                     ResultatIndice::Accorde,
-                                                     1,
-                                                     true},
-                                           CasIndice{"SansLimiteGratuit",
-                                                     "chat;petit félin"_w,
-                                                     INDICE_ESSAIS_SANS_LIMITE,
-                                                     INDICE_DEFINITION_INDICE,
-                                                     "zyxwvu",
-                                                     ResultatIndice::Accorde,
-                                                     ESSAIS_SANS_LIMITE,
-                                                     true}),
+const std::string CHAT_DEFINI = "chat;petit félin"_w;
+// clang-format off
+const CasIndice CAS_INDICE[] = {
+    {"Accorde",               CHAT_DEFINI, INDICE_ESSAIS_5,           INDICE_DEFINITION_INDICE, "z",      ResultatIndice::Accorde,        3, true},
+    {"SansDefinition",        "chat",      INDICE_ESSAIS_5,           INDICE_DEFINITION_INDICE, "",       ResultatIndice::SansDefinition, 5, false},
+    {"DefinitionBlanche",     "chat;   ",  INDICE_ESSAIS_5,           INDICE_DEFINITION_INDICE, "",       ResultatIndice::SansDefinition, 5, false},
+    {"DejaMontreeDesLeDebut", CHAT_DEFINI, INDICE_ESSAIS_5,           INDICE_DEFINITION_DEBUT,  "",       ResultatIndice::DejaMontree,    5, true},
+    {"NonProposeALaFin",      CHAT_DEFINI, INDICE_ESSAIS_5,           INDICE_DEFINITION_FIN,    "",       ResultatIndice::NonPropose,     5, false},
+    {"DernierEssai",          CHAT_DEFINI, INDICE_ESSAIS_5,           INDICE_DEFINITION_INDICE, "zyxw",   ResultatIndice::DernierEssai,   1, false},
+    {"AvantDernierEssai",     CHAT_DEFINI, INDICE_ESSAIS_5,           INDICE_DEFINITION_INDICE, "zyx",    ResultatIndice::Accorde,        1, true},
+    {"SansLimiteGratuit",     CHAT_DEFINI, INDICE_ESSAIS_SANS_LIMITE, INDICE_DEFINITION_INDICE, "zyxwvu", ResultatIndice::Accorde,        ESSAIS_SANS_LIMITE, true},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Regles, IndiceDuJeu, ::testing::ValuesIn(CAS_INDICE),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // ---- A new word ----------------------------------------------------------------------------
@@ -459,11 +400,11 @@ TEST_F(Deroulement, UnChargementEtSonEffetSurLaPartie)
 class RevisionDuJeu : public Deroulement {
 protected:
     // loup lost, then ours, then pie and chat: loup and ours are due, loup the longer.
-    void DemarrerAvecDesMotsDus(const std::vector<std::string>& liste = LISTE_QUATRE)
+    void DemarrerAvecDesMotsDus()
     {
         historique = Ligne("loup", false) + "\r\n" + Ligne("ours", false) + "\r\n" + Ligne("pie", true) + "\r\n" +
                      Ligne("chat", true) + "\r\n" + Ligne("pie", true) + "\r\n";
-        Charger(liste);
+        Charger(LISTE_QUATRE);
         NouveauMot();
     }
 };
@@ -584,7 +525,6 @@ TEST_F(RevisionDuJeu, MelerTireUnMotDuSurQuatre)
     DemarrerAvecDesMotsDus();   // the start-up's game: the first draw, not mixed
     EXPECT_TRUE(flux.DefinirMelerRevisions(true));
     EXPECT_FALSE(flux.DefinirMelerRevisions(true)) << "already so";
-    std::vector<std::string> mots;
     for (int i = 1; i <= 8; ++i) {
         SCOPED_TRACE(i);
         const std::uint32_t g = graine;
