@@ -94,6 +94,7 @@ private:
 
 FenetreJeu::FenetreJeu(Plateforme& plateforme, SessionFichiers session, QWidget* parent)
     : QWidget(parent),
+      flux_(session.Fichiers(), [this] { return historique_->Texte(); }),
       plateforme_fenetre_(plateforme, [this] { RendreFocusAlphabet(); }),
       plateforme_(plateforme_fenetre_),
       session_(std::move(session))
@@ -443,12 +444,13 @@ void FenetreJeu::CasseAlphabet()
         QFont police = p->font();
         police.setPixelSize(EchelleCourante().PixelsPoints(POINTS_LETTRE));
         p->setFont(police);
-        p->DefinirTexte(etat.liste_minuscule ? Minuscules(p->Texte()) : Majuscules(p->Texte()));
+        p->DefinirTexte(Etat().liste_minuscule ? Minuscules(p->Texte()) : Majuscules(p->Texte()));
     }
 }
 
 void FenetreJeu::ReinitialiserLettres()
 {
+    flux_.RendreLettresJouables();
     for (Panneau* p : lettres_) {
         if (!p) continue;
         p->setEnabled(true);
@@ -458,7 +460,7 @@ void FenetreJeu::ReinitialiserLettres()
 
 // ---- Texts ------------------------------------------------------------------------------
 
-void FenetreJeu::AfficherTitre() { titre_->DefinirTexte(etat.liste_minuscule ? "trivelle" : "TRIVELLE"); }
+void FenetreJeu::AfficherTitre() { titre_->DefinirTexte(Etat().liste_minuscule ? "trivelle" : "TRIVELLE"); }
 
 void FenetreJeu::CentrerEtiquette(Etiquette* label)
 {
@@ -589,12 +591,12 @@ ChoixFinPartie FenetreJeu::DialogueFinPartie(const std::string& message)
 void FenetreJeu::RechercherSurLeWeb(QObject* sender)
 {
     if (sender == historique_) {
-        const std::string question = "  recherche web : définition de <"_w + etat.mot_web + ">";
+        const std::string question = "  recherche web : définition de <"_w + Etat().mot_web + ">";
         if (plateforme_.Confirmer(VersQString(question)) == ReponseConfirmation::Non) return;
     }
     // Every character of the query is percent-encoded as UTF-8, so nothing in the word
     // ("&", "#", "+", "/", spaces) can change the address or split the query.
-    const QByteArray requete = QUrl::toPercentEncoding(VersQString("définition "_w + etat.mot_web).toUtf8());
+    const QByteArray requete = QUrl::toPercentEncoding(VersQString("définition "_w + Etat().mot_web).toUtf8());
     QUrl adresse;
     adresse.setScheme(QStringLiteral("https"));
     adresse.setHost(QString::fromLatin1(HOTE_RECHERCHE));
@@ -613,7 +615,7 @@ void FenetreJeu::RechercherMotDeLaLigne(QObject* sender)
 
 void FenetreJeu::RechercherMotDeLHistorique(const std::string& mot, QObject* sender)
 {
-    etat.mot_web = mot;
+    flux_.DefinirMotWeb(mot);
     RechercherSurLeWeb(sender);
 }
 

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Trivelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game's one window. It owns its controls, the 26 letter panels, the state of the
-// current game, the loaded word list and the run's files (a SessionFichiers). Every
-// handler takes the object that started it (the sender) explicitly and hands it on.
+// The game's one window. It owns its controls, the 26 letter panels, the game's flow (a
+// DeroulementJeu: the state of the current game, the loaded word list, the draws and the
+// review) and the run's files (a SessionFichiers). It shows what the flow says and hands it
+// what the player does. Every handler takes the object that started it (the sender)
+// explicitly and hands it on.
 //
 // Its controls and its state are private. The program reaches it through the handlers and
 // the few functions below; the tests find a control by its object name, which is its design
@@ -34,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/deroulement_jeu.h"
 #include "data/liste_mots.h"
 #include "data/parametres.h"
 #include "data/revision.h"
@@ -123,12 +126,12 @@ public:
     // Ctrl+E: a review starts at once on the due words of the list (the game in progress
     // given up, as "changer de mot" does), or a box says there is none and nothing changes.
     void Reviser(QObject* sender);
-    bool RevisionEnCours() const { return tirage_revision_.EnCours(); }
+    bool RevisionEnCours() const { return flux_.RevisionEnCours(); }
     // "Mêler les révisions au jeu": one draw in four is a due word of the list. Stored at once.
     void DefinirMelerRevisions(bool meler);
-    bool MelerRevisions() const { return meler_revisions_; }
+    bool MelerRevisions() const { return flux_.MelerRevisions(); }
     // The queue as the history pane stands, kept up game after game.
-    const SuiviRevision& Revision();
+    const SuiviRevision& Revision() { return flux_.Revision(); }
     // Every command of the game, one row each, in the menu's order: its text (Windows-1252),
     // its shortcut (none: empty) and what it runs. A row with a shortcut that no control
     // already takes gets its own. Add a command by adding a row to CommandesDuMenu.
@@ -186,8 +189,8 @@ public:
     void DefinirBandeauSuitFond(bool suit) { bandeau_suit_fond = suit; }
 
     // ---- What the window holds, read-only ------------------------------------------------
-    const EtatPartie& Etat() const { return etat; }
-    const ListeMots& Liste() const { return liste; }
+    const EtatPartie& Etat() const { return flux_.Etat(); }
+    const ListeMots& Liste() const { return flux_.Liste(); }
     // The list in play, and the history's state, as the files of this run hold them.
     const std::string& DossierListe() const { return session_.DossierListe(); }
     const std::string& NomListe() const { return session_.NomListe(); }
@@ -201,7 +204,7 @@ public:
 
     // A game's state or a list's place put in as they are, without a game played or a list
     // loaded: for the tests and the preview tool that show one directly.
-    void DefinirEtat(EtatPartie etat_partie) { etat = std::move(etat_partie); }
+    void DefinirEtat(EtatPartie etat_partie) { flux_.DefinirEtat(std::move(etat_partie)); }
     void DefinirListe(std::string dossier, std::string nom)
     {
         session_.DefinirListe(std::move(dossier), std::move(nom));
@@ -269,11 +272,9 @@ private:
     QString dernier_fichier_ouvert;
 
     // ---- State for the whole run ----------------------------------------------------
-    EtatPartie etat;
-    ListeMots liste;
-    // The draws of new games under the definition option, and its one message for a list
-    // without definitions.
-    TirageParRegle tirage_;
+    // The game, the list in play, the options' effect on the next game, the draws and the
+    // review: the window only shows them.
+    DeroulementJeu flux_;
 
     // bandeau takes the window's colour until the first game of the run has ended.
     bool bandeau_suit_fond = true;
@@ -336,17 +337,10 @@ private:
     QPushButton* bouton_menu_ = nullptr;   // top right: every command, F10
     QLabel* etat_revision_ = nullptr;      // "Révision : 3 mots" while a review is on
     QMenu* menu_ = nullptr;
-    TirageRevision tirage_revision_;
-    std::optional<SuiviRevision> suivi_revision_;   // empty: read the pane again
-    std::optional<ListeMots> liste_complete_;       // the list file whatever the length option
-    std::string mot_revision_;                      // the game's word when a review drew it
-    bool meler_revisions_ = false;
-    bool ajout_historique_ = false;   // the game's own line going in: the queue follows it
-    void PreparerMenu();              // at start-up: the menu button, its menu, the status
-    // The next game's word, the review's or the list's draw, with its definition rule.
-    TirageParRegle::Tirage TirerPartie();
-    std::vector<EntreeRevision> DusDeLaListeCourante();
-    const ListeMots& ListeComplete();
+    void PreparerMenu();   // at start-up: the menu button, its menu, the status
+    // The next game's word, the review's or the list's draw, with its definition rule; the
+    // review's status and its end shown as the draw says.
+    DeroulementJeu::Tirage TirerPartie();
     void AfficherEtatRevision(int restants);
     // A control added after the design (bouton_menu, etat_revision), at its places and font size.
     void PlacerControle(QWidget* controle, const char* nom, int pixels_police);

@@ -32,7 +32,7 @@ void FenetreJeu::AfficherAtelier(QObject*)
             Proteger([this, &chemin] {
                 if (!MemeFichier(chemin, CheminVersQString(session_.CheminListe()))) return;
                 ChargerListeFenetre(session_.CheminListe());
-                etat.resultat_partie.clear();
+                flux_.OublierResultat();
                 NouveauMot(atelier_);
             });
         });

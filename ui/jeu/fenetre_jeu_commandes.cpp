@@ -71,6 +71,10 @@ void FenetreJeu::RelierEvenements()
     bouton_changer_mot_->surClic = [this](Panneau* p) { Proteger([this, p] { NouveauMot(p); }); };
     // The letter panels are wired by CreerAlphabet, which makes them at start-up.
 
+    // The flow starts from the options as the design shows them; each change follows.
+    flux_.DefinirLongueur(groupe_longueur_->ItemIndex());
+    flux_.DefinirEssais(groupe_essais_->ItemIndex());
+    flux_.ChoisirModeDefinition(groupe_definition_->ItemIndex());
     groupe_longueur_->surChangement = [this] { Proteger([this] { ChangerLongueurMots(groupe_longueur_); }); };
     groupe_essais_->surChangement = [this] { Proteger([this] { ChangerNombreEssais(groupe_essais_); }); };
     groupe_definition_->surChangement = [this] { Proteger([this] { ChangerModeDefinition(groupe_definition_); }); };
@@ -83,9 +87,7 @@ void FenetreJeu::RelierEvenements()
 
     // An edit of the pane, or its clearing, reads the queue again at the next need; the
     // game's own line is followed as it goes in.
-    connect(historique_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!ajout_historique_) suivi_revision_.reset();
-    });
+    connect(historique_, &QPlainTextEdit::textChanged, this, [this] { flux_.HistoriqueModifie(); });
 
     connect(bouton_liste_, &QPushButton::clicked, this, [this] { Proteger([this] { ChoisirListe(bouton_liste_); }); });
     connect(bouton_effacer_, &QPushButton::clicked, this, [this] {
@@ -183,7 +185,7 @@ void FenetreJeu::Demarrer(QObject* sender)
     if (historique.texte) historique_->DefinirTexte(*historique.texte);
     if (historique.erreur) plateforme().ErreurNonInterceptee(MessageAvecPoint(*historique.erreur));
 
-    liste = ListeMots{};
+    flux_.DefinirListe(ListeMots{});
 
     if (session_.ParametresExistent()) {
         session_.ReprendreListeDesParametres();
@@ -206,7 +208,7 @@ void FenetreJeu::Demarrer(QObject* sender)
 
     DeuxiemesAspects();
     DefinirCouleurFond(session_.CouleurEnregistree());
-    meler_revisions_ = session_.MelerRevisionsEnregistre();
+    flux_.DefinirMelerRevisions(session_.MelerRevisionsEnregistre());
 
     ChargerListeFenetre(session_.CheminListe());
     NouveauMot(sender);
@@ -226,11 +228,9 @@ void FenetreJeu::ChargerListeFenetre(const std::string& chemin)
     panneau_attente_->show();
     panneau_attente_->repaint();
 
-    liste_complete_.reset();
-    bool trouvee = false;
+    DeroulementJeu::Chargement chargement;
     try {
-        trouvee =
-            ChargerListe(liste, etat, chemin, LongueurMinimale(groupe_longueur_->ItemIndex()), session_.Fichiers());
+        chargement = flux_.ChargerListe(chemin, CheminEnTexte(session_.NomListe()));
     } catch (...) {
         // The previous list is still whole: the player goes on with it, not under a wait
         // panel that covers the whole game.
@@ -238,35 +238,31 @@ void FenetreJeu::ChargerListeFenetre(const std::string& chemin)
         panneau_attente_->hide();
         throw;
     }
-    if (trouvee) nombre_mots_->DefinirTexte(TexteNbMots(static_cast<int>(liste.mots.size())));
+    if (chargement.trouvee) nombre_mots_->DefinirTexte(TexteNbMots(static_cast<int>(Liste().mots.size())));
     CasseAlphabet();
     AfficherTitre();
     plateforme().CurseurFleche();
     panneau_attente_->hide();
 
     message_en_attente_.clear();
-    if (!liste.mots.empty()) return;
-    if (!trouvee) {
+    if (!Liste().mots.empty()) return;
+    if (!chargement.trouvee) {
         // No file, and no list before it: the window keeps what it shows (the design texts
         // after a start-up), but no letter plays.
         alphabet_->setEnabled(false);
         return;
     }
     AucunePartie();
-    const std::string message =
-        MessageAucunMot(CheminEnTexte(session_.NomListe()), LongueurMinimale(groupe_longueur_->ItemIndex()));
     // During the start-up the window is not there yet: the player is told once it shows.
-    if (isVisible()) plateforme().Information(VersQString(message));
-    else message_en_attente_ = message;
+    if (isVisible()) plateforme().Information(VersQString(chargement.message));
+    else message_en_attente_ = chargement.message;
 }
 
-// No entry to draw a word from: no game at all, rather than the last game still playable
-// against an empty word. The options stay as the player set them; the next load that
-// gives entries starts a game and gives the alphabet back.
+// No entry to draw a word from, so the flow holds no game: none shown. The options stay as
+// the player set them; the next load that gives entries starts a game and gives the
+// alphabet back.
 void FenetreJeu::AucunePartie()
 {
-    NouvellePartie(etat, "", "", groupe_essais_->ItemIndex());
-    etat.resultat_partie.clear();
     alphabet_->setEnabled(false);
     bouton_indice_->hide();
     texte_definition_->hide();
@@ -290,6 +286,7 @@ void FenetreJeu::MontrerMessageEnAttente()
 
 void FenetreJeu::AfficherPartie()
 {
+    const EtatPartie& etat = Etat();
     essais_restants_->DefinirTexte(TexteEssaisRestants(etat));
     nombre_reussis_->DefinirTexte(TexteDecimal(etat.nb_reussis));
     nombre_rates_->DefinirTexte(TexteDecimal(etat.nb_rates));
@@ -303,7 +300,7 @@ void FenetreJeu::AfficherPartie()
 
 void FenetreJeu::NouveauMot(QObject* sender)
 {
-    if (liste.mots.empty()) return;
+    if (Liste().mots.empty()) return;
 
     if (sender == bouton_changer_mot_) {
         plateforme().CurseurSablier();
@@ -312,28 +309,23 @@ void FenetreJeu::NouveauMot(QObject* sender)
         plateforme().Pause(PAUSE_CHANGER_MOT_MS);
         bouton_changer_mot_->DefinirCouleur(CouleurQt(clBtnFace));
         plateforme().CurseurFleche();
-        etat.resultat_partie.clear();
-        // A word of the review given up stays due, but this review moves on.
-        if (!mot_revision_.empty()) tirage_revision_.Passer(mot_revision_);
+        flux_.ChangerDeMot();
     }
 
     ReinitialiserLettres();
     alphabet_->setEnabled(true);
 
-    if (!etat.resultat_partie.empty()) {
-        switch (DialogueFinPartie(MessageFinPartie(etat))) {
+    if (const std::optional<std::string> question = flux_.QuestionFinPartie()) {
+        switch (DialogueFinPartie(*question)) {
         case ChoixFinPartie::RechercheWeb: RechercherSurLeWeb(sender); break;
         case ChoixFinPartie::Quitter: QuitterLeJeu(sender); break;
         case ChoixFinPartie::Continuer: break;
         }
     }
 
-    const TirageParRegle::Tirage tirage = TirerPartie();
-    NouvellePartie(etat,
-                   tirage.tire.mot_tire,
-                   tirage.tire.definition_tiree,
-                   groupe_essais_->ItemIndex(),
-                   tirage.indice_definition);
+    const DeroulementJeu::Tirage tirage = TirerPartie();
+    flux_.CommencerPartie(tirage);
+    const EtatPartie& etat = Etat();
 
     texte_definition_->hide();
     texte_definition_->setAccessibleName(QString());
@@ -347,10 +339,10 @@ void FenetreJeu::NouveauMot(QObject* sender)
     AfficherPartie();
     if (etat.definition_montree) MontrerDefinition();
 
-    if (!tirage.message.empty()) {
+    if (const std::string& message = tirage.partie.message; !message.empty()) {
         // During the start-up the window is not there yet: the player is told once it shows.
-        if (isVisible()) plateforme().Information(VersQString(tirage.message));
-        else message_en_attente_ = tirage.message;
+        if (isVisible()) plateforme().Information(VersQString(message));
+        else message_en_attente_ = message;
     }
 }
 
@@ -359,32 +351,31 @@ void FenetreJeu::MontrerDefinition()
     texte_definition_->show();
     // The name changes as the text appears, which a screen reader announces; the keyboard
     // stays where it was.
-    texte_definition_->setAccessibleName(VersQString(etat.definition));
+    texte_definition_->setAccessibleName(VersQString(Etat().definition));
 }
 
 void FenetreJeu::JouerPanneau(QObject* sender)
 {
     auto* panneau = qobject_cast<Panneau*>(sender);
     if (!panneau) return;
-    // No game (the list holds no entry): a letter plays nothing, so no game of an empty
-    // word is ever won, lost or recorded.
-    if (etat.mot.empty()) return;
+    // No game (the list holds no entry): a letter plays nothing.
+    if (flux_.SansPartie()) return;
 
     panneau->DefinirCouleur(CouleurQt(COULEUR_LETTRE_JOUEE));
     panneau->setEnabled(false);
 
     const std::string legende = panneau->Texte();
-    const ResultatCoup resultat =
-        JouerLettre(etat, legende.empty() ? '\0' : legende.front(), groupe_essais_->ItemIndex());
-    if (resultat == ResultatCoup::ErreurCasse) {
-        plateforme().BoiteErreur(VersQString(MessageErreurCasse(etat, CheminEnTexte(session_.NomListe()))));
+    const DeroulementJeu::Coup coup = flux_.JouerLettre(legende.empty() ? '\0' : legende.front());
+    if (!coup.joue) return;
+    if (coup.resultat == ResultatCoup::ErreurCasse) {
+        plateforme().BoiteErreur(VersQString(MessageErreurCasse(Etat(), CheminEnTexte(session_.NomListe()))));
         return;
     }
 
     AfficherPartie();
-    if (resultat == ResultatCoup::EnCours) return;
+    if (coup.resultat == ResultatCoup::EnCours) return;
 
-    if (resultat == ResultatCoup::Gagnee) {
+    if (coup.resultat == ResultatCoup::Gagnee) {
         bandeau_->DefinirCouleurFond(CouleurQt(clLime));
         bandeau_->DefinirCouleurTexte(CouleurQt(clNavy));
     } else {
@@ -392,14 +383,10 @@ void FenetreJeu::JouerPanneau(QObject* sender)
         bandeau_->DefinirCouleurTexte(CouleurQt(clYellow));
     }
     bandeau_suit_fond = false;
-    bandeau_->DefinirTexte(TexteBandeau(etat));
+    bandeau_->DefinirTexte(coup.bandeau);
     CentrerEtiquette(bandeau_);
     MontrerDefinition();
-    const std::string ligne = LigneHistorique(etat);
-    ajout_historique_ = true;
-    historique_->AjouterLigne(ligne);
-    ajout_historique_ = false;
-    if (suivi_revision_) suivi_revision_->AjouterLigne(ligne);
+    flux_.AjouterLigneHistorique(coup.ligne_historique, [&] { historique_->AjouterLigne(coup.ligne_historique); });
     EnregistrerHistorique();
 
     NouveauMot(sender);
@@ -409,6 +396,7 @@ void FenetreJeu::JouerPanneau(QObject* sender)
 
 void FenetreJeu::ChangerLongueurMots(QObject* sender)
 {
+    flux_.DefinirLongueur(groupe_longueur_->ItemIndex());
     // The option stays chosen even when the list cannot be read again.
     try {
         ChargerListeFenetre(session_.CheminListe());
@@ -417,14 +405,15 @@ void FenetreJeu::ChangerLongueurMots(QObject* sender)
         throw;
     }
     EnregistrerParametresModifies();
-    etat.resultat_partie.clear();
+    flux_.OublierResultat();
     NouveauMot(sender);
 }
 
 void FenetreJeu::ChangerNombreEssais(QObject* sender)
 {
+    flux_.DefinirEssais(groupe_essais_->ItemIndex());
     EnregistrerParametresModifies();
-    etat.resultat_partie.clear();
+    flux_.OublierResultat();
     NouveauMot(sender);
 }
 
@@ -432,7 +421,7 @@ void FenetreJeu::ChangerModeDefinition(QObject*)
 {
     // The game in progress keeps its rule; the next one is drawn under the new one, and a
     // list without definitions says so again.
-    tirage_.Reprendre();
+    flux_.ChoisirModeDefinition(groupe_definition_->ItemIndex());
     EnregistrerParametresModifies();
 }
 
@@ -441,14 +430,14 @@ void FenetreJeu::DefinirModeDefinition(int indice_definition)
     groupe_definition_->DefinirItemIndex(indice_definition);
 }
 
-int FenetreJeu::ModeDefinition() const { return std::max(groupe_definition_->ItemIndex(), INDICE_DEFINITION_FIN); }
+int FenetreJeu::ModeDefinition() const { return flux_.ModeDefinition(); }
 
 void FenetreJeu::Indice(QObject*)
 {
-    if (etat.mot.empty()) return;   // no game
-    const ResultatIndice resultat = DemanderIndice(etat, groupe_essais_->ItemIndex());
-    if (resultat != ResultatIndice::Accorde) {
-        plateforme().Information(VersQString(MessageRefusIndice(resultat)));
+    const std::optional<ResultatIndice> resultat = flux_.DemanderIndice();
+    if (!resultat) return;   // no game
+    if (*resultat != ResultatIndice::Accorde) {
+        plateforme().Information(VersQString(MessageRefusIndice(*resultat)));
         return;
     }
     AfficherPartie();
@@ -490,12 +479,9 @@ void FenetreJeu::ChoisirListe(QObject* sender)
                           OptionsCourantes());
     AfficherNomListe();
     // Another list: whether it lacks definitions is said anew (not when the length option
-    // reads the same list again).
-    tirage_.Reprendre();
-    // Another list ends a review: its words are those of the list left.
-    tirage_revision_.Arreter();
+    // reads the same list again), and a review ends, its words being those of the list left.
+    flux_.AutreListe();
     AfficherEtatRevision(0);
-    etat.resultat_partie.clear();
     NouveauMot(sender);
 }
 
@@ -503,7 +489,7 @@ void FenetreJeu::AfficherResultats(QObject*)
 {
     if (!resultats_) {
         resultats_ = new FenetreResultats(
-            *this, [this] { return historique_->Texte(); }, liste);
+            *this, [this] { return historique_->Texte(); }, Liste());
         resultats_->DefinirEchelle(EchelleCourante());
         connect(historique_, &QPlainTextEdit::textChanged, resultats_, &FenetreResultats::HistoriqueModifie);
         // The word comes from the history: the pane is the sender, and the question is asked.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Réviser": the words lost come back until they are learnt (data/revision.h), and the
 // menu that holds every command of the game. The window only draws and shows: the queue,
-// the review's draws and the mixing are the data layer's.
+// the review's draws and the mixing are the game's flow's (data/deroulement_jeu.h).
 
 #include <QAccessible>
 #include <QLabel>
@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "data/statistiques.h"
 #include "rules/cp1252.h"
 #include "rules/options.h"
 #include "ui/jeu/fenetre_jeu.h"
@@ -49,8 +48,8 @@ std::vector<FenetreJeu::CommandeMenu> FenetreJeu::CommandesDuMenu()
         {"Couleur du fond…"_w, {}, [this] { ChoisirCouleurFond(this); }},
         {"Mêler les révisions au jeu"_w,
          {},
-         [this] { DefinirMelerRevisions(!meler_revisions_); },
-         [this] { return meler_revisions_; }},
+         [this] { DefinirMelerRevisions(!MelerRevisions()); },
+         [this] { return MelerRevisions(); }},
         {"Définition : à la fin"_w,
          {},
          [this] { DefinirModeDefinition(INDICE_DEFINITION_FIN); },
@@ -160,68 +159,26 @@ void FenetreJeu::AfficherEtatRevision(int restants)
     }
 }
 
-const SuiviRevision& FenetreJeu::Revision()
+DeroulementJeu::Tirage FenetreJeu::TirerPartie()
 {
-    if (!suivi_revision_) suivi_revision_.emplace(historique_->Texte());
-    return *suivi_revision_;
-}
-
-const ListeMots& FenetreJeu::ListeComplete()
-{
-    // The list as loaded holds every entry unless the length option left some out.
-    if (LongueurMinimale(groupe_longueur_->ItemIndex()) <= 1) return liste;
-    if (!liste_complete_) {
-        liste_complete_.emplace();
-        EtatPartie jetable;   // the loaded list's case and word stay the game's
-        try {
-            ChargerListe(*liste_complete_, jetable, session_.CheminListe(), 1, session_.Fichiers());
-        } catch (...) {
-            // Unreadable now: the words of the list in play, at least.
-            *liste_complete_ = liste;
-        }
-    }
-    return *liste_complete_;
-}
-
-std::vector<EntreeRevision> FenetreJeu::DusDeLaListeCourante()
-{
-    const std::vector<std::string> dus = Revision().Dus();
-    if (dus.empty()) return {};
-    // The review keeps to the words the next game's definition rule can play.
-    return DusJouables(DusDeLaListe(MotsPerdusDefinis(dus, ListeComplete())), liste, ModeDefinition());
-}
-
-TirageParRegle::Tirage FenetreJeu::TirerPartie()
-{
-    mot_revision_.clear();
-    // Without a review or the mixing, the draw is exactly the list's draw under the rule.
-    TirageParRegle::Tirage tirage = tirage_.Tirer(liste, ModeDefinition());
-    if (!tirage_revision_.EnCours() && !meler_revisions_) return tirage;
-
-    const TirageRevision::Tirage t = tirage_revision_.Tirer(DusDeLaListeCourante(), meler_revisions_);
-    AfficherEtatRevision(t.restants);
-    if (t.revision_terminee) plateforme().Information(VersQString(REVISION_TERMINEE));
-    if (!t.revision) return tirage;
-    mot_revision_ = t.entree.mot;
-    tirage.tire = {true, t.entree.mot, t.entree.definition};
+    const DeroulementJeu::Tirage tirage = flux_.TirerPartie();
+    if (tirage.etat_revision) AfficherEtatRevision(tirage.restants);
+    if (tirage.revision_terminee) plateforme().Information(VersQString(REVISION_TERMINEE));
     return tirage;
 }
 
 void FenetreJeu::Reviser(QObject*)
 {
-    if (liste.mots.empty()) return;   // no game to play a review in
-    if (!tirage_revision_.Commencer(DusDeLaListeCourante())) {
-        plateforme().Information(VersQString(AUCUN_MOT_A_REVISER));
-        return;
+    switch (flux_.Reviser()) {
+    case DeroulementJeu::DebutRevision::SansListe: return;   // no game to play a review in
+    case DeroulementJeu::DebutRevision::AucunMot: plateforme().Information(VersQString(AUCUN_MOT_A_REVISER)); return;
+    case DeroulementJeu::DebutRevision::Commencee: break;
     }
     // The game in progress is given up without a history line, as "changer de mot" does.
-    etat.resultat_partie.clear();
     NouveauMot(bouton_menu_);
 }
 
 void FenetreJeu::DefinirMelerRevisions(bool meler)
 {
-    if (meler == meler_revisions_) return;
-    meler_revisions_ = meler;
-    session_.EnregistrerMelerRevisions(meler);
+    if (flux_.DefinirMelerRevisions(meler)) session_.EnregistrerMelerRevisions(meler);
 }
