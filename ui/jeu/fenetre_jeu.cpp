@@ -5,10 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -69,26 +67,6 @@ QWidget* DernierFocus(QWidget* w)
     if (auto* g = qobject_cast<GroupeRadio*>(w)) return g->NbItems() > 0 ? g->Bouton(g->NbItems() - 1) : w;
     return w;
 }
-
-// The platform's style, with the radio buttons' indicator and its gap to the text at the
-// window's scale: a group scaled down still holds its items one under the other.
-class StyleALEchelle : public QProxyStyle {
-public:
-    explicit StyleALEchelle(const Echelle& echelle) : echelle_(echelle) {}
-    int pixelMetric(PixelMetric metrique, const QStyleOption* option, const QWidget* widget) const override
-    {
-        const int valeur = QProxyStyle::pixelMetric(metrique, option, widget);
-        switch (metrique) {
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-        case PM_RadioButtonLabelSpacing: return std::max(1, echelle_.Longueur(valeur));
-        default: return valeur;
-        }
-    }
-
-private:
-    const Echelle& echelle_;
-};
 
 }   // namespace
 
@@ -241,8 +219,7 @@ void FenetreJeu::ConstruireControles()
         if (police_propre) w->setFont(PoliceDe(d));
         if (d.genre != GenreControle::Etiquette && d.genre != GenreControle::Panneau)
             AppliquerCouleurTexte(w, d.couleur_texte);
-        places_.push_back({w, d.geometrie, PlaceDe(d.nom, Orientation::Portrait), d.pixels, police_propre});
-        AppliquerPlace(places_.back(), EchelleCourante(), OrientationCourante());
+        mise_en_page_.Ajouter(w, d.nom, d.pixels, police_propre);
         if (!d.infobulle.empty()) w->setToolTip(VersQString(d.infobulle));
         if (d.tabulation >= 0 && (w->focusPolicy() != Qt::NoFocus || qobject_cast<GroupeRadio*>(w)))
             tabulations.emplace_back(d.tabulation, w);
@@ -254,12 +231,7 @@ void FenetreJeu::ConstruireControles()
 
     // credit has a background of its own; the banner shows the window's until told otherwise.
     credit_->DefinirCouleurFond(CouleurQt(clBtnFace));
-    echelle_appliquee_ = EchelleCourante();
-    orientation_appliquee_ = OrientationCourante();
-    auto* style = new StyleALEchelle(echelle_appliquee_);
-    style->setParent(this);
-    for (GroupeRadio* g : {groupe_longueur_, groupe_essais_, groupe_definition_})
-        for (int i = 0; i < g->NbItems(); ++i) g->Bouton(i)->setStyle(style);
+    for (GroupeRadio* g : {groupe_longueur_, groupe_essais_, groupe_definition_}) mise_en_page_.SuivreEchelle(g);
 
     std::stable_sort(
         tabulations.begin(), tabulations.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -269,144 +241,18 @@ void FenetreJeu::ConstruireControles()
 
 // ---- The design at the window's size -------------------------------------------------------
 
-// A control at its design place and font size, through the mapping.
-void FenetreJeu::AppliquerPlace(const Place& place, const Echelle& echelle, Orientation orientation)
-{
-    if (place.police_propre) {
-        QFont police = place.controle->font();
-        police.setPixelSize(echelle.PixelsPolice(place.pixels));
-        place.controle->setFont(police);
-    }
-    // A label's size follows its text; only its corner is placed.
-    const QRect& conception = place.Dans(orientation);
-    if (qobject_cast<Etiquette*>(place.controle)) place.controle->move(echelle.Point(conception.topLeft()));
-    else place.controle->setGeometry(echelle.Rect(conception));
-}
-
-QRect FenetreJeu::ConceptionDe(const QWidget* controle) const
-{
-    for (const Place& p : places_)
-        if (p.controle == controle) return p.Dans(OrientationCourante());
-    return {};
-}
-
-void FenetreJeu::PlacerControle(QWidget* controle, const QRect& conception, const QRect& portrait)
-{
-    Place* place = nullptr;
-    for (Place& p : places_)
-        if (p.controle == controle) place = &p;
-    if (!place) place = &places_.emplace_back(Place{controle, {}, {}, 0, false});
-    place->conception = conception;
-    place->portrait = portrait;
-    controle->setGeometry(EchelleCourante().Rect(place->Dans(OrientationCourante())));
-}
-
-void FenetreJeu::PermettrePortrait()
-{
-    portrait_permis_ = true;
-    MettreAEchelle();
-}
-
-void FenetreJeu::MettreAEchelle()
-{
-    const Echelle echelle = EchelleCourante();
-    const Orientation orientation = OrientationCourante();
-    if (echelle == echelle_appliquee_ && orientation == orientation_appliquee_) return;
-    echelle_appliquee_ = echelle;
-    orientation_appliquee_ = orientation;
-
-    // One repaint for the whole new layout.
-    const bool mises_a_jour = updatesEnabled();
-    setUpdatesEnabled(false);
-    QFont police = font();
-    police.setPixelSize(echelle.PixelsPolice(TAILLE_POLICE_FENETRE));
-    setFont(police);
-    for (const Place& p : places_) AppliquerPlace(p, echelle, orientation);
-    const QRect alphabet = ConceptionDe(alphabet_);
-    for (std::size_t i = 0; i < lettres_.size(); ++i) {
-        Panneau* p = lettres_[i];
-        if (!p) continue;
-        QFont police_lettre = p->font();
-        police_lettre.setPixelSize(echelle.PixelsPoints(POINTS_LETTRE));
-        p->setFont(police_lettre);
-        p->setGeometry(echelle.RectDans(GeometrieLettre(static_cast<int>(i)), alphabet));
-    }
-    for (Etiquette* l : labels_centres_) CentrerEtiquette(l);
-    // The radio buttons' indicators follow the scale through the window's style.
-    for (GroupeRadio* g : {groupe_longueur_, groupe_essais_, groupe_definition_})
-        for (int i = 0; i < g->NbItems(); ++i) g->Bouton(i)->updateGeometry();
-    setUpdatesEnabled(mises_a_jour);
-}
-
 void FenetreJeu::resizeEvent(QResizeEvent* evenement)
 {
     QWidget::resizeEvent(evenement);
-    MettreAEchelle();
+    mise_en_page_.MettreAEchelle();
     if (resultats_) resultats_->DefinirEchelle(EchelleCourante());
-}
-
-QMargins FenetreJeu::Cadre() const
-{
-    if (isVisible()) {
-        const QRect exterieur = frameGeometry(), client = geometry();
-        const QMargins cadre(client.left() - exterieur.left(),
-                             client.top() - exterieur.top(),
-                             exterieur.right() - client.right(),
-                             exterieur.bottom() - client.bottom());
-        if (!cadre.isNull()) return cadre;
-    }
-    return CadreConception();
-}
-
-void FenetreJeu::AjusterALEcran(const QRect& zone_disponible, const QRect& ecran, QMargins cadre)
-{
-    if (isMaximized() || isFullScreen()) return;
-    const double facteur = FacteurPourZone(zone_disponible.size(), cadre);
-    const QSize client = TailleClientPour(facteur);   // the design's own size at 1
-    resize(client);
-    const QSize exterieur = client.grownBy(cadre);
-    move(PlacerDansZone(PositionConception(ecran, exterieur), exterieur, zone_disponible));
-    MettreAEchelle();
-}
-
-void FenetreJeu::OuvrirSurEcran(const QScreen& ecran, std::string_view plateforme)
-{
-    const QMargins cadre = Cadre();
-    AjusterALEcran(ZoneFenetre(ecran.availableGeometry(), ecran.geometry(), plateforme), ecran.geometry(), cadre);
-    if (ChoisirOuverture(ecran.size(), plateforme, cadre) == Ouverture::Agrandie)
-        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void FenetreJeu::showEvent(QShowEvent* evenement)
 {
     QWidget::showEvent(evenement);
     if (!message_en_attente_.empty()) QTimer::singleShot(0, this, [this] { MontrerMessageEnAttente(); });
-    if (!placement_verifie_) QTimer::singleShot(0, this, [this] { VerifierPlacement(); });
-}
-
-void FenetreJeu::VerifierPlacement()
-{
-    if (placement_verifie_ || !isVisible()) return;
-    const QRect exterieur = frameGeometry(), client = geometry();
-    if (exterieur == client) {
-        // The window manager has not framed the window yet (or there is none): look again
-        // for a moment, then keep the placement as it is.
-        if (++essais_cadre_ < 40) QTimer::singleShot(25, this, [this] { VerifierPlacement(); });
-        return;
-    }
-    placement_verifie_ = true;
-    const QScreen* ecran = screen();
-    if (!ecran || isMaximized() || isFullScreen()) return;
-    const QRect zone =
-        ZoneFenetre(ecran->availableGeometry(), ecran->geometry(), QGuiApplication::platformName().toStdString());
-    const QMargins cadre = Cadre();
-    const double facteur = FacteurPourZone(zone.size(), cadre);
-    const QSize voulue = TailleClientPour(facteur);
-    if (size() != voulue) {
-        AjusterALEcran(zone, ecran->geometry(), cadre);
-    } else if (!zone.contains(exterieur)) {
-        move(PlacerDansZone(exterieur.topLeft(), exterieur.size(), zone));
-    }
+    mise_en_page_.FenetreMontree();
 }
 
 // ---- Letter panels ------------------------------------------------------------------------
@@ -417,23 +263,18 @@ void FenetreJeu::CreerAlphabet()
         delete p;
         p = nullptr;
     }
-    const Echelle echelle = EchelleCourante();
-    const QRect alphabet = ConceptionDe(alphabet_);
-    QFont police = alphabet_->font();
-    police.setPixelSize(echelle.PixelsPoints(POINTS_LETTRE));
     for (int i = 0; i < NB_PANNEAUX_LETTRES; ++i) {
         auto* p = new Panneau(alphabet_);
         const std::string lettre(1, static_cast<char>('A' + i));
         p->setObjectName(QStringLiteral("lettre_") + QString::fromStdString(lettre));
-        p->setGeometry(echelle.RectDans(GeometrieLettre(i), alphabet));
-        p->setFont(police);
+        mise_en_page_.AjouterDans(p, GeometrieLettre(i), alphabet_, POINTS_LETTRE);
         p->DefinirTexte(lettre);
         p->DefinirCouleur(CouleurQt(clBtnFace));
         p->DefinirCouleurTexte(CouleurQt(COULEUR_TEXTE_LETTRE));
         p->show();
         lettres_[static_cast<std::size_t>(i)] = p;
     }
-    PlacerControle(alphabet_, GEOMETRIE_PANEL_ALPHABET_DEMARRAGE, GEOMETRIE_PANEL_ALPHABET_DEMARRAGE_PORTRAIT);
+    mise_en_page_.Placer(alphabet_, GEOMETRIE_PANEL_ALPHABET_DEMARRAGE, GEOMETRIE_PANEL_ALPHABET_DEMARRAGE_PORTRAIT);
     RelierPanneauxLettres();
 }
 
@@ -441,9 +282,7 @@ void FenetreJeu::CasseAlphabet()
 {
     for (Panneau* p : lettres_) {
         if (!p) continue;
-        QFont police = p->font();
-        police.setPixelSize(EchelleCourante().PixelsPoints(POINTS_LETTRE));
-        p->setFont(police);
+        mise_en_page_.AppliquerPolice(p);
         p->DefinirTexte(Etat().liste_minuscule ? Minuscules(p->Texte()) : Majuscules(p->Texte()));
     }
 }
@@ -461,87 +300,6 @@ void FenetreJeu::ReinitialiserLettres()
 // ---- Texts ------------------------------------------------------------------------------
 
 void FenetreJeu::AfficherTitre() { titre_->DefinirTexte(Etat().liste_minuscule ? "trivelle" : "TRIVELLE"); }
-
-void FenetreJeu::CentrerEtiquette(Etiquette* label)
-{
-    if (!label) return;
-    if (std::find(labels_centres_.begin(), labels_centres_.end(), label) == labels_centres_.end())
-        labels_centres_.push_back(label);
-    // Margin and font sizes are the design's, at the window's scale; the label is centred
-    // in the whole client area.
-    const Echelle echelle = EchelleCourante();
-    const QString t = label->text();   // what the label shows, which a huge text is cut to
-    const auto marge = [&] {
-        const int largeur_texte = QFontMetrics(label->font()).horizontalAdvance(t);
-        return (width() - largeur_texte) / 2;
-    };
-    const std::vector<Retrecissement>& regles = LabelsRetrecis(OrientationCourante());
-    const auto regle = std::find_if(regles.begin(), regles.end(), [&](const Retrecissement& r) {
-        return label->objectName().toStdString() == r.nom;
-    });
-    int m = 0;
-    if (label == texte_definition_) {
-        CentrerDefinition(echelle);
-        return;
-    }
-    if (regle != regles.end()) {
-        const int marge_centrage = echelle.Longueur(regle->marge);
-        int points = regle->points_depart;
-        label->DefinirTaillePoints(points, echelle);
-        m = marge();
-        // A first margin of exactly 40 stands; once shrinking, it goes on to 41 or more.
-        if (m < marge_centrage) {
-            do {
-                if (points <= POINTS_MINIMUM) break;
-                points = std::max(points - regle->pas, POINTS_MINIMUM);
-                label->DefinirTaillePoints(points, echelle);
-                m = marge();
-            } while (m <= marge_centrage);
-        }
-    } else {
-        m = marge();
-    }
-    label->move(m, label->y());
-}
-
-// One line while a readable size fits, else wrapped in the room between the banner and
-// the word (ui/disposition.h); centred in the client area either way.
-void FenetreJeu::CentrerDefinition(const Echelle& echelle)
-{
-    Etiquette* label = texte_definition_;
-    const QRect zone = echelle.Rect(ZoneDefinition(OrientationCourante()));
-    const int haut_conception = echelle.Point(ConceptionDe(label).topLeft()).y();
-    const auto marge = [&] { return (width() - QFontMetrics(label->font()).horizontalAdvance(label->text())) / 2; };
-
-    label->DefinirLargeurRetour(0);
-    const std::vector<Retrecissement>& regles = LabelsRetrecis(OrientationCourante());
-    const auto regle =
-        std::find_if(regles.begin(), regles.end(), [](const Retrecissement& r) { return r.nom == "texte_definition"; });
-    const int marge_centrage = echelle.Longueur(regle->marge);
-    int points = regle->points_depart;
-    const int pas = regle->pas;
-    label->DefinirTaillePoints(points, echelle);
-    int m = marge();
-    // As the other shrinking labels: a first margin of exactly 40 stands.
-    if (m < marge_centrage) {
-        do {
-            if (points <= POINTS_DEFINITION_LISIBLE) break;
-            points = std::max(points - pas, POINTS_DEFINITION_LISIBLE);
-            label->DefinirTaillePoints(points, echelle);
-            m = marge();
-        } while (m <= marge_centrage);
-    }
-    if (m >= marge_centrage) {
-        label->move(m, haut_conception);
-        return;
-    }
-    label->DefinirLargeurRetour(zone.width());
-    while (label->height() > zone.height() && points > POINTS_MINIMUM) {
-        points = std::max(points - pas, POINTS_MINIMUM);
-        label->DefinirTaillePoints(points, echelle);
-    }
-    label->move((width() - label->width()) / 2, zone.top());
-}
 
 // ---- Looks ----------------------------------------------------------------------------
 
@@ -569,12 +327,13 @@ void FenetreJeu::PremiersAspects()
     // Centred on the screen the window opens on, 100 pixels up, then moved onto its
     // available area, the design scaled down when the area cannot hold it; maximised
     // under Wayland when it would not leave room for the panels.
-    if (const QScreen* ecran = screen()) OuvrirSurEcran(*ecran, QGuiApplication::platformName().toStdString());
+    if (const QScreen* ecran = screen())
+        mise_en_page_.OuvrirSurEcran(*ecran, QGuiApplication::platformName().toStdString());
 }
 
 void FenetreJeu::DeuxiemesAspects()
 {
-    PlacerControle(panneau_attente_, GEOMETRIE_PANEL1_DEMARRAGE, GEOMETRIE_PANEL1_DEMARRAGE_PORTRAIT);
+    mise_en_page_.Placer(panneau_attente_, GEOMETRIE_PANEL1_DEMARRAGE, GEOMETRIE_PANEL1_DEMARRAGE_PORTRAIT);
     panneau_attente_->hide();
     couleurs_personnalisees.clear();
     for (const std::string& texte : TextesCouleursPersonnalisees())

@@ -13,9 +13,11 @@
 // tests/ui/controles_fenetre.h does.
 //
 // Where the code is:
-//   ui/fenetre.cpp            the controls built from the design table (ui/disposition.*), the
-//                             design at the window's size, the letter panels, texts and looks,
-//                             the end-of-game dialog and the web lookup
+//   ui/fenetre.cpp            the controls built from the design table (ui/disposition.*) and
+//                             given to the layout, the letter panels, texts and looks, the
+//                             end-of-game dialog and the web lookup
+//   ui/jeu/mise_en_page.*     the layout: the design at the window's size, the centred labels,
+//                             the window on its screen
 //   ui/fenetre_commandes.cpp  the controls' events wired to the handlers, start-up, play, the
 //                             commands, closing, the window's own events; what is saved and
 //                             when is data/session_fichiers.*, which the handlers call
@@ -44,6 +46,7 @@
 #include "rules/partie.h"
 #include "ui/commun/controles.h"
 #include "ui/jeu/disposition.h"
+#include "ui/jeu/mise_en_page.h"
 #include "ui/plateforme/plateforme.h"
 #include "ui/plateforme/plateforme_fenetre.h"
 
@@ -151,34 +154,17 @@ public:
     void CasseAlphabet();          // the letters in the list's case
     void ReinitialiserLettres();   // every letter playable again
     void AfficherTitre();
-    void CentrerEtiquette(Etiquette* label);
+    void CentrerEtiquette(Etiquette* label) { mise_en_page_.Centrer(label); }   // MiseEnPage::Centrer
     void AfficherPartie();   // the game's figures, mask and wrong letters
 
     // ---- The design at the window's size ------------------------------------------------
+    // The window's layout (ui/jeu/mise_en_page.h): every control's place and font, the
+    // upright design, the window sized and placed on a screen.
+    MiseEnPage& Page() { return mise_en_page_; }
+    const MiseEnPage& Page() const { return mise_en_page_; }
     // The one mapping from design coordinates to the window's, for the client area's
-    // current size and the design shown: the first design at s = min(width / 1378,
-    // height / 726), the upright one at s = min(width / 768, height / 1000), never below
-    // the floor, centred. Every control's place and font come through it.
-    Echelle EchelleCourante() const { return Echelle::PourClient(size(), OrientationCourante()); }
-    // The design shown: the first, or the upright one where allowed and the client area is
-    // taller than wide (ui/disposition.h).
-    Orientation OrientationCourante() const { return OrientationPour(size(), portrait_permis_); }
-    // Allows the upright design (a web page: a tablet held upright), and lays the window
-    // out again at once.
-    void PermettrePortrait();
-    // Sizes and places the window on a screen: the design position, moved the least so
-    // that the frame lies inside the available area, the whole design scaled down when
-    // the area cannot hold it. `cadre` is the frame around the client area.
-    void AjusterALEcran(const QRect& zone_disponible, const QRect& ecran, QMargins cadre);
-    // The window's size and state for its first showing on a screen, under a platform (Qt's
-    // platform name): AjusterALEcran in the area the window may take (ZoneFenetre), then
-    // maximised where ChoisirOuverture says so. Restored, it gets that fitted size back.
-    void OuvrirSurEcran(const QScreen& ecran, std::string_view plateforme);
-    // The frame around the client area: the window manager's once it is known, else the
-    // design's.
-    QMargins Cadre() const;
-    // The window has been placed once its frame was known (the last step of its showing).
-    bool PlacementVerifie() const { return placement_verifie_; }
+    // current size and the design shown (MiseEnPage::EchelleCourante).
+    Echelle EchelleCourante() const { return mise_en_page_.EchelleCourante(); }
 
     // Window background as the platform's colour value (red in the low byte; negative
     // values are system colours). credit follows it, and so does bandeau (the banner)
@@ -297,20 +283,12 @@ private:
     // the player chose to stay).
     bool Fermer(QObject* sender);
     ChoixFinPartie DialogueFinPartie(const std::string& message);
-    // Gives a control its places in design coordinates, in the first design and the
-    // upright one; it keeps them at every scale.
-    void PlacerControle(QWidget* controle, const QRect& conception, const QRect& portrait);
-    // Lays every control out again for the client area's current size (nothing to do
-    // when neither the scale nor the design shown has changed).
-    void MettreAEchelle();
-    void CentrerDefinition(const Echelle& echelle);   // CentrerEtiquette for texte_definition
 
     void ConstruireControles();                            // the design of the window, before Demarrer
     void RelierEvenements();                               // controls' events -> handlers, through Proteger
     void ChargerListeFenetre(const std::string& chemin);   // the window side of a load
     void RelierPanneauxLettres();               // letter panels -> JouerPanneau, once CreerAlphabet made them
     void AfficherNomListe();                    // liste_courante := the list's name
-    void VerifierPlacement();                   // once the real frame is known: still whole on the screen
     bool EtapesFermeture(bool peut_demander);   // false: the player keeps the window open
     void ReprendreFichiersDuProgramme();        // the program folder's files into the player's, once
     // A change of option, colour or list reaches the settings file at once, in the same
@@ -342,8 +320,6 @@ private:
     // review's status and its end shown as the draw says.
     DeroulementJeu::Tirage TirerPartie();
     void AfficherEtatRevision(int restants);
-    // A control added after the design (bouton_menu, etat_revision), at its places and font size.
-    void PlacerControle(QWidget* controle, const char* nom, int pixels_police);
     PlateformeFenetre plateforme_fenetre_;
     Plateforme& plateforme_;
     NavigationAlphabet* navigation_alphabet_ = nullptr;
@@ -352,25 +328,8 @@ private:
     int32_t couleur_fond_ = 0;
     int profondeur_gestionnaire_ = 0;
     bool fermeture_faite_ = false;
-    // Every control's place and font in the design, as PlacerControle and the table gave them.
-    struct Place {
-        QWidget* controle;
-        QRect conception;   // in the first design
-        QRect portrait;     // in the upright one
-        int pixels;
-        bool police_propre;
-        const QRect& Dans(Orientation o) const { return o == Orientation::Portrait ? portrait : conception; }
-    };
-    std::vector<Place> places_;
-    void AppliquerPlace(const Place& place, const Echelle& echelle, Orientation orientation);
-    // The control's place in the design shown.
-    QRect ConceptionDe(const QWidget* controle) const;
-    Echelle echelle_appliquee_;
-    Orientation orientation_appliquee_ = Orientation::Paysage;
-    bool portrait_permis_ = false;
-    std::vector<Etiquette*> labels_centres_;   // centred once: centred again at every scale
-    bool placement_verifie_ = false;
-    int essais_cadre_ = 0;
+    // Every control's place and font, from the design table and the controls added after it.
+    MiseEnPage mise_en_page_{*this};
     bool sans_boite_ = false;          // ending on a signal: errors to the standard error
     std::string message_en_attente_;   // said once the window shows (Windows-1252)
     // The key event being previewed, to tell its climb through the parents from a new key.

@@ -68,13 +68,6 @@ std::vector<FenetreJeu::CommandeMenu> FenetreJeu::CommandesDuMenu()
     };
 }
 
-void FenetreJeu::PlacerControle(QWidget* controle, const char* nom, int pixels_police)
-{
-    places_.push_back(
-        {controle, PlaceDe(nom, Orientation::Paysage), PlaceDe(nom, Orientation::Portrait), pixels_police, true});
-    AppliquerPlace(places_.back(), EchelleCourante(), OrientationCourante());
-}
-
 void FenetreJeu::PreparerMenu()
 {
     if (menu_) return;
@@ -88,7 +81,7 @@ void FenetreJeu::PreparerMenu()
     QFont police = bouton_menu_->font();
     police.setFamily(FamillePolice(Police::SansSerif));
     bouton_menu_->setFont(police);
-    PlacerControle(bouton_menu_, "bouton_menu", PIXELS_BOUTON_MENU);
+    mise_en_page_.Ajouter(bouton_menu_, "bouton_menu", PIXELS_BOUTON_MENU);
 
     menu_ = new QMenu(bouton_menu_);
     menu_->setObjectName(QStringLiteral("MenuCommandes"));
@@ -141,7 +134,7 @@ void FenetreJeu::PreparerMenu()
     QPalette palette = etat_revision_->palette();
     palette.setColor(QPalette::WindowText, CouleurQt(clNavy));
     etat_revision_->setPalette(palette);
-    PlacerControle(etat_revision_, "etat_revision", PIXELS_ETAT_REVISION);
+    mise_en_page_.Ajouter(etat_revision_, "etat_revision", PIXELS_ETAT_REVISION);
     etat_revision_->hide();
     bouton_menu_->show();
 }

@@ -80,7 +80,7 @@ int ExecuterFenetre(FenetreJeu& fenetre)
     fenetre.Proteger([&fenetre] { fenetre.Demarrer(&fenetre); });
     // The page is the window: it fills it, and follows it when the page is resized; held
     // upright, the page shows the upright design.
-    fenetre.PermettrePortrait();
+    fenetre.Page().PermettrePortrait();
     fenetre.showFullScreen();
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [] { SignalerFermeture(); });
     return QApplication::exec();

@@ -334,7 +334,7 @@ protected:
         FenetreJeu& w = Demarrer([ecran](FenetreJeu& f) { f.setScreen(ecran); });
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
         // Placed once the frame is known; then it stays put.
-        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.PlacementVerifie(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return w.Page().PlacementVerifie(); }, 5000));
         return w;
     }
 
@@ -473,7 +473,7 @@ TEST_F(Ecrans, BarreDesTaches)
     ASSERT_NE(ecran, nullptr);
     FenetreJeu& w = DemarrerSur(ecran);
     const QRect zone = ecran->availableGeometry().adjusted(0, 0, 0, -48);
-    w.AjusterALEcran(zone, ecran->geometry(), w.Cadre());
+    w.Page().AjusterALEcran(zone, ecran->geometry(), w.Page().Cadre());
     EXPECT_TRUE(QTest::qWaitFor([&] { return zone.contains(w.frameGeometry()); }, 5000))
         << testing::PrintToString(w.frameGeometry()) << " in " << testing::PrintToString(zone);
     EXPECT_NEAR(w.EchelleCourante().Facteur(), (720.0 - 4) / 726, 0.002);
@@ -490,9 +490,9 @@ TEST_F(Ecrans, SousWaylandAgrandiePuisRestaureeDansLaReserve)
     QScreen* ecran = Ecran("1366x768");
     ASSERT_NE(ecran, nullptr);
     FenetreJeu& w = DemarrerSur(ecran);
-    const QMargins cadre = w.Cadre();
+    const QMargins cadre = w.Page().Cadre();
     ASSERT_EQ(cadre, QMargins(2, 2, 2, 2));
-    w.OuvrirSurEcran(*ecran, "wayland");
+    w.Page().OuvrirSurEcran(*ecran, "wayland");
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.isMaximized() && w.size() == QSize(1362, 764); }))
         << testing::PrintToString(w.size());
     EXPECT_NEAR(w.EchelleCourante().Facteur(), 1362.0 / 1378, 1e-9);
@@ -515,7 +515,7 @@ TEST_F(Ecrans, SousWaylandUnGrandEcranGardeLaTailleDeConception)
     QScreen* ecran = Ecran("1920x1080");
     ASSERT_NE(ecran, nullptr);
     FenetreJeu& w = DemarrerSur(ecran);
-    w.OuvrirSurEcran(*ecran, "wayland");
+    w.Page().OuvrirSurEcran(*ecran, "wayland");
     // Maximising would have set the state at once, on the widget and on its platform window.
     EXPECT_FALSE(w.isMaximized());
     EXPECT_FALSE(w.windowHandle()->windowStates() & Qt::WindowMaximized);
@@ -590,11 +590,11 @@ TEST_F(Ecrans, DeboutLeDessinDeLaTablette)
     QScreen* tablette = Ecran("768x1024");
     ASSERT_NE(tablette, nullptr);
     FenetreJeu& w = DemarrerSur(tablette);
-    EXPECT_EQ(w.OrientationCourante(), Orientation::Paysage) << "a desktop window keeps the first design";
-    w.PermettrePortrait();
+    EXPECT_EQ(w.Page().OrientationCourante(), Orientation::Paysage) << "a desktop window keeps the first design";
+    w.Page().PermettrePortrait();
     w.showFullScreen();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == QSize(768, 1024); })) << testing::PrintToString(w.size());
-    ASSERT_EQ(w.OrientationCourante(), Orientation::Portrait);
+    ASSERT_EQ(w.Page().OrientationCourante(), Orientation::Portrait);
     const Echelle e = w.EchelleCourante();
     EXPECT_EQ(e.Facteur(), 1.0);
     // Labels and the windows' smallest sizes follow their texts, which Qt's offscreen
@@ -648,7 +648,7 @@ TEST_F(Ecrans, DeboutLeDessinDeLaTablette)
     w.showNormal();
     w.resize(1024, 768);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == QSize(1024, 768); })) << testing::PrintToString(w.size());
-    EXPECT_EQ(w.OrientationCourante(), Orientation::Paysage);
+    EXPECT_EQ(w.Page().OrientationCourante(), Orientation::Paysage);
     VerifierDisposition("sideways");
 }
 
@@ -661,7 +661,7 @@ TEST_F(Ecrans, DeboutLesLignesLonguesRestentDansLaPage)
     QScreen* ecran = Ecran("1920x1080");
     FenetreJeu& w = Demarrer([ecran](FenetreJeu& f) { f.setScreen(ecran); });
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.PermettrePortrait();
+    w.Page().PermettrePortrait();
     w.resize(768, 1024);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == QSize(768, 1024); })) << testing::PrintToString(w.size());
     ChoisirOption(GroupeEssais(w), INDICE_ESSAIS_SANS_LIMITE);
