@@ -11,6 +11,7 @@
 #include <QObject>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/aide/aide.h"

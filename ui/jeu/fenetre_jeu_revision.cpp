@@ -64,7 +64,7 @@ std::vector<CommandeJeu> FenetreJeu::CommandesDuMenu()
          .raccourci = QKeySequence(Qt::CTRL | Qt::Key_R),
          .explication = "Ouvre une fenêtre avec vos chiffres, comptés d'après l'historique : parties jouées, "
                         "gagnées et perdues, séries, réussite selon la longueur des mots, progrès, et les "
-                        "mots à revoir."_w,
+                        "mots à revoir. Le clic droit sur l'historique l'ouvre aussi (Statistiques…)."_w,
          .gestionnaire = [this] { AfficherResultats(historique_); },
          .controle = historique_,
          .commande_du_controle = false},
