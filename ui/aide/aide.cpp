@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "rules/cp1252.h"
 #include "ui/commun/texte_qt.h"
@@ -17,7 +18,7 @@ constexpr int LARGEUR = 760, HAUTEUR = 620;
 
 QString Chemin(const std::string& chemin) { return CheminVersQString(chemin).toHtmlEscaped(); }
 
-// The fixed parts, in Windows-1252; the paths go between them.
+// The fixed parts, in Windows-1252; the commands and the paths go between them.
 const std::string JOUER =
     "<h2>Comment jouer</h2>"
     "<p>Trivelle tire un mot (ou une courte expression) au hasard dans une liste. Les tirets "
@@ -39,15 +40,34 @@ const std::string JOUER =
     "<table cellpadding=\"3\">"
     "<tr><td><b>A à Z</b></td><td>jouer la lettre</td></tr>"
     "<tr><td><b>Flèches, puis Espace ou Entrée</b></td><td>choisir une lettre de l'alphabet et la jouer</td></tr>"
-    "<tr><td><b>Tab</b></td><td>passer d'une commande à l'autre</td></tr>"
-    "<tr><td><b>Ctrl+N</b></td><td>changer de mot</td></tr>"
-    "<tr><td><b>Ctrl+O</b></td><td>sélectionner une liste de mots</td></tr>"
-    "<tr><td><b>Ctrl+R</b></td><td>mes résultats</td></tr>"
-    "<tr><td><b>F1</b></td><td>cette aide</td></tr>"
-    "<tr><td><b>Échap</b></td><td>quitter l'historique ; fermer cette fenêtre</td></tr>"
-    "<tr><td><b>Ctrl+Q</b></td><td>quitter</td></tr>"
-    "</table>"
-    "<h2>Vos fichiers sur cet ordinateur</h2>"_w;
+    "<tr><td><b>Tab</b></td><td>passer d'une commande à l'autre</td></tr>"_w;
+// After the commands' keys: the keys that belong to no command.
+const std::string FIN_CLAVIER = "<tr><td><b>Échap</b></td><td>quitter l'historique ; fermer cette fenêtre</td></tr>"
+                                "</table>"_w;
+const std::string TITRE_COMMANDES = "<h2>Les commandes</h2>";
+const std::string TITRE_FICHIERS = "<h2>Vos fichiers sur cet ordinateur</h2>";
+
+QString Html(const std::string& texte) { return VersQString(texte).toHtmlEscaped(); }
+
+// The keyboard table's rows of the commands with a key, then a paragraph for each command
+// that says what it does.
+QString Commandes(const std::vector<CommandeAide>& commandes)
+{
+    QString touches, explications;
+    for (const CommandeAide& c : commandes) {
+        if (!c.touches.empty())
+            touches += QStringLiteral("<tr><td><b>") + Html(c.touches) + QStringLiteral("</b></td><td>") +
+                       Html(c.commande) + QStringLiteral("</td></tr>");
+        if (c.explication.empty()) continue;
+        explications += QStringLiteral("<dt><b>") + Html(c.commande) + QStringLiteral("</b>");
+        if (!c.touches.empty()) explications += QStringLiteral(" (") + Html(c.touches) + QLatin1Char(')');
+        explications += QStringLiteral("</dt><dd>") + Html(c.explication) + QStringLiteral("</dd>");
+    }
+    QString html = touches + VersQString(FIN_CLAVIER);
+    if (!explications.isEmpty())
+        html += VersQString(TITRE_COMMANDES) + QStringLiteral("<dl>") + explications + QStringLiteral("</dl>");
+    return html + VersQString(TITRE_FICHIERS);
+}
 
 }   // namespace
 
@@ -57,7 +77,7 @@ QString TexteAide(const InfosAide& infos)
         return QStringLiteral("<li>") + VersQString(quoi) + QStringLiteral(" : <br><tt>") + Chemin(chemin) +
                QStringLiteral("</tt></li>");
     };
-    return VersQString(JOUER) + QStringLiteral("<ul>") +
+    return VersQString(JOUER) + Commandes(infos.commandes) + QStringLiteral("<ul>") +
            ligne("Vos réglages (liste, options, couleur)"_w, infos.fichier_parametres) +
            ligne("L'historique des parties"_w, infos.fichier_historique) +
            ligne("La liste de mots en cours"_w, infos.liste) +

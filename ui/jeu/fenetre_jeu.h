@@ -50,6 +50,8 @@
 #include "ui/plateforme/plateforme.h"
 #include "ui/plateforme/plateforme_fenetre.h"
 
+class ActionsJeu;
+struct CommandeJeu;
 class FenetreAide;
 class FenetreAPropos;
 class FenetreAtelier;
@@ -135,16 +137,13 @@ public:
     bool MelerRevisions() const { return flux_.MelerRevisions(); }
     // The queue as the history pane stands, kept up game after game.
     const SuiviRevision& Revision() { return flux_.Revision(); }
-    // Every command of the game, one row each, in the menu's order: its text (Windows-1252),
-    // its shortcut (none: empty) and what it runs. A row with a shortcut that no control
-    // already takes gets its own. Add a command by adding a row to CommandesDuMenu.
-    struct CommandeMenu {
-        std::string texte;
-        QKeySequence raccourci;
-        std::function<void()> gestionnaire;
-        std::function<bool()> cochee = {};   // an option: ticked while it returns true
-    };
-    std::vector<CommandeMenu> CommandesDuMenu();
+    // Every command of the game, one row each, in the menu's order: its text, shortcut,
+    // explanation for Aide, what it runs, and the control whose tooltip shows its key
+    // (ui/jeu/actions_jeu.h). The window makes one action of each, which the menu, the
+    // keyboard, the tooltips and Aide share. Add a command by adding a row here.
+    std::vector<CommandeJeu> CommandesDuMenu();
+    // The actions, made with the window; the menu and its button come with the start-up.
+    const ActionsJeu& Actions() const { return *actions_; }
     QMenu* Menu() const { return menu_; }   // nullptr before the start-up
 
     // ---- Steps of the display, each as the handlers run it -------------------------------
@@ -315,6 +314,8 @@ private:
     QPushButton* bouton_menu_ = nullptr;   // top right: every command, F10
     QLabel* etat_revision_ = nullptr;      // "Révision : 3 mots" while a review is on
     QMenu* menu_ = nullptr;
+    ActionsJeu* actions_ = nullptr;   // made by PreparerClavier, a child of the window
+    CommandeJeu OuvertureDuMenu();    // F10: the menu, opened under its button
     void PreparerMenu();   // at start-up: the menu button, its menu, the status
     // The next game's word, the review's or the list's draw, with its definition rule; the
     // review's status and its end shown as the draw says.

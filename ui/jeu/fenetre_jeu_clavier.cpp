@@ -1,55 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Trivelle developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window from the keyboard: the alphabet first in the keyboard order and back in
-// front after every dialog, typed letters, the shortcuts of the commands and the
-// tooltips that show them. A mouse player sees none of it but the tooltips.
+// front after every dialog, typed letters, and the commands' actions, whose keys work
+// wherever the window has the keyboard and whose tooltips show them. A mouse player sees
+// none of it but the tooltips.
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QShortcut>
-#include <QToolTip>
 
-#include "ui/commun/accessibilite.h"
-#include "ui/atelier/atelier.h"
+#include "ui/jeu/actions_jeu.h"
 #include "ui/jeu/clavier.h"
 #include "ui/jeu/fenetre_jeu.h"
-#include "ui/resultats/resultats.h"
-#include "ui/commun/texte_qt.h"
 
 namespace {
-
-// A command's shortcut, shown under the tooltip that the design gives the control (the
-// control keeps that text as its own) or alone when it has none; a shortcut that is not
-// the control's own command also names it: "Ctrl+R : Mes résultats".
-class InfobulleRaccourci : public QObject {
-public:
-    InfobulleRaccourci(QWidget* controle, const QKeySequence& raccourci, const QString& commande)
-        : QObject(controle), raccourci_(raccourci), commande_(commande)
-    {
-        controle->installEventFilter(this);
-    }
-    static QString Texte(const QWidget* controle, const QKeySequence& raccourci, const QString& commande)
-    {
-        QString touches = raccourci.toString(QKeySequence::NativeText);
-        if (!commande.isEmpty()) touches += QStringLiteral(" : ") + commande;
-        return controle->toolTip().isEmpty() ? touches : controle->toolTip() + QLatin1Char('\n') + touches;
-    }
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override
-    {
-        if (evenement->type() != QEvent::ToolTip) return false;
-        auto* controle = static_cast<QWidget*>(objet);
-        QToolTip::showText(
-            static_cast<QHelpEvent*>(evenement)->globalPos(), Texte(controle, raccourci_, commande_), controle);
-        return true;
-    }
-private:
-    QKeySequence raccourci_;
-    QString commande_;
-};
 
 // "changer de mot" as a keyboard stop: its mark while the keyboard is on it, and Space
 // or Enter for a click.
@@ -135,43 +99,10 @@ void FenetreJeu::PreparerClavier()
     new SuiviAlphabet(*this, alphabet_, bouton_changer_mot_, bouton_liste_);
     historique_->setAccessibleName(QStringLiteral("historique des parties"));
 
-    // The control whose tooltip shows the shortcut; the command's name when it is not that
-    // control's own.
-    struct Commande {
-        QWidget* controle;
-        QKeySequence touches;
-        std::function<void()> gestionnaire;
-        QString nom;
-    };
-    const Commande commandes[] = {
-        {bouton_changer_mot_, QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NouveauMot(bouton_changer_mot_); }, {}},
-        {bouton_liste_, QKeySequence(Qt::CTRL | Qt::Key_O), [this] { ChoisirListe(bouton_liste_); }, {}},
-        {bouton_quitter_, QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { QuitterLeJeu(bouton_quitter_); }, {}},
-        {historique_,
-         QKeySequence(Qt::CTRL | Qt::Key_R),
-         [this] { AfficherResultats(historique_); },
-         VersQString(TITRE_RESULTATS)},
-        {bouton_indice_, QKeySequence(Qt::CTRL | Qt::Key_I), [this] { Indice(bouton_indice_); }, {}},
-        {bouton_afficher_liste_,
-         QKeySequence(Qt::CTRL | Qt::Key_L),
-         [this] { AfficherAtelier(bouton_afficher_liste_); },
-         VersQString(TITRE_ATELIER)},
-    };
-    for (const Commande& c : commandes) {
-        auto* raccourci = new QShortcut(c.touches, this);
-        raccourci->setContext(Qt::WindowShortcut);
-        raccourci->setAutoRepeat(false);
-        connect(raccourci, &QShortcut::activated, this, [this, g = c.gestionnaire] { Proteger(g); });
-        new InfobulleRaccourci(c.controle, c.touches, c.nom);
-        // A screen reader reads the tooltip as the description: the same text, shortcut included.
-        c.controle->setAccessibleDescription(InfobulleRaccourci::Texte(c.controle, c.touches, c.nom));
-        c.controle->setProperty(PROPRIETE_RACCOURCI, c.touches);
-    }
-    // The help belongs to no control: its key is the one every program gives it.
-    auto* aide = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    aide->setContext(Qt::WindowShortcut);
-    aide->setAutoRepeat(false);
-    connect(aide, &QShortcut::activated, this, [this] { Proteger([this] { AfficherAide(this); }); });
+    // The commands' keys, and the tooltips of the controls that show them, are their
+    // actions', made once for the run.
+    actions_ = new ActionsJeu(
+        *this, CommandesDuMenu(), OuvertureDuMenu(), [this](const std::function<void()>& g) { Proteger(g); });
 
     RendreFocusAlphabet();
 }

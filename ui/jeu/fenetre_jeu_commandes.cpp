@@ -31,6 +31,7 @@
 #include "rules/texte.h"
 #include "ui/aide/a_propos.h"
 #include "ui/aide/aide.h"
+#include "ui/jeu/actions_jeu.h"
 #include "ui/jeu/disposition.h"
 #include "ui/commun/premier_plan.h"
 #include "ui/plateforme/plateforme_qt.h"
@@ -522,10 +523,12 @@ void FenetreJeu::AfficherAPropos(QObject*)
 void FenetreJeu::AfficherAide(QObject*)
 {
     const CheminsProgramme& chemins = session_.Chemins();
+    // The commands as the actions hold them: the help cannot fall behind the menu.
     const InfosAide infos{chemins.fichier_parametres,
                           chemins.fichier_historique,
                           session_.CheminListe(),
-                          session_.CheminsProgrammeSeul().dossier_programme};
+                          session_.CheminsProgrammeSeul().dossier_programme,
+                          actions_->PourAide()};
     if (!aide_) aide_ = new FenetreAide(this, infos);
     else aide_->Definir(infos);
     aide_->Afficher(EchelleCourante());
