@@ -194,6 +194,8 @@ void FenetreJeu::ConstruireControles()
         case GenreControle::Etiquette: {
             auto* e = new Etiquette(this);
             e->DefinirCouleurTexte(CouleurQt(d.couleur_texte));
+            // Its own font before its text: the text is measured once, in the font it shows.
+            e->setFont(PoliceDe(d, EchelleCourante()));
             e->DefinirTexte(d.texte);
             for (const auto& m : etiquettes)
                 if (d.nom == m.nom) this->*m.membre = e;
