@@ -36,10 +36,11 @@ const std::string NAVIGATEUR_ABSENT =
 const std::string EDITEUR_ABSENT_DEBUT = "La liste « "_w;
 const std::string EDITEUR_ABSENT_FIN = " » n'a pu être ouverte dans aucun éditeur de texte.\nElle se trouve ici :"_w;
 
-QFont PoliceDe(const DescriptionControle& d)
+// The control's design font at the window's scale.
+QFont PoliceDe(const DescriptionControle& d, const Echelle& echelle)
 {
     QFont police(FamillePolice(d.police));
-    police.setPixelSize(d.pixels);
+    police.setPixelSize(echelle.PixelsPolice(d.pixels));
     police.setBold(d.gras);
     return police;
 }
@@ -92,10 +93,17 @@ void FenetreJeu::ConstruireControles()
     Q_INIT_RESOURCE(trivelle);
     setWindowTitle(QString::fromLatin1(TITRE_FENETRE));
     setWindowIcon(QIcon(QStringLiteral(":/icones/trivelle.png")));
-    QFont police(FamillePolice(Police::Fenetre));
-    police.setPixelSize(TAILLE_POLICE_FENETRE);
-    setFont(police);
+    // Built at the size it opens at on its screen (Demarrer places it there again), so that
+    // no control is measured, and no font loaded, at a scale the window never shows.
     resize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+    if (const QScreen* ecran = screen()) {
+        const QRect zone =
+            ZoneFenetre(ecran->availableGeometry(), ecran->geometry(), QGuiApplication::platformName().toStdString());
+        resize(TailleClientPour(FacteurPourZone(zone.size(), Cadre())));
+    }
+    QFont police(FamillePolice(Police::Fenetre));
+    police.setPixelSize(EchelleCourante().PixelsPolice(TAILLE_POLICE_FENETRE));
+    setFont(police);
     setMinimumSize(TailleClientPour(FACTEUR_MINIMUM));
     couleur_fond_ = clBtnFace;
     QPalette fond = palette();
@@ -165,6 +173,8 @@ void FenetreJeu::ConstruireControles()
         case GenreControle::Etiquette: {
             auto* e = new Etiquette(this);
             e->DefinirCouleurTexte(CouleurQt(d.couleur_texte));
+            // Its own font before its text: the text is measured once, in the font it shows.
+            e->setFont(PoliceDe(d, EchelleCourante()));
             e->DefinirTexte(d.texte);
             for (const auto& m : etiquettes)
                 if (d.nom == m.nom) this->*m.membre = e;
@@ -216,7 +226,7 @@ void FenetreJeu::ConstruireControles()
         // from the window's font, which they then follow.
         const bool police_propre = d.genre == GenreControle::Etiquette || d.police != Police::Fenetre ||
                                    d.pixels != TAILLE_POLICE_FENETRE || d.gras;
-        if (police_propre) w->setFont(PoliceDe(d));
+        if (police_propre) w->setFont(PoliceDe(d, EchelleCourante()));
         if (d.genre != GenreControle::Etiquette && d.genre != GenreControle::Panneau)
             AppliquerCouleurTexte(w, d.couleur_texte);
         mise_en_page_.Ajouter(w, d.nom, d.pixels, police_propre);
