@@ -99,7 +99,7 @@ void FenetreJeu::ConstruireControles()
     if (const QScreen* ecran = screen()) {
         const QRect zone =
             ZoneFenetre(ecran->availableGeometry(), ecran->geometry(), QGuiApplication::platformName().toStdString());
-        resize(TailleClientPour(FacteurPourZone(zone.size(), Cadre())));
+        resize(TailleClientPour(FacteurPourZone(zone.size(), mise_en_page_.Cadre())));
     }
     QFont police(FamillePolice(Police::Fenetre));
     police.setPixelSize(EchelleCourante().PixelsPolice(TAILLE_POLICE_FENETRE));
