@@ -316,7 +316,7 @@ private:
     QMenu* menu_ = nullptr;
     ActionsJeu* actions_ = nullptr;   // made by PreparerClavier, a child of the window
     CommandeJeu OuvertureDuMenu();    // F10: the menu, opened under its button
-    void PreparerMenu();   // at start-up: the menu button, its menu, the status
+    void PreparerMenu();              // at start-up: the menu button, its menu, the status
     // The next game's word, the review's or the list's draw, with its definition rule; the
     // review's status and its end shown as the draw says.
     DeroulementJeu::Tirage TirerPartie();
