@@ -8,22 +8,24 @@
 // explicitly and hands it on.
 //
 // Its controls and its state are private. The program reaches it through the handlers and
-// the few functions below; the tests find a control by its object name, which is its design
-// name ("bandeau", "historique", the letter panels "lettre_A" to "lettre_Z"), as
+// the few functions below; the tests find a control by its object name, which is its role
+// ("bandeau", "historique", the letter panels "lettre_A" to "lettre_Z"), as
 // tests/ui/controles_fenetre.h does.
 //
-// Where the code is:
-//   ui/fenetre.cpp            the controls built from the design table (ui/disposition.*) and
-//                             given to the layout, the letter panels, texts and looks, the
-//                             end-of-game dialog and the web lookup
-//   ui/jeu/mise_en_page.*     the layout: the design at the window's size, the centred labels,
-//                             the window on its screen
-//   ui/fenetre_commandes.cpp  the controls' events wired to the handlers, start-up, play, the
-//                             commands, closing, the window's own events; what is saved and
-//                             when is data/session_fichiers.*, which the handlers call
-//   ui/fenetre_clavier.cpp    keyboard order, shortcuts and their tooltips, the keys the window
-//                             takes before any control
-//   ui/fenetre_atelier.cpp    the list workshop opened, and the list reloaded when it saves it
+// Where the code is (ui/jeu/):
+//   fenetre_jeu.cpp            the controls built from the design table (disposition.*) and
+//                              given to the layout, the letter panels, texts and looks, the
+//                              end-of-game dialog and the web lookup
+//   mise_en_page.*             the layout: the design at the window's size, the centred
+//                              labels, the window on its screen
+//   actions_jeu.*              the commands, one QAction each: menu, keys, tooltips, Aide
+//   fenetre_jeu_commandes.cpp  the controls' events wired to the handlers, start-up, play,
+//                              the commands, closing, the window's own events; what is saved
+//                              and when is data/session_fichiers.*, the game's flow
+//                              data/deroulement_jeu.*, which the handlers call
+//   fenetre_jeu_revision.cpp   the review's status and the menu's rows
+//   fenetre_jeu_clavier.cpp    keyboard order, the keys the window takes before any control
+//   fenetre_jeu_atelier.cpp    the list workshop opened, and the list reloaded when it saves it
 
 #include <QColor>
 #include <QPushButton>
@@ -60,7 +62,6 @@ class QLabel;
 class QMenu;
 class NavigationAlphabet;
 class QKeyEvent;
-class QScreen;
 
 class FenetreJeu : public QWidget {
     Q_OBJECT
@@ -213,7 +214,7 @@ protected:
     void showEvent(QShowEvent* evenement) override;       // placement once the frame is known
 
 private:
-    // ---- Controls, under their design names ---------------------------------------
+    // ---- Controls, under their role names -----------------------------------------
     Etiquette* titre_;                     // the title, "TRIVELLE" or "trivelle" after the list's case
     Etiquette* masque_;                    // the word to find, its letters not yet found as "_"
     Etiquette* mot_secret_;                // the word itself, shown while Ctrl+F12 is held
