@@ -10,7 +10,7 @@
 // has painted (a parent paints before its children, so the window's own first paint
 // comes before any glyph is drawn). The roles: the game; the reference, one window of the
 // game's size with 26 letter labels in the game's font and one 50-point line, which is
-// what the game's start-up is held to (rapport_reference, at most 1.3); and, for the
+// what the game's start-up is held to (rapport_reference, at most 1.2); and, for the
 // record, the empty window and the empty window with one label.
 // Each benchmark keeps every start's time; the ratios use the medians.
 
@@ -253,7 +253,7 @@ void BM_Rapports(benchmark::State& state)
         state.counters["processus_reference_ms"] = Mediane(temps_processus_reference);
         state.counters["rapport_reference"] = Mediane(temps_processus_fenetre) / Mediane(temps_processus_reference);
         std::printf("Start-up to every label painted: the game %.1f ms, the reference window %.1f ms, "
-                    "ratio %.2f (at most 1.3)\n",
+                    "ratio %.2f (at most 1.2)\n",
                     Mediane(temps_processus_fenetre),
                     Mediane(temps_processus_reference),
                     Mediane(temps_processus_fenetre) / Mediane(temps_processus_reference));
