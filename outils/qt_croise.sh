@@ -55,8 +55,8 @@ copier_licences() {
 # What neither the game nor its tests use, left out of both cross builds: each feature
 # off is code that two cores need not compile (configure refuses a name it does not know,
 # and one that another feature still needs). Widgets the game never shows; image formats
-# and text formats it never reads; the network beyond local sockets; Windows' second
-# painting plugin (Direct2D), which compiles the Windows platform again.
+# and text formats it never reads; the network beyond local sockets. Direct2D stays: this
+# Qt builds its DirectWrite font database only with it, which the Windows platform needs.
 options_reduites=(
   -no-feature-graphicsview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit
   -no-feature-dockwidget -no-feature-fontdialog -no-feature-wizard -no-feature-lcdnumber -no-feature-dial
@@ -65,7 +65,7 @@ options_reduites=(
   -no-feature-errormessage -no-feature-progressdialog -no-feature-syntaxhighlighter
   -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
   -no-feature-movie -no-feature-gif -no-feature-jpeg -no-feature-imageformat_ppm -no-feature-imageformat_xbm
-  -no-feature-tuiotouch -no-feature-vnc -no-feature-direct2d -no-feature-systemtrayicon
+  -no-feature-tuiotouch -no-feature-vnc -no-feature-systemtrayicon
 )
 # The network's, where the network module is built at all (Windows: local sockets only).
 options_reseau_reduites=(
