@@ -169,7 +169,7 @@ deb: deps-deb build
 	else echo "lintian not found: the package is not checked"; fi
 
 # ---- Qt for the other systems ----------------------------------------------------------------
-# Both caches, once per machine (about TEMPS_QT on two idle cores): the first thing to run
+# Both caches, once per machine (about 45 minutes on two idle cores): the first thing to run
 # on a new machine, since a CI run that must build them too takes much longer.
 qt: deps-windows deps-web
 	@debut=$$SECONDS; \
@@ -179,7 +179,7 @@ qt: deps-windows deps-web
 
 # ---- Windows, cross-built from Linux ------------------------------------------------------
 # Qt for Windows is built once from Debian's qtbase source into ~/.cache/trivelle (about
-# 35 minutes on two idle cores); later runs reuse it. make windows gives, in
+# 25 minutes on two idle cores); later runs reuse it. make windows gives, in
 # $(BUILD_WINDOWS)/, the portable zip and the installer; make test-windows runs the suite
 # and the installer under Wine.
 deps-windows: deps
