@@ -169,7 +169,7 @@ deb: deps-deb build
 	else echo "lintian not found: the package is not checked"; fi
 
 # ---- Qt for the other systems ----------------------------------------------------------------
-# Both caches, once per machine (about 45 minutes on two idle cores): the first thing to run
+# Both caches, once per machine (about 40 minutes on two idle cores): the first thing to run
 # on a new machine, since a CI run that must build them too takes much longer.
 qt: deps-windows deps-web
 	@debut=$$SECONDS; \
@@ -201,7 +201,7 @@ test-windows: windows
 
 # ---- The web page -------------------------------------------------------------------------
 # Qt for WebAssembly is built once from Debian's qtbase source into ~/.cache/trivelle (about
-# 20 minutes on two idle cores). make web gives $(BUILD_WEB)/: index.html, trivelle.js,
+# 16 minutes on two idle cores). make web gives $(BUILD_WEB)/: index.html, trivelle.js,
 # trivelle.wasm, trivelle.data (the default list) and licences/; make serve-web serves it
 # on http://127.0.0.1:$(PORT_WEB)/; make test-web runs the Qt-free tests under node, then
 # the page in headless Chromium.
