@@ -21,6 +21,7 @@
 #include "rules/cp1252.h"
 #include "rules/options.h"
 #include "rules/partie.h"
+#include "tests/data/ligne_partie.h"
 
 namespace {
 
@@ -43,16 +44,7 @@ public:
     bool CreerDossier(const std::string&) override { return true; }
 };
 
-// A history line as a game of that word, won or lost, writes it.
-std::string Ligne(const std::string& mot, bool gagnee)
-{
-    EtatPartie etat;
-    etat.mot = mot;
-    etat.resultat_partie = gagnee ? RESULTAT_GAGNE : RESULTAT_PERDU;
-    etat.nb_reussis = 2;
-    etat.nb_rates = gagnee ? 0 : 6;
-    return LigneHistorique(etat);
-}
+std::string Ligne(const std::string& mot, bool gagnee) { return LigneDePartie(mot, gagnee); }
 
 const std::string SANS_DEFINITIONS = "Cette liste n'a pas de définitions : elles s'afficheront à la fin."_w;
 constexpr std::uint32_t PREMIERE_GRAINE = 1000;

@@ -16,21 +16,14 @@
 #include "data/parametres.h"
 #include "rules/cp1252.h"
 #include "rules/partie.h"
+#include "tests/data/ligne_partie.h"
 #include "tests/ui/controles_fenetre.h"
 #include "tests/ui/fenetre_fixture.h"
 #include "ui/commun/texte_qt.h"
 
 namespace {
 
-std::string Ligne(const std::string& mot, bool gagnee)
-{
-    EtatPartie etat;
-    etat.mot = mot;
-    etat.resultat_partie = gagnee ? RESULTAT_GAGNE : RESULTAT_PERDU;
-    etat.nb_reussis = 2;
-    etat.nb_rates = gagnee ? 0 : 6;
-    return LigneHistorique(etat);
-}
+std::string Ligne(const std::string& mot, bool gagnee) { return LigneDePartie(mot, gagnee); }
 
 const std::string INQ = "inquiétude"_w;
 
