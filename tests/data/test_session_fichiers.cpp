@@ -95,9 +95,10 @@ TEST_F(SessionFichiersTest, TheFilesGoBesideTheProgramOnlyWhereThePlayerMayWrite
         s.ListeParDefaut({});
         EXPECT_EQ(s.DossierListe(), d.Chemin("prog") + SEPARATEUR + SEPARATEUR + "dictionnaires");
         EXPECT_EQ(d.Lire("prog/trivelle.ini").empty(), c.protege || c.chez_le_joueur);
-        if (c.chez_le_joueur)
+        if (c.chez_le_joueur) {
             EXPECT_EQ(d.Lire("joueur/trivelle.ini"),
                       DixLignes({CheminVersLigne(s.DossierListe()), "mini liste 1461 mots.txt", "0", "0", "11597567"}));
+        }
     }
 }
 
