@@ -96,6 +96,9 @@ void FenetreJeu::ConstruireControles()
     // Built at the size it opens at on its screen (Demarrer places it there again), so that
     // no control is measured, and no font loaded, at a scale the window never shows.
     resize(LARGEUR_CLIENT, HAUTEUR_CLIENT);
+    // The platform's window now, so that its frame, where the platform knows it before any
+    // show, sizes the window (MiseEnPage::Cadre).
+    if (isWindow()) create();
     if (const QScreen* ecran = screen()) {
         const QRect zone =
             ZoneFenetre(ecran->availableGeometry(), ecran->geometry(), QGuiApplication::platformName().toStdString());

@@ -330,8 +330,9 @@ void FenetreJeu::NouveauMot(QObject* sender)
 
     texte_definition_->hide();
     texte_definition_->setAccessibleName(QString());
+    // Fitted when it shows (MontrerDefinition): each size tried loads a font, which the
+    // first frame need not wait for.
     texte_definition_->DefinirTexte(etat.definition);
-    CentrerEtiquette(texte_definition_);
     bouton_indice_->setVisible(etat.indice_definition == INDICE_DEFINITION_INDICE);
     mot_secret_->DefinirTexte(etat.mot);
     mot_sans_accents_->DefinirTexte(etat.mot_sans_accents);
@@ -349,6 +350,7 @@ void FenetreJeu::NouveauMot(QObject* sender)
 
 void FenetreJeu::MontrerDefinition()
 {
+    CentrerEtiquette(texte_definition_);
     texte_definition_->show();
     // The name changes as the text appears, which a screen reader announces; the keyboard
     // stays where it was.

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "ui/jeu/disposition.h"
@@ -275,6 +276,14 @@ QMargins MiseEnPage::Cadre() const
                              client.top() - exterieur.top(),
                              exterieur.right() - client.right(),
                              exterieur.bottom() - client.bottom());
+        if (!cadre.isNull()) return cadre;
+    }
+    // Before the first show, the platform's own frame where it already knows it (Windows,
+    // Wayland's decorations, the offscreen screens of the tests): the window is then built
+    // at its final size, and no refit redoes every font once it shows. X11 tells it only
+    // once a window manager has framed the window.
+    if (const QWindow* fenetre = fenetre_.windowHandle()) {
+        const QMargins cadre = fenetre->frameMargins();
         if (!cadre.isNull()) return cadre;
     }
     return CadreConception();

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "tests/ui/impression_qt.h"
@@ -302,10 +303,17 @@ TEST_F(Fenetre, PremiersAspects)
     // The 26 letter panels stand in the alphabet panel (a missing one throws with its name).
     for (Panneau* p : Lettres(fenetre)) EXPECT_EQ(p->parentWidget(), Alphabet(fenetre)) << qPrintable(p->objectName());
 
-    // Centred on the primary screen, 100 pixels up, with truncation toward zero.
+    // Centred on the primary screen, 100 pixels up, with truncation toward zero, by its
+    // outer size: the design's (1394 x 765) where the platform tells its frame only once
+    // the window shows (X11), else the platform's own frame, as here.
     const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
     const auto div = [](int a, int b) { return a / b; };
-    EXPECT_EQ(fenetre.pos(), QPoint(div(ecran.width() - 1394, 2), div(ecran.height() - 765, 2) - 100));
+    ASSERT_TRUE(fenetre.windowHandle());
+    const QMargins cadre = fenetre.windowHandle()->frameMargins();
+    const QSize exterieur = fenetre.size().grownBy(cadre.isNull() ? CadreConception() : cadre);
+    if (cadre.isNull()) EXPECT_EQ(exterieur, QSize(1394, 765));
+    EXPECT_EQ(fenetre.pos(),
+              QPoint(div(ecran.width() - exterieur.width(), 2), div(ecran.height() - exterieur.height(), 2) - 100));
 }
 
 TEST_F(Fenetre, DeuxiemesAspects)
