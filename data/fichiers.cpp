@@ -195,6 +195,20 @@ bool FichiersDuSysteme::CreerDossier(const std::string& dossier)
     return fs::is_directory(p, ec);
 }
 
+bool FichiersDuSysteme::Supprimer(const std::string& chemin)
+{
+    std::error_code ec;
+    const fs::path p = VersChemin(chemin);
+    if (!fs::exists(fs::symlink_status(p, ec))) return true;
+    const bool supprime = fs::remove(p, ec) && !ec;
+    if (supprime) {
+        SynchroniserDossier(p.parent_path());
+        // A web page's lasting copy forgets it too, or it would come back at the next visit.
+        Conserver();
+    }
+    return supprime;
+}
+
 std::string CheminEnTexte(const std::string& chemin) { return Utf8VersCp1252(chemin); }
 
 std::string NomDeListeConservee(const std::string& nom)

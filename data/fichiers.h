@@ -70,6 +70,11 @@ public:
     // Makes the folder and its missing parents; false when it is not there afterwards.
     virtual bool CreerDossier(const std::string& dossier) = 0;
 
+    // Removes the file, or the folder when it is empty; true when nothing is there
+    // afterwards (also when nothing was), false when it is still there (a folder that is
+    // not empty, a protected file).
+    virtual bool Supprimer(const std::string& chemin) = 0;
+
     // The machine's own files, for the whole run.
     static SystemeFichiers& Systeme();
 };
@@ -84,6 +89,7 @@ public:
     void Ajouter(const std::string& chemin, const std::string& contenu) override;
     bool DossierInscriptible(const std::string& dossier) override;
     bool CreerDossier(const std::string& dossier) override;
+    bool Supprimer(const std::string& chemin) override;
 
 protected:
     // Writes the whole content into the open file (a temporary file, or the end of the
