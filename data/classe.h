@@ -54,7 +54,7 @@ struct Joueur {
 inline constexpr int ATTENTE_PAR_DEFAUT = 5;
 inline constexpr int ATTENTE_JAMAIS = 0;   // never
 inline constexpr int ATTENTE_MAX = 24 * 60;
-// "La classe" says so when the class was last exported this many days ago or more (or never).
+// "La classe" says so when the class was last exported more than this many days ago (or never).
 inline constexpr int JOURS_RAPPEL_EXPORT = 7;
 
 struct Classe {

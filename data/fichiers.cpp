@@ -74,6 +74,11 @@ ErreurFichier ErreurFichier::Creation(const std::string& chemin)
     return ErreurFichier("Impossible de créer le fichier "_w + CheminEnTexte(chemin));
 }
 
+ErreurFichier ErreurFichier::Suppression(const std::string& chemin)
+{
+    return ErreurFichier("Impossible de supprimer "_w + CheminEnTexte(chemin));
+}
+
 SystemeFichiers& SystemeFichiers::Systeme()
 {
     static FichiersDuSysteme systeme;

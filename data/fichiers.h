@@ -22,12 +22,14 @@ extern const char SEPARATEUR;
 extern const char* const SEPARATEURS;
 
 // A file that exists but cannot be read, or cannot be written. what() is Windows-1252:
-// "Impossible d'ouvrir le fichier <path>" or "Impossible de créer le fichier <path>".
+// "Impossible d'ouvrir le fichier <path>", "Impossible de créer le fichier <path>" or
+// "Impossible de supprimer <path>".
 class ErreurFichier : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     static ErreurFichier Ouverture(const std::string& chemin);
     static ErreurFichier Creation(const std::string& chemin);
+    static ErreurFichier Suppression(const std::string& chemin);
 };
 
 // ---- The files, behind one interface ------------------------------------------------
