@@ -300,7 +300,8 @@ std::string FusionnerHistoriques(std::string_view local, std::string_view import
 // taken and its first player takes the data folder's own files (merged with what is
 // there). Returns the class as written. Throws ErreurClasse (LireExportClasse) before
 // anything changes; ErreurFichier when a write fails (the files written so far stay:
-// importing again completes it, and loses nothing).
+// importing again completes it, and loses nothing). The player in play then reads their
+// files again (SessionFichiers::ChangerDeJoueur), as after DeplacerParties.
 struct BilanImport {
     Classe classe;
     int ajoutes = 0, fusionnes = 0;   // players new here, players merged
