@@ -803,6 +803,19 @@ TEST_F(DossiersClasseTest, AnExportedClassIsWholeOnAFreshDevice)
     EXPECT_EQ(Lire(autre.fichier_historique), historique_du_premier) << "the first player's are the folder's own";
 }
 
+// A device that played without a class: its games go to the class's first player, after
+// theirs, and nothing is lost.
+TEST_F(DossiersClasseTest, ADeviceWithoutAClassKeepsItsGamesInTheFirstPlayers)
+{
+    const Classe c = TroisJoueurs();
+    DossierTemporaire ailleurs;
+    const CheminsProgramme autre = CheminsDansDossier(racine, ailleurs.Dossier());
+    const std::string seul = Parties({{"ours", true}});
+    ailleurs.Ecrire("mem_1.txt", seul);
+    ImporterClasse(autre, std::nullopt, ExporterClasse(racine, c, fichiers), fichiers);
+    EXPECT_EQ(Lire(autre.fichier_historique), seul + historique_du_premier);
+}
+
 TEST_F(DossiersClasseTest, ImportingMergesPlayersByIdAndAddsTheNewOnes)
 {
     Classe c = TroisJoueurs();
