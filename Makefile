@@ -127,7 +127,7 @@ fuzz: deps-fuzz
 # finding stops the run with the input that caused it.
 FUZZ_SECONDES ?= 600
 fuzz-run: fuzz
-	@for cible in atelier historique liste parametres texte; do \
+	@for cible in atelier classe historique liste parametres texte; do \
 	  travail=$$(mktemp -d); \
 	  echo "fuzz_$$cible: $(FUZZ_SECONDES) s"; \
 	  $(BUILD)-fuzz/fuzz_$$cible -max_total_time=$(FUZZ_SECONDES) -print_final_stats=1 \

@@ -179,11 +179,17 @@ std::string Utf16VersUtf8(std::string_view t, bool gros_boutiste)
 
 [[noreturn]] void PasUnTableau(const std::string& raison) { throw ErreurTableau(raison); }
 
-// A table's bytes as Windows-1252 text, whatever their encoding.
-std::string TexteDuTableau(std::string_view octets)
+// A table's text as its bytes say: UTF-8 (from UTF-8 with non-ASCII characters, or from
+// UTF-16) or the bytes as they are (Windows-1252, ASCII), without a byte-order mark.
+struct TexteDecode {
+    std::string texte;
+    bool utf8 = false;
+};
+
+TexteDecode DecoderTableau(std::string_view octets)
 {
     if (octets.starts_with("\xFF\xFE") || octets.starts_with("\xFE\xFF"))
-        return EntreeDepuisUtf8(Utf16VersUtf8(octets.substr(2), octets[0] == '\xFE'));
+        return {Utf16VersUtf8(octets.substr(2), octets[0] == '\xFE'), true};
     if (octets.starts_with(MARQUE_UTF8)) octets.remove_prefix(MARQUE_UTF8.size());
 
     std::size_t controles = 0;
@@ -195,8 +201,22 @@ std::string TexteDuTableau(std::string_view octets)
         PasUnTableau("Ce fichier n'est pas un tableau : il contient des données binaires."_w);
 
     bool non_ascii = false;
-    if (Utf8Valide(octets, non_ascii) && non_ascii) return EntreeDepuisUtf8(octets);
-    return std::string(octets);
+    const bool utf8 = Utf8Valide(octets, non_ascii) && non_ascii;
+    return {std::string(octets), utf8};
+}
+
+// A table's bytes as Windows-1252 text, whatever their encoding.
+std::string TexteDuTableau(std::string_view octets)
+{
+    TexteDecode d = DecoderTableau(octets);
+    return d.utf8 ? EntreeDepuisUtf8(d.texte) : std::move(d.texte);
+}
+
+// A table's bytes as UTF-8 text, whatever their encoding: nothing is lost.
+std::string Utf8DuTableau(std::string_view octets)
+{
+    TexteDecode d = DecoderTableau(octets);
+    return d.utf8 ? std::move(d.texte) : Cp1252VersUtf8(d.texte);
 }
 
 // The rows of a table, each a list of cells, the separator given.
@@ -336,11 +356,21 @@ std::vector<EntreeListe> EntreesDuTexte(const std::string& texte, char separateu
     return entrees;
 }
 
-std::string TexteNonVide(std::string_view octets)
+std::string NonVide(std::string texte)
 {
-    std::string texte = TexteDuTableau(octets);
     if (SansBords(texte).empty()) PasUnTableau("Le fichier est vide : il n'y a aucune ligne à lire."_w);
     return texte;
+}
+
+std::string TexteNonVide(std::string_view octets) { return NonVide(TexteDuTableau(octets)); }
+
+std::vector<RangeeTableau> RangeesNonVides(const std::string& texte, char separateur)
+{
+    std::vector<RangeeTableau> rangees = Rangees(texte, separateur);
+    std::erase_if(rangees, [](const RangeeTableau& r) {
+        return std::all_of(r.begin(), r.end(), [](const std::string& c) { return SansBords(c).empty(); });
+    });
+    return rangees;
 }
 
 // ---- One line of the list file ---------------------------------------------------------------
@@ -586,9 +616,8 @@ std::string RaisonIntenable(const EntreeListe& entree, int rang)
     return "Ligne "_w + Rang(rang) + " : elle ne peut pas être écrite telle quelle dans un fichier de liste."_w;
 }
 
-std::string CelluleCsv(const std::string& cellule)
+std::string CelluleCsvUtf8(const std::string& utf8)
 {
-    const std::string utf8 = Cp1252VersUtf8(cellule);
     // Tabs and commas quoted too, so that a reader that finds the separator by itself
     // sees ";" alone outside quotes.
     if (utf8.find_first_of(";,\t\"\r\n") == std::string::npos) return utf8;
@@ -599,6 +628,8 @@ std::string CelluleCsv(const std::string& cellule)
     }
     return citee + '"';
 }
+
+std::string CelluleCsv(const std::string& cellule) { return CelluleCsvUtf8(Cp1252VersUtf8(cellule)); }
 
 }   // namespace
 
@@ -636,6 +667,36 @@ std::string EcrireTableau(const std::vector<EntreeListe>& entrees)
     std::string csv(MARQUE_UTF8);
     csv += Cp1252VersUtf8("Mot;Définition\r\n"_w);
     for (const EntreeListe& e : entrees) csv += CelluleCsv(e.mot) + ';' + CelluleCsv(e.definition) + "\r\n";
+    return csv;
+}
+
+std::vector<RangeeTableau> LireRangees(std::string_view octets)
+{
+    const std::string texte = NonVide(Utf8DuTableau(octets));
+    return RangeesNonVides(texte, SeparateurTrouve(texte));
+}
+
+std::vector<RangeeTableau> LireRangees(std::string_view octets, char separateur)
+{
+    return RangeesNonVides(NonVide(Utf8DuTableau(octets)), separateur);
+}
+
+bool TexteUtf8Valide(std::string_view texte)
+{
+    bool non_ascii = false;
+    return Utf8Valide(texte, non_ascii);
+}
+
+std::string EcrireTableau(const std::vector<RangeeTableau>& rangees)
+{
+    std::string csv(MARQUE_UTF8);
+    for (const RangeeTableau& rangee : rangees) {
+        for (std::size_t i = 0; i < rangee.size(); ++i) {
+            if (i) csv += ';';
+            csv += CelluleCsvUtf8(rangee[i]);
+        }
+        csv += "\r\n";
+    }
     return csv;
 }
 

@@ -50,6 +50,22 @@ std::vector<EntreeListe> LireTableau(std::string_view octets, char separateur);
 // ";" between the two columns, a title row, CR LF, quotes where a cell needs them.
 std::string EcrireTableau(const std::vector<EntreeListe>& entrees);
 
+// ---- Tables of any width, in UTF-8 (class lists, the class's table) ---------------------
+// The same reading (encodings, separator, quotes), every cell of every row, as UTF-8: a
+// Windows-1252 file is turned into UTF-8 and nothing is lost. No row is taken for titles;
+// rows whose cells are all empty or spaces are left out. Throws ErreurTableau as
+// LireTableau does.
+using RangeeTableau = std::vector<std::string>;
+std::vector<RangeeTableau> LireRangees(std::string_view octets);
+std::vector<RangeeTableau> LireRangees(std::string_view octets, char separateur);
+
+// True when the bytes are well-formed UTF-8 (ASCII included).
+bool TexteUtf8Valide(std::string_view texte);
+
+// UTF-8 rows -> CSV as EcrireTableau writes it (its mark, ";", CR LF, the same quoting),
+// the first row as given (the titles); an empty row is an empty line.
+std::string EcrireTableau(const std::vector<RangeeTableau>& rangees);
+
 // ---- The checker -----------------------------------------------------------------------
 enum class GenreProbleme {
     Doublon,                // the same word again, case and accents aside (on the later entries)

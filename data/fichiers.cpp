@@ -74,6 +74,11 @@ ErreurFichier ErreurFichier::Creation(const std::string& chemin)
     return ErreurFichier("Impossible de créer le fichier "_w + CheminEnTexte(chemin));
 }
 
+ErreurFichier ErreurFichier::Suppression(const std::string& chemin)
+{
+    return ErreurFichier("Impossible de supprimer "_w + CheminEnTexte(chemin));
+}
+
 SystemeFichiers& SystemeFichiers::Systeme()
 {
     static FichiersDuSysteme systeme;
@@ -193,6 +198,20 @@ bool FichiersDuSysteme::CreerDossier(const std::string& dossier)
     const fs::path p = VersChemin(dossier);
     fs::create_directories(p, ec);
     return fs::is_directory(p, ec);
+}
+
+bool FichiersDuSysteme::Supprimer(const std::string& chemin)
+{
+    std::error_code ec;
+    const fs::path p = VersChemin(chemin);
+    if (!fs::exists(fs::symlink_status(p, ec))) return true;
+    const bool supprime = fs::remove(p, ec) && !ec;
+    if (supprime) {
+        SynchroniserDossier(p.parent_path());
+        // A web page's lasting copy forgets it too, or it would come back at the next visit.
+        Conserver();
+    }
+    return supprime;
 }
 
 std::string CheminEnTexte(const std::string& chemin) { return Utf8VersCp1252(chemin); }

@@ -22,12 +22,14 @@ extern const char SEPARATEUR;
 extern const char* const SEPARATEURS;
 
 // A file that exists but cannot be read, or cannot be written. what() is Windows-1252:
-// "Impossible d'ouvrir le fichier <path>" or "Impossible de créer le fichier <path>".
+// "Impossible d'ouvrir le fichier <path>", "Impossible de créer le fichier <path>" or
+// "Impossible de supprimer <path>".
 class ErreurFichier : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     static ErreurFichier Ouverture(const std::string& chemin);
     static ErreurFichier Creation(const std::string& chemin);
+    static ErreurFichier Suppression(const std::string& chemin);
 };
 
 // ---- The files, behind one interface ------------------------------------------------
@@ -70,6 +72,11 @@ public:
     // Makes the folder and its missing parents; false when it is not there afterwards.
     virtual bool CreerDossier(const std::string& dossier) = 0;
 
+    // Removes the file, or the folder when it is empty; true when nothing is there
+    // afterwards (also when nothing was), false when it is still there (a folder that is
+    // not empty, a protected file).
+    virtual bool Supprimer(const std::string& chemin) = 0;
+
     // The machine's own files, for the whole run.
     static SystemeFichiers& Systeme();
 };
@@ -84,6 +91,7 @@ public:
     void Ajouter(const std::string& chemin, const std::string& contenu) override;
     bool DossierInscriptible(const std::string& dossier) override;
     bool CreerDossier(const std::string& dossier) override;
+    bool Supprimer(const std::string& chemin) override;
 
 protected:
     // Writes the whole content into the open file (a temporary file, or the end of the

@@ -52,6 +52,7 @@ public:
     // lateness, the older last line first), as the draws of a review take them.
     std::vector<std::string> Dus() const;
     long long Parties() const { return parties_; }
+    int Appris() const { return appris_; }   // File().appris, without sorting the queue
 
 private:
     static constexpr int APPRIS = NB_BOITES + 1;

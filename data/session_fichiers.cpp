@@ -11,7 +11,8 @@ SessionFichiers::SessionFichiers(std::string chemin_programme, SystemeFichiers& 
     : fichiers_(fichiers),
       chemin_programme_(std::move(chemin_programme)),
       programme_(CheminsDuProgramme(chemin_programme_)),
-      chemins_(programme_)
+      chemins_(programme_),
+      racine_(programme_)
 {}
 
 // Installed for all users, the program folder is read-only to the player (and under
@@ -22,18 +23,41 @@ void SessionFichiers::ChoisirDossierDonnees(const std::string& dossier_joueur, b
 {
     chemins_ = programme_;
     dossier_donnees_ = programme_.dossier_programme;
-    if (!dossier_des_programmes && fichiers_.DossierInscriptible(programme_.dossier_programme)) return;
+    const bool programme_inscriptible =
+        !dossier_des_programmes && fichiers_.DossierInscriptible(programme_.dossier_programme);
     // Nowhere better to write: the program folder's files are used as they are.
-    if (dossier_joueur.empty() || !fichiers_.CreerDossier(dossier_joueur) ||
-        !fichiers_.DossierInscriptible(dossier_joueur))
-        return;
-    chemins_ = CheminsDansDossier(programme_, dossier_joueur);
-    dossier_donnees_ = dossier_joueur;
+    if (!programme_inscriptible && !dossier_joueur.empty() && fichiers_.CreerDossier(dossier_joueur) &&
+        fichiers_.DossierInscriptible(dossier_joueur)) {
+        chemins_ = CheminsDansDossier(programme_, dossier_joueur);
+        dossier_donnees_ = dossier_joueur;
+    }
+    racine_ = chemins_;
+}
+
+void SessionFichiers::ChangerDeJoueur(const CheminsProgramme& chemins)
+{
+    chemins_ = chemins;
+    invite_ = false;
+    parametres_.reset();
+    parametres_existent_ = false;
+    parametres_illisibles_ = false;
+    historique_ecrit_.reset();
+    historique_illisible_ = false;
+    echec_historique_signale_ = false;
+}
+
+void SessionFichiers::JouerEnInvite(const CheminsProgramme& parametres)
+{
+    ChangerDeJoueur(parametres);
+    invite_ = true;
 }
 
 std::optional<std::string> SessionFichiers::ReprendreFichiersDuProgramme()
 {
-    if (chemins_.fichier_parametres == programme_.fichier_parametres) return std::nullopt;
+    // Only the data folder's own files start from the program folder's, never a player's.
+    if (invite_ || chemins_.fichier_parametres == programme_.fichier_parametres ||
+        chemins_.fichier_historique != racine_.fichier_historique)
+        return std::nullopt;
     try {
         ReprendreFichier(programme_.fichier_parametres, chemins_.fichier_parametres, fichiers_);
     } catch (const ErreurFichier&) {
@@ -50,6 +74,7 @@ std::optional<std::string> SessionFichiers::ReprendreFichiersDuProgramme()
 
 SessionFichiers::LectureHistorique SessionFichiers::LireHistorique()
 {
+    if (invite_) return {std::nullopt, std::nullopt};
     try {
         if (!fichiers_.Existe(chemins_.fichier_historique)) return {std::nullopt, std::nullopt};
         const std::string brut = fichiers_.Lire(chemins_.fichier_historique);
@@ -140,6 +165,10 @@ void SessionFichiers::SauverParametres(const OptionsEnregistrees& options)
 void SessionFichiers::EcrireParametresConnus(const std::function<void(Parametres&)>& placer)
 {
     ParametresLus();
+    if (invite_) {
+        placer(*parametres_);   // the guest's choices hold for their game, written nowhere
+        return;
+    }
     try {
         if (parametres_illisibles_) {
             parametres_ = LireParametres(chemins_.fichier_parametres, fichiers_);
@@ -170,7 +199,7 @@ void SessionFichiers::EcrireHistoriqueSiChange(const std::string& texte)
 // it after every game would stop each one with the same box.
 std::optional<std::string> SessionFichiers::EnregistrerHistorique(const std::string& texte)
 {
-    if (historique_illisible_ || chemins_.fichier_historique.empty()) return std::nullopt;
+    if (invite_ || historique_illisible_ || chemins_.fichier_historique.empty()) return std::nullopt;
     try {
         EcrireHistoriqueSiChange(texte);
         echec_historique_signale_ = false;
@@ -184,12 +213,12 @@ std::optional<std::string> SessionFichiers::EnregistrerHistorique(const std::str
 
 bool SessionFichiers::AEnregistrerALaFermeture() const
 {
-    return demarrage_lance_ && !chemins_.fichier_parametres.empty() && !demarrage_en_cours_;
+    return demarrage_lance_ && !invite_ && !chemins_.fichier_parametres.empty() && !demarrage_en_cours_;
 }
 
 std::optional<std::string> SessionFichiers::EnregistrerHistoriqueALaFermeture(const std::string& texte)
 {
-    if (historique_illisible_) return std::nullopt;
+    if (invite_ || historique_illisible_) return std::nullopt;
     try {
         EcrireHistoriqueSiChange(texte);
     } catch (const ErreurFichier& e) {

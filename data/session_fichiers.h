@@ -43,6 +43,21 @@ public:
     bool DossierChoisi() const { return !dossier_donnees_.empty(); }
     const std::string& DossierDonnees() const { return dossier_donnees_; }   // empty until chosen
 
+    // ---- The players of a class (data/classe.h) -----------------------------------------------
+    // The data folder's own files, whoever plays: those ChoisirDossierDonnees chose (the
+    // program folder's until then).
+    const CheminsProgramme& CheminsDonnees() const { return racine_; }
+    // From now on the settings and the history are those at `chemins` (a player's own,
+    // CheminsDuJoueur): what was known of the previous files is forgotten and the new ones
+    // are read at their next need, as at a start-up. The window saves the leaving player's
+    // history first (EnregistrerHistoriqueALaFermeture), then reads the new one's
+    // (LireHistorique, ParametresLus, ReprendreListeDesParametres).
+    void ChangerDeJoueur(const CheminsProgramme& chemins);
+    // The guest: the settings at `parametres` are read (the class's list and options), and
+    // nothing is written or read besides: no history, no stored setting, nothing at the close.
+    void JouerEnInvite(const CheminsProgramme& parametres);
+    bool Invite() const { return invite_; }
+
     // ---- Start-up --------------------------------------------------------------------------
     // The start-up runs while the returned object lives (an error that stops it ends it too).
     class Demarrage {
@@ -136,6 +151,7 @@ private:
     std::string chemin_programme_;
     CheminsProgramme programme_;
     CheminsProgramme chemins_;
+    CheminsProgramme racine_;   // the data folder's own files
     std::string dossier_donnees_;
     std::string dossier_liste_, nom_liste_, chemin_liste_;
     std::optional<Parametres> parametres_;   // read at the first need, then kept as written
@@ -146,4 +162,5 @@ private:
     bool echec_historique_signale_ = false;         // a failed save at a game's end, already reported
     bool demarrage_lance_ = false;                  // the start-up has begun: the close may save
     bool demarrage_en_cours_ = false;               // the start-up runs: nothing of this run to save yet
+    bool invite_ = false;                           // the guest plays: nothing read or written but the settings read
 };

@@ -4,6 +4,7 @@
 # The file system's side is one file per platform, and so is keeping the files.
 set(trivelle_data_sources
   ${CMAKE_CURRENT_LIST_DIR}/atelier_liste.cpp ${CMAKE_CURRENT_LIST_DIR}/atelier_liste.h
+  ${CMAKE_CURRENT_LIST_DIR}/classe.cpp ${CMAKE_CURRENT_LIST_DIR}/classe.h
   ${CMAKE_CURRENT_LIST_DIR}/deroulement_jeu.cpp ${CMAKE_CURRENT_LIST_DIR}/deroulement_jeu.h
   ${CMAKE_CURRENT_LIST_DIR}/fichiers.cpp ${CMAKE_CURRENT_LIST_DIR}/fichiers.h
   ${CMAKE_CURRENT_LIST_DIR}/fichiers_plateforme.h

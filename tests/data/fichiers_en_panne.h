@@ -23,8 +23,8 @@ public:
     // The next write (atomic, or an addition to a file) stops after writing `octets` bytes
     // and fails as a full disk would (the whole content written, it fails at the flush).
     void EchouerEcriture(std::size_t octets) { echec_ecriture_apres_ = octets; }
-    // The folder behaves as one the player may not write: no new file in it and no file of
-    // it replaced; reads still work.
+    // The folder behaves as one the player may not write: no new file in it, no file of it
+    // replaced or removed; reads still work.
     void ProtegerDossier(const std::string& dossier) { dossier_protege_ = FormeDossier(VersChemin(dossier)); }
     // Every failure disarmed: the machine's files as they are.
     void Reparer()
@@ -53,6 +53,14 @@ public:
     {
         if (Protege(VersChemin(chemin).parent_path())) throw ErreurFichier::Creation(chemin);
         FichiersDuSysteme::Ajouter(chemin, contenu);
+    }
+
+    // Nothing in a protected folder is removed.
+    bool Supprimer(const std::string& chemin) override
+    {
+        std::error_code ec;
+        if (Protege(VersChemin(chemin).parent_path()) && std::filesystem::exists(VersChemin(chemin), ec)) return false;
+        return FichiersDuSysteme::Supprimer(chemin);
     }
 
     bool DossierInscriptible(const std::string& dossier) override

@@ -118,6 +118,50 @@ TEST(EcrireTableauTest, ExportIsUtf8WithItsMarkAndReadsBackWhole)
     EXPECT_EQ(LireTableau(csv), entrees);
 }
 
+// ---- Tables of any width, in UTF-8 ---------------------------------------------------------------
+
+TEST(LireRangeesTest, EveryCellOfEveryRowComesInUtf8)
+{
+    const struct {
+        const char* nom;
+        std::string octets;
+        std::vector<RangeeTableau> attendues;
+    } cas[] = {
+        {"Windows-1252 with ';': nothing is lost, titles kept",
+         "Nom;Prénom;Né le\r\nMARTIN;Léa;12/05/2017\r\n"_w,
+         {{"Nom", "Prénom", "Né le"}, {"MARTIN", "Léa", "12/05/2017"}}},
+        {"UTF-8 with its mark: letters Windows-1252 lacks stay",
+         "\xEF\xBB\xBF"
+         "Prénom,Nom\nŁukasz,Nowak\nNguyễn,Trần\n",
+         {{"Prénom", "Nom"}, {"Łukasz", "Nowak"}, {"Nguyễn", "Trần"}}},
+        {"blank rows left out, ragged rows as they are", "a\tb\tc\n\t \n\nd\n", {{"a", "b", "c"}, {"d"}}},
+        {"UTF-16 with its mark",
+         "\xFF\xFE"
+         "L\0\xE9\0"
+         "a\0\n\0"s,
+         {{"Léa"}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(LireRangees(c.octets), c.attendues);
+    }
+    EXPECT_EQ(LireRangees("a, b\tc\n", '\t'), (std::vector<RangeeTableau>{{"a, b", "c"}}));
+    EXPECT_THROW(LireRangees(" \r\n"), ErreurTableau);
+}
+
+TEST(EcrireTableauTest, RowsOfAnyWidthReadBackWhole)
+{
+    const std::vector<RangeeTableau> rangees = {
+        {"Élève", "Mots", "Note"}, {"Łukasz", "chat, \"loup\"", "a;b"}, {"Zoé", "", "ligne 1\r\nligne 2"}};
+    const std::string csv = EcrireTableau(rangees);
+    EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF\xC3\x89l\xC3\xA8ve;Mots;Note\r\n")) << csv;
+    EXPECT_EQ(LireRangees(csv), rangees);
+    // An empty row is an empty line, which a reader leaves out.
+    EXPECT_EQ(EcrireTableau(std::vector<RangeeTableau>{{"a"}, {}, {"b"}}),
+              "\xEF\xBB\xBF"
+              "a\r\n\r\nb\r\n");
+}
+
 // ---- The checker -------------------------------------------------------------------------------
 
 // A clean list: every word long enough for every option, one case, a definition each.

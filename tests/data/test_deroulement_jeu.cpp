@@ -42,6 +42,11 @@ public:
     void Ajouter(const std::string& chemin, const std::string& contenu) override { contenus[chemin] += contenu; }
     bool DossierInscriptible(const std::string&) override { return true; }
     bool CreerDossier(const std::string&) override { return true; }
+    bool Supprimer(const std::string& chemin) override
+    {
+        contenus.erase(chemin);
+        return true;
+    }
 };
 
 std::string Ligne(const std::string& mot, bool gagnee) { return LigneDePartie(mot, gagnee); }

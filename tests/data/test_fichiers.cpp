@@ -102,6 +102,7 @@ TEST(ErreurFichierTest, MessagesShowTheUtf8PathInWindows1252)
               "Impossible d'ouvrir le fichier /tmp/été/liste ’.txt"_w);
     EXPECT_EQ(std::string(ErreurFichier::Creation(chemin).what()),
               "Impossible de créer le fichier /tmp/été/liste ’.txt"_w);
+    EXPECT_EQ(std::string(ErreurFichier::Suppression(chemin).what()), "Impossible de supprimer /tmp/été/liste ’.txt"_w);
 }
 #endif
 
@@ -162,6 +163,26 @@ TEST_F(FichiersTest, AWritableFolderIsTriedAndLeftAsItWas)
     EXPECT_FALSE(SystemeFichiers::Systeme().DossierInscriptible(d.Chemin("absent")));
     EXPECT_FALSE(SystemeFichiers::Systeme().DossierInscriptible(""));
     EXPECT_EQ(d.Noms(), std::vector<std::string>{"f.txt"});
+}
+
+TEST_F(FichiersTest, RemovingTakesAFileOrAnEmptyFolderOnly)
+{
+    SystemeFichiers& f = SystemeFichiers::Systeme();
+    const std::string fichier = d.Ecrire("f.txt", "x");
+    fs::create_directories(d.Chemin("vide"));
+    fs::create_directories(d.Chemin("plein"));
+    d.Ecrire("plein/g.txt", "y");
+
+    EXPECT_TRUE(f.Supprimer(fichier));
+    EXPECT_TRUE(f.Supprimer(d.Chemin("vide")));
+    EXPECT_TRUE(f.Supprimer(d.Chemin("absent"))) << "nothing there: nothing to remove";
+    EXPECT_FALSE(f.Supprimer(d.Chemin("plein"))) << "a folder that holds a file stays";
+    EXPECT_EQ(d.Lire("plein/g.txt"), "y");
+    EXPECT_EQ(d.Noms(), std::vector<std::string>{"plein"});
+
+    en_panne.ProtegerDossier(d.Chemin("plein"));
+    EXPECT_FALSE(en_panne.Supprimer(d.Chemin("plein") + SEPARATEUR + "g.txt"));
+    EXPECT_EQ(d.Lire("plein/g.txt"), "y");
 }
 
 TEST_F(FichiersTest, WriteKeepsALinkAndThePermissions)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/classe.h"
 #include "data/fichiers.h"
 #include "data/parametres.h"
 #include "data/session_fichiers.h"
@@ -424,6 +425,113 @@ TEST_F(SessionFichiersTest, AFirstRunStoresTheDefaultListAtOnce)
     EXPECT_EQ(s.NomListe(), "mini liste 1461 mots.txt");
     EXPECT_EQ(s.CheminListe(), dossier + SEPARATEUR + "mini liste 1461 mots.txt");
     EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({dossier, "mini liste 1461 mots.txt", "0", "3", "11597567"}));
+}
+
+// ---- The players of a class ---------------------------------------------------------------------
+
+// Léa has today's files, Zoé a folder of her own: each reads and writes only hers.
+TEST_F(SessionFichiersTest, ASwitchOfPlayerReadsAndWritesThatPlayersFilesOnly)
+{
+    d.Ecrire("prog/trivelle.ini", DixLignes({"d", "lea.txt", "1"}));
+    d.Ecrire("prog/mem_1.txt", "1\r\n");
+    SessionFichiers s(Programme(), fichiers);
+    DemarrerDansLeDossierDuProgramme(s);
+    EXPECT_EQ(s.LireHistorique().texte, "1\r\n");
+    EXPECT_EQ(s.ParametresLus().NomListe(), "lea.txt");
+
+    const CheminsProgramme racine = s.CheminsDonnees();
+    EXPECT_EQ(racine.fichier_historique, HistoriqueProg());
+    Classe classe = CommencerClasse("Léa");
+    const ::Joueur zoe = AjouterJoueurs(racine, classe, {"Zoé"}, fichiers)[0];
+    const CheminsProgramme chez_zoe = CheminsDuJoueur(racine, classe, zoe);
+    fichiers.EcrireAtomique(chez_zoe.fichier_parametres, DixLignes({"d", "zoe.txt", "2"}));
+
+    s.ChangerDeJoueur(chez_zoe);
+    EXPECT_EQ(s.LireHistorique().texte, "");
+    EXPECT_EQ(s.ParametresLus().NomListe(), "zoe.txt");
+    EXPECT_EQ(s.IndiceLongueurEnregistre(), 2);
+    EXPECT_EQ(s.EnregistrerHistorique("2\r\n"), std::nullopt);
+    EXPECT_EQ(s.EnregistrerHistorique("2\r\n3\r\n"), std::nullopt);
+    s.EnregistrerMelerRevisions(true);
+    EXPECT_EQ(fichiers.Lire(chez_zoe.fichier_historique), "2\r\n3\r\n");
+    EXPECT_EQ(LireParametres(chez_zoe.fichier_parametres, fichiers)->Ligne(LIGNE_MELER_REVISIONS), "1");
+    EXPECT_EQ(d.Lire("prog/mem_1.txt"), "1\r\n");
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({"d", "lea.txt", "1"}));
+
+    // Back to Léa: her file is added to as before, from what it holds.
+    s.ChangerDeJoueur(s.CheminsDonnees());
+    EXPECT_EQ(s.LireHistorique().texte, "1\r\n");
+    EXPECT_FALSE(s.MelerRevisionsEnregistre());
+    EXPECT_EQ(s.EnregistrerHistorique("1\r\n4\r\n"), std::nullopt);
+    EXPECT_EQ(d.Lire("prog/mem_1.txt"), "1\r\n4\r\n");
+    EXPECT_EQ(fichiers.Lire(chez_zoe.fichier_historique), "2\r\n3\r\n");
+}
+
+// An unreadable history is one player's: the next player's is written again.
+TEST_F(SessionFichiersTest, AnUnreadableHistoryStaysWithItsPlayer)
+{
+    d.Ecrire("prog/mem_1.txt", "1\r\n");
+    SessionFichiers s(Programme(), fichiers);
+    DemarrerDansLeDossierDuProgramme(s);
+    Classe classe = CommencerClasse("Léa");
+    const ::Joueur zoe = AjouterJoueurs(s.CheminsDonnees(), classe, {"Zoé"}, fichiers)[0];
+    fichiers.EchouerLecture();
+    EXPECT_TRUE(s.LireHistorique().erreur.has_value());
+    EXPECT_TRUE(s.HistoriqueIllisible());
+
+    s.ChangerDeJoueur(CheminsDuJoueur(s.CheminsDonnees(), classe, zoe));
+    EXPECT_FALSE(s.HistoriqueIllisible());
+    EXPECT_EQ(s.EnregistrerHistorique("2\r\n"), std::nullopt);
+    EXPECT_EQ(fichiers.Lire(CheminsDuJoueur(s.CheminsDonnees(), classe, zoe).fichier_historique), "2\r\n");
+}
+
+// A player's folder never starts from the program folder's files, even without a history.
+TEST_F(SessionFichiersTest, APlayersFolderTakesNothingFromTheProgramFolder)
+{
+    d.Ecrire("prog/mem_1.txt", "<ancien>=8\r\n");
+    SessionFichiers s(Programme(), fichiers);
+    s.ChoisirDossierDonnees(Joueur(), true);   // the files live in the player's own folder
+    ASSERT_EQ(s.CheminsDonnees().fichier_historique, DuJoueur("mem_1.txt"));
+    Classe classe = CommencerClasse("Léa");
+    const ::Joueur zoe = AjouterJoueurs(s.CheminsDonnees(), classe, {"Zoé"}, fichiers)[0];
+    const CheminsProgramme chez_zoe = CheminsDuJoueur(s.CheminsDonnees(), classe, zoe);
+    std::filesystem::remove(chez_zoe.fichier_historique);
+
+    s.ChangerDeJoueur(chez_zoe);
+    EXPECT_EQ(s.ReprendreFichiersDuProgramme(), std::nullopt);
+    EXPECT_FALSE(Existe(chez_zoe.fichier_historique));
+    EXPECT_EQ(s.LireHistorique().texte, std::nullopt);
+}
+
+// The guest plays on the class's settings and leaves no trace.
+TEST_F(SessionFichiersTest, TheGuestWritesNothing)
+{
+    const std::string parametres = DixLignes({"d", "classe.txt", "1", "2", "255"});
+    d.Ecrire("prog/trivelle.ini", parametres);
+    d.Ecrire("prog/mem_1.txt", "1\r\n");
+    SessionFichiers s(Programme(), fichiers);
+    DemarrerDansLeDossierDuProgramme(s);
+
+    s.JouerEnInvite(s.CheminsDonnees());
+    EXPECT_TRUE(s.Invite());
+    EXPECT_EQ(s.LireHistorique().texte, std::nullopt) << "a game of their own, from nothing";
+    EXPECT_EQ(s.ParametresLus().NomListe(), "classe.txt");
+    EXPECT_EQ(s.IndiceEssaisEnregistre(), 2);
+    s.EnregistrerMelerRevisions(true);
+    EXPECT_TRUE(s.MelerRevisionsEnregistre()) << "their choice holds for their game";
+    s.DefinirListe("d", "autre.txt");
+    s.SauverParametres({3, 3, 0, 1});
+    EXPECT_EQ(s.EnregistrerHistorique("<chat>=4\r\n"), std::nullopt);
+    EXPECT_FALSE(s.AEnregistrerALaFermeture());
+    EXPECT_EQ(s.EnregistrerHistoriqueALaFermeture("<chat>=4\r\n"), std::nullopt);
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), parametres);
+    EXPECT_EQ(d.Lire("prog/mem_1.txt"), "1\r\n");
+
+    // A player again: their own files, as they were.
+    s.ChangerDeJoueur(s.CheminsDonnees());
+    EXPECT_FALSE(s.Invite());
+    EXPECT_EQ(s.LireHistorique().texte, "1\r\n");
+    EXPECT_FALSE(s.MelerRevisionsEnregistre());
 }
 
 }   // namespace
