@@ -12,8 +12,10 @@
 # make deb (the Debian package build/trivelle_<version>_<arch>.deb, checked by lintian),
 # make windows (build-windows/: the Windows installer and portable zip, cross-built),
 # make test-windows (the suite and the installer under Wine),
-# make web (build-web/: the game as a web page), make serve-web [PORT_WEB=8000] (serves
-# it on 127.0.0.1), make test-web (the Qt-free suite under node, the page in Chromium),
+# make web [LISTES_WEB=dir] (build-web/: the game as a web page, with the lists of dir that
+# a link opens), make web-zip (the page as one zip for a school's site), make serve-web
+# [PORT_WEB=8000] (serves it on 127.0.0.1), make test-web (the Qt-free suite under node,
+# the page in Chromium),
 # make format (clang-format over every source file), make verifier-format (lists the
 # files that make format would change, and fails if there is any), make verifier-licences
 # (reuse lint: every file states its licence).
@@ -48,7 +50,7 @@ PREFIX  ?= $(HOME)/.local
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO    := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: qt format verifier-format verifier-licences windows test-windows deps-windows web test-web serve-web deps-web deps-test-web all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
+.PHONY: qt format verifier-format verifier-licences windows test-windows deps-windows web web-zip test-web serve-web deps-web deps-test-web all deps deps-test deps-bench deps-fuzz deps-run deps-deb configure build test asan run bench fuzz fuzz-run install deb clean
 
 all: build
 
@@ -202,7 +204,9 @@ test-windows: windows
 # ---- The web page -------------------------------------------------------------------------
 # Qt for WebAssembly is built once from Debian's qtbase source into ~/.cache/trivelle (about
 # 16 minutes on two idle cores). make web gives $(BUILD_WEB)/: index.html, trivelle.js,
-# trivelle.wasm, trivelle.data (the default list) and licences/; make serve-web serves it
+# trivelle.wasm, trivelle.data (the default list), licences/ and listes/ (the default list
+# and those of LISTES_WEB, for index.html?liste=NOM); make web-zip packs them with
+# LISEZMOI.txt into $(BUILD_WEB)/trivelle-VERSION-web.zip; make serve-web serves it
 # on http://127.0.0.1:$(PORT_WEB)/; make test-web runs the Qt-free tests under node, then
 # the page in headless Chromium.
 deps-web: deps
@@ -211,15 +215,22 @@ deps-web: deps
 deps-test-web: deps-web
 	$(call installer,$(PAQUETS_TEST_WEB))
 
+# The page alone; the test programs and the yardstick page are built by make test-web.
 web: deps-web
 	@qt=$$(bash web/construire_qt.sh) && . web/emscripten.sh && \
 	"$$qt/bin/qt-cmake" -S . -B $(BUILD_WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$$toolchain_emscripten" \
 	  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(gcc -dumpmachine)/cmake >/dev/null && \
-	cmake --build $(BUILD_WEB) -j$(JOBS)
+	cmake --build $(BUILD_WEB) -j$(JOBS) --target trivelle
+	@bash web/listes.sh $(BUILD_WEB)/listes "$(LISTES_WEB)"
 	@ls -l $(BUILD_WEB)/index.html $(BUILD_WEB)/trivelle.js $(BUILD_WEB)/trivelle.wasm $(BUILD_WEB)/trivelle.data
 
-test-web: web deps-test-web
+# trivelle-VERSION-web.zip in $(BUILD_WEB)/: the folder to put on the school's site.
+web-zip: web
+	@bash web/paquet.sh $(BUILD_WEB)
+
+test-web: web-zip deps-test-web
+	cmake --build $(BUILD_WEB) -j$(JOBS)
 	cd $(BUILD_WEB) && ctest --output-on-failure -j$(JOBS)
 	/usr/bin/python3 tests/web/navigateur.py $(BUILD_WEB)
 

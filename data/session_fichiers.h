@@ -21,6 +21,11 @@
 #include "data/fichiers.h"
 #include "data/parametres.h"
 
+// What the player types into the history pane reaches the file this long after the last
+// key, through EnregistrerHistorique: a power cut or a closed page loses at most that much
+// typing, and a word typed is one write, not one per key.
+inline constexpr int DELAI_ENREGISTREMENT_NOTES_MS = 1000;
+
 class SessionFichiers {
 public:
     // chemin_programme: the executable's full path (UTF-8). Until ChoisirDossierDonnees,

@@ -9,6 +9,7 @@ set(trivelle_data_sources
   ${CMAKE_CURRENT_LIST_DIR}/fichiers.cpp ${CMAKE_CURRENT_LIST_DIR}/fichiers.h
   ${CMAKE_CURRENT_LIST_DIR}/fichiers_plateforme.h
   ${CMAKE_CURRENT_LIST_DIR}/historique.cpp ${CMAKE_CURRENT_LIST_DIR}/historique.h
+  ${CMAKE_CURRENT_LIST_DIR}/liste_du_lien.cpp ${CMAKE_CURRENT_LIST_DIR}/liste_du_lien.h
   ${CMAKE_CURRENT_LIST_DIR}/liste_mots.cpp ${CMAKE_CURRENT_LIST_DIR}/liste_mots.h
   ${CMAKE_CURRENT_LIST_DIR}/parametres.cpp ${CMAKE_CURRENT_LIST_DIR}/parametres.h
   ${CMAKE_CURRENT_LIST_DIR}/revision.cpp ${CMAKE_CURRENT_LIST_DIR}/revision.h

@@ -118,6 +118,11 @@ public:
     const std::string& Chemin() const { return chemin_; }
     bool Utf8() const { return utf8_; }
     bool Modifiee() const;
+    // Unsaved changes are asked about ("Enregistrer", "Ne pas enregistrer", "Annuler"),
+    // before another list opens and before the game closes; nothing is asked without
+    // them. True when they were saved or dropped, false when the player keeps them (or the
+    // save failed: its box says why). A dropped change stays in the table.
+    bool AccepterPerteModifications();
     QUndoStack& Annulations() { return *annulations_; }
     QTableView& Tableau() { return *tableau_; }
 
@@ -130,7 +135,6 @@ protected:
 
 private:
     bool EcrireVers(const std::string& chemin);
-    bool AccepterPerteModifications();   // asks when there are unsaved changes
     void Pousser(int debut, int nombre, std::vector<EntreeListe> nouvelles, const QString& texte);
     std::vector<int> RangsSelectionnes() const;
     void SelectionnerRangs(int debut, int nombre);

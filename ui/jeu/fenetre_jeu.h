@@ -288,6 +288,7 @@ private:
     void RelierEvenements();                               // controls' events -> handlers, through Proteger
     void ChargerListeFenetre(const std::string& chemin);   // the window side of a load
     void RelierPanneauxLettres();               // letter panels -> JouerPanneau, once CreerAlphabet made them
+    void RelierEnregistrementDesNotes();        // the pane's typing -> its file, a moment after the last key
     void AfficherNomListe();                    // liste_courante := the list's name
     bool EtapesFermeture(bool peut_demander);   // false: the player keeps the window open
     void ReprendreFichiersDuProgramme();        // the program folder's files into the player's, once

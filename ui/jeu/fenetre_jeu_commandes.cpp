@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSessionManager>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,6 +32,7 @@
 #include "rules/texte.h"
 #include "ui/aide/a_propos.h"
 #include "ui/aide/aide.h"
+#include "ui/atelier/atelier.h"
 #include "ui/jeu/actions_jeu.h"
 #include "ui/jeu/disposition.h"
 #include "ui/commun/premier_plan.h"
@@ -89,6 +91,7 @@ void FenetreJeu::RelierEvenements()
     // An edit of the pane, or its clearing, reads the queue again at the next need; the
     // game's own line is followed as it goes in.
     connect(historique_, &QPlainTextEdit::textChanged, this, [this] { flux_.HistoriqueModifie(); });
+    RelierEnregistrementDesNotes();
 
     connect(bouton_liste_, &QPushButton::clicked, this, [this] { Proteger([this] { ChoisirListe(bouton_liste_); }); });
     connect(bouton_effacer_, &QPushButton::clicked, this, [this] {
@@ -118,6 +121,23 @@ void FenetreJeu::RelierEvenements()
             if (!sauve) session.cancel();
         });
     }
+}
+
+// Notes typed into the pane are saved a moment after the last key, as a game's line is
+// at once: a kill, a power cut or a closed page keeps them. The history read at start-up
+// is no edit; a game's line is already saved when the timer runs, which then writes nothing.
+void FenetreJeu::RelierEnregistrementDesNotes()
+{
+    auto* minuterie = new QTimer(this);
+    minuterie->setObjectName(QStringLiteral("enregistrement_notes"));
+    minuterie->setSingleShot(true);
+    minuterie->setInterval(DELAI_ENREGISTREMENT_NOTES_MS);
+    connect(historique_, &QPlainTextEdit::textChanged, minuterie, [this, minuterie] {
+        if (!session_.DemarrageEnCours() && !fermeture_faite_) minuterie->start();
+    });
+    connect(minuterie, &QTimer::timeout, this, [this] {
+        if (session_.AEnregistrerALaFermeture() && !fermeture_faite_) Proteger([this] { EnregistrerHistorique(); });
+    });
 }
 
 void FenetreJeu::RelierPanneauxLettres()
@@ -580,6 +600,8 @@ void FenetreJeu::ToucheRelachee(QObject*, int, Qt::KeyboardModifiers)
 bool FenetreJeu::Fermer(QObject*)
 {
     if (fermeture_faite_) return true;
+    // The workshop's unsaved list is asked about first: "Annuler" keeps the game open too.
+    if (atelier_ && !atelier_->AccepterPerteModifications()) return false;
     if (!EtapesFermeture(true)) return false;
     fermeture_faite_ = true;
     return true;

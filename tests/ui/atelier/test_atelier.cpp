@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QUndoStack>
@@ -17,6 +18,7 @@
 
 #include "data/atelier_liste.h"
 #include "rules/cp1252.h"
+#include "tests/ui/controles_fenetre.h"
 #include "tests/ui/fenetre_fixture.h"
 #include "ui/atelier/atelier.h"
 
@@ -194,6 +196,102 @@ TEST_F(AtelierTest, ClosingWithUnsavedChangesAsks)
     EXPECT_FALSE(atelier.isVisible());
     EXPECT_EQ(atelier.Entrees().size(), 2u);   // the file as it is, at the next opening
     EXPECT_EQ(Textes("modifications").size(), 2u);
+}
+
+// Closing the game with unsaved changes in the workshop asks about them first, whatever
+// closes it; the answer decides what becomes of the list and whether the game closes.
+struct FermetureDuJeu {
+    std::string nom;
+    ReponseModifications reponse;
+    bool liste_ecrite;   // the workshop's table reached the file
+    bool fermee;         // the game window closed
+};
+void PrintTo(const FermetureDuJeu& f, std::ostream* os) { *os << f.nom; }
+
+class AtelierModifie : public AtelierTest {
+protected:
+    // One row pasted into the list in play, not saved.
+    FenetreAtelier& OuvrirEtModifier()
+    {
+        FenetreAtelier& atelier = Ouvrir();
+        QApplication::clipboard()->setText(QStringLiteral("ours\tgros animal\n"));
+        Raccourci(atelier.Tableau(), Qt::Key_V);
+        EXPECT_TRUE(atelier.Modifiee());
+        return atelier;
+    }
+    static std::string ListeModifiee() { return "chat;petit félin\r\nchien;ami fidèle\r\nours;gros animal\r\n"_w; }
+};
+
+class FermetureAvecAtelier : public AtelierModifie, public ::testing::WithParamInterface<FermetureDuJeu> {};
+
+TEST_P(FermetureAvecAtelier, LeJeuDemandeAvantDeFermer)
+{
+    const FermetureDuJeu& f = GetParam();
+    FenetreAtelier& atelier = OuvrirEtModifier();
+    const std::string avant = Lire(CheminListeDefaut());
+    plateforme.modifications = {f.reponse};
+
+    EXPECT_EQ(Fenetre().close(), f.fermee);
+
+    EXPECT_EQ(
+        Textes("modifications"),
+        std::vector<std::string>{"La liste a des modifications qui ne sont pas enregistrées. Les enregistrer ?"_w});
+    EXPECT_EQ(Fenetre().isVisible(), !f.fermee);
+    EXPECT_EQ(Lire(CheminListeDefaut()), f.liste_ecrite ? ListeModifiee() : avant);
+    EXPECT_EQ(atelier.Modifiee(), !f.liste_ecrite);
+    EXPECT_EQ(atelier.Entrees().size(), 3u);   // nothing of the table lost while the game is open
+    EXPECT_EQ(Textes("confirmation").size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reponses, FermetureAvecAtelier,
+                         ::testing::Values(FermetureDuJeu{"Enregistrer", ReponseModifications::Enregistrer, true, true},
+                                           FermetureDuJeu{
+                                               "NePasEnregistrer", ReponseModifications::Abandonner, false, true},
+                                           FermetureDuJeu{"Annuler", ReponseModifications::Annuler, false, false}),
+                         [](const auto& info) { return info.param.nom; });
+
+// "Quitter" and Ctrl+Q ask "Quitter ?" first, then about the list; a save that does not
+// happen (its dialog cancelled for a list never saved) keeps the game open.
+TEST_F(AtelierModifie, QuitterEtCtrlQDemandentAussiAvantDeFermerLeJeu)
+{
+    FenetreAtelier& atelier = OuvrirEtModifier();
+    plateforme.confirmations = {ReponseConfirmation::Oui, ReponseConfirmation::Oui};
+    plateforme.modifications = {ReponseModifications::Annuler, ReponseModifications::Enregistrer};
+
+    QApplication::setActiveWindow(&Fenetre());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenetre()));
+    QTest::keyClick(&Fenetre(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(Fenetre().isVisible());
+
+    atelier.Nouvelle();   // answered by the second "Enregistrer": the list in play saved first
+    EXPECT_EQ(Lire(CheminListeDefaut()), ListeModifiee());
+    QApplication::clipboard()->setText(QStringLiteral("loup\tcanidé\n"));
+    atelier.Coller();
+    plateforme.modifications = {ReponseModifications::Enregistrer};   // its save dialog: cancelled
+    QTest::mouseClick(BoutonQuitter(Fenetre()), Qt::LeftButton);
+    EXPECT_TRUE(Fenetre().isVisible());
+    EXPECT_TRUE(atelier.Modifiee());
+
+    EXPECT_EQ(Textes("confirmation"), (std::vector<std::string>{"  Quitter ?\n", "  Quitter ?\n"}));
+    EXPECT_EQ(Textes("modifications").size(), 3u);
+    EXPECT_EQ(Textes("enregistrement").size(), 1u);
+}
+
+// The session's end and the ending signals ask nothing and write nothing of the workshop;
+// the game's history is saved as always.
+TEST_F(AtelierModifie, FinDeSessionNiDemandeNiEcritLaListe)
+{
+    FenetreAtelier& atelier = OuvrirEtModifier();
+    const std::string avant = Lire(CheminListeDefaut());
+    HistoriqueDesParties(Fenetre())->DefinirTexte("note");
+
+    Fenetre().FinDeSession();   // as a logout, a shutdown or an ending signal run it
+    Fenetre().close();
+
+    EXPECT_TRUE(Textes("modifications").empty());
+    EXPECT_EQ(Lire(CheminListeDefaut()), avant);
+    EXPECT_EQ(Lire(FichierHistorique()), "note");
+    EXPECT_TRUE(atelier.Modifiee());
 }
 
 }   // namespace

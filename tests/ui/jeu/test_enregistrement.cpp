@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTimer>
 #include <chrono>
 #include <filesystem>
 
@@ -80,6 +82,39 @@ TEST_F(Enregistrement, UnEchecEstSignaleUneFoisEtLaFermetureDemandeToujours)
     EXPECT_FALSE(w.close());
     EXPECT_EQ(Textes("confirmation"), std::vector<std::string>{"Quitter sans enregistrer l'historique ?"});
     EXPECT_EQ(Textes("exception").size(), 3u);
+}
+
+// Notes typed into the pane reach the file a second after the last key: each key starts
+// the wait again, and the history read at start-up is no note. The timer is run by hand.
+TEST_F(Enregistrement, UneNoteTapeeEstEnregistreeUneSecondeApresLaDerniereTouche)
+{
+    FenetreJeu& w = DemarrerAvecChat();
+    auto* minuterie = w.findChild<QTimer*>(QStringLiteral("enregistrement_notes"));
+    ASSERT_NE(minuterie, nullptr);
+    EXPECT_TRUE(minuterie->isSingleShot());
+    EXPECT_EQ(minuterie->interval(), 1000);
+    EXPECT_FALSE(minuterie->isActive());
+
+    JouerMot("chat");   // its line is saved as the game ends, the notes' wait aside
+    minuterie->stop();
+    const std::string apres_la_partie = "<ancien>=8\r\n" + LIGNE_CHAT;
+    ASSERT_EQ(Lire(FichierHistorique()), apres_la_partie);
+
+    Memo* historique = HistoriqueDesParties(w);
+    historique->setFocus(Qt::MouseFocusReason);
+    historique->moveCursor(QTextCursor::End);
+    QTest::keyClicks(historique, "not");
+    EXPECT_TRUE(minuterie->isActive());
+    minuterie->stop();
+    QTest::keyClick(historique, Qt::Key_E);   // a later key starts the wait again
+    EXPECT_TRUE(minuterie->isActive());
+    EXPECT_EQ(Lire(FichierHistorique()), apres_la_partie);
+
+    minuterie->stop();
+    ASSERT_TRUE(QMetaObject::invokeMethod(minuterie, "timeout"));   // its second has passed
+    EXPECT_EQ(Lire(FichierHistorique()), apres_la_partie + "note");
+    EXPECT_EQ(w.Etat().nb_rates, 0);   // typed in the pane, no letter played
+    EXPECT_TRUE(Textes("exception").empty());
 }
 
 // ---- The program folder cannot be written --------------------------------------------
