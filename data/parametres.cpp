@@ -99,6 +99,8 @@ int32_t Parametres::Couleur() const { return StrToIntDefaut(Ligne(5), COULEUR_FO
 
 int Parametres::IndiceDefinition() const { return IndiceDefinitionDepuisLigne(Ligne(LIGNE_DEFINITION)); }
 
+bool Parametres::Dictee() const { return DicteeDepuisLigne(Ligne(LIGNE_DICTEE)); }
+
 void Parametres::PlacerListe(const std::string& dossier_liste, const std::string& nom_liste)
 {
     lignes[0] = CheminVersLigne(dossier_liste);
@@ -198,6 +200,10 @@ int IndiceDefinitionDepuisLigne(const std::string& ligne)
         if (ligne == TexteDecimal(indice)) return indice;
     return INDICE_DEFINITION_FIN;
 }
+
+bool DicteeDepuisLigne(const std::string& ligne) { return ligne == "1"; }
+
+std::string LigneDictee(bool dictee) { return dictee ? "1" : "0"; }
 
 CheminsProgramme CheminsDansDossier(const CheminsProgramme& programme, const std::string& dossier)
 {

@@ -19,6 +19,11 @@ constexpr int LIGNE_MELER_REVISIONS = 6;
 // a missing one or anything else reads as 0, as in the files of earlier versions.
 inline constexpr int LIGNE_DEFINITION = 7;
 int IndiceDefinitionDepuisLigne(const std::string& ligne);
+// Line 8 holds "dictée", the word said aloud: "1" on; "0", an empty line, a missing one or
+// anything else off, so that the files of earlier versions read as off.
+inline constexpr int LIGNE_DICTEE = 8;
+bool DicteeDepuisLigne(const std::string& ligne);
+std::string LigneDictee(bool dictee);   // "1" or "0"
 
 struct CheminsProgramme {
     std::string dossier_programme, fichier_parametres, fichier_historique;
@@ -66,6 +71,8 @@ struct Parametres {
     int32_t Couleur() const;
     // Line 7 through IndiceDefinitionDepuisLigne; never throws.
     int IndiceDefinition() const;
+    // Line 8 through DicteeDepuisLigne; never throws.
+    bool Dictee() const;
 
     // Lines 1 and 2 from the list's folder and name; the others kept.
     void PlacerListe(const std::string& dossier_liste, const std::string& nom_liste);

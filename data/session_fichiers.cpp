@@ -121,6 +121,11 @@ void SessionFichiers::EnregistrerMelerRevisions(bool meler)
     EcrireParametresConnus([meler](Parametres& p) { p.lignes[LIGNE_MELER_REVISIONS - 1] = meler ? "1" : ""; });
 }
 
+void SessionFichiers::EnregistrerDictee(bool dictee)
+{
+    EcrireParametresConnus([dictee](Parametres& p) { p.lignes[LIGNE_DICTEE - 1] = LigneDictee(dictee); });
+}
+
 void SessionFichiers::ListeParDefaut(const OptionsEnregistrees& options)
 {
     DefinirListe(DossierListeParDefaut(chemins_), NOM_LISTE_PAR_DEFAUT);

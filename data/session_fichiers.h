@@ -112,6 +112,10 @@ public:
     bool MelerRevisionsEnregistre() { return ParametresLus().Ligne(LIGNE_MELER_REVISIONS) == "1"; }
     void EnregistrerMelerRevisions(bool meler);
     int IndiceDefinitionEnregistre() { return ParametresLus().IndiceDefinition(); }   // line 7
+    // Line 8, "dictée": "1" on, anything else (a file without it) off. Stored at once, as
+    // "1" or "0", when the player changes it; the other settings' writes keep it.
+    bool DicteeEnregistree() { return ParametresLus().Dictee(); }
+    void EnregistrerDictee(bool dictee);
     void ListeParDefaut(const OptionsEnregistrees& options);
 
     // ---- The list in play --------------------------------------------------------------------

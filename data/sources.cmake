@@ -6,6 +6,7 @@ set(trivelle_data_sources
   ${CMAKE_CURRENT_LIST_DIR}/atelier_liste.cpp ${CMAKE_CURRENT_LIST_DIR}/atelier_liste.h
   ${CMAKE_CURRENT_LIST_DIR}/classe.cpp ${CMAKE_CURRENT_LIST_DIR}/classe.h
   ${CMAKE_CURRENT_LIST_DIR}/deroulement_jeu.cpp ${CMAKE_CURRENT_LIST_DIR}/deroulement_jeu.h
+  ${CMAKE_CURRENT_LIST_DIR}/dictee.cpp ${CMAKE_CURRENT_LIST_DIR}/dictee.h
   ${CMAKE_CURRENT_LIST_DIR}/fichiers.cpp ${CMAKE_CURRENT_LIST_DIR}/fichiers.h
   ${CMAKE_CURRENT_LIST_DIR}/fichiers_plateforme.h
   ${CMAKE_CURRENT_LIST_DIR}/historique.cpp ${CMAKE_CURRENT_LIST_DIR}/historique.h

@@ -279,6 +279,52 @@ TEST_F(ParametresTest, LineSevenIsWrittenWithTheOthersAndKeptWhenItMeansTheSame)
     EXPECT_EQ(LireParametre(f, LIGNE_DEFINITION, SystemeFichiers::Systeme()), "2");
 }
 
+// "dictée" on line 8: only "1" is on, so that every file of an earlier version, and any
+// foreign text there, reads as off; the program writes "1" or "0".
+TEST(DicteeDepuisLigneTest, OnlyOneIsOn)
+{
+    const struct {
+        std::string ligne;
+        bool attendu;
+    } cas[] = {
+        {"", false},
+        {"0", false},
+        {"1", true},
+        {" 1", false},
+        {"1 ", false},
+        {"01", false},
+        {"2", false},
+        {"oui", false},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(DicteeDepuisLigne(c.ligne), c.attendu) << '"' << c.ligne << '"';
+        EXPECT_EQ(DicteeDepuisLigne(LigneDictee(c.attendu)), c.attendu) << "written as read";
+    }
+    EXPECT_EQ(LigneDictee(true), "1");
+    EXPECT_EQ(LigneDictee(false), "0");
+}
+
+TEST_F(ParametresTest, LineEightIsTheDictationAndAFileWithoutItReadsOff)
+{
+    const struct {
+        const char* nom;
+        std::string contenu;
+        bool dictee;
+    } cas[] = {
+        {"an earlier version's five lines", "d\r\nn\r\n1\r\n2\r\n3\r\n", false},
+        {"seven lines", "d\r\nn\r\n1\r\n2\r\n3\r\n1\r\n2\r\n", false},
+        {"on", DixLignes({"d", "n", "1", "2", "3", "", "", "1"}), true},
+        {"off", DixLignes({"d", "n", "1", "2", "3", "", "", "0"}), false},
+        {"on, without its line end", "d\r\nn\r\n1\r\n2\r\n3\r\n\r\n\r\n1", true},
+        {"on in line 9 only", DixLignes({"d", "n", "1", "2", "3", "", "", "", "1"}), false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(ParametresDepuisTexte(c.contenu).Dictee(), c.dictee) << c.nom;
+    // The other settings' writes keep it as it is.
+    const std::string f = d.Ecrire("t.ini", DixLignes({"d", "n", "1", "2", "3", "", "", "1"}));
+    SauverParametres(f, "dossier", "nom", 2, 1, 255, SystemeFichiers::Systeme());
+    EXPECT_EQ(LireParametre(f, LIGNE_DICTEE, SystemeFichiers::Systeme()), "1");
+}
+
 TEST_F(ParametresTest, NumberAboveTenShowsTheMessageAndStoresNothing)
 {
     const std::string avant = DixLignes({"a", "b"});

@@ -411,6 +411,44 @@ TEST_F(SessionFichiersTest, TheDefinitionOptionIsReadFromLineSevenAndSavedWithTh
     EXPECT_EQ(s.IndiceDefinitionEnregistre(), INDICE_DEFINITION_DEBUT);
 }
 
+// "dictée" on line 8: read as the others, a file without it off; stored alone, as "1" or
+// "0", lines 1 to 7 kept byte for byte, and kept by the saves of the other settings.
+TEST_F(SessionFichiersTest, TheDictationLivesOnLineEight)
+{
+    const struct {
+        const char* nom;
+        std::optional<std::string> fichier;
+        bool dictee;
+    } cas[] = {
+        {"no file", std::nullopt, false},
+        {"a file of seven lines", std::string("d\r\nn.txt\r\n0\r\n3\r\n255\r\n1\r\n2\r\n"), false},
+        {"on", DixLignes({"d", "n.txt", "0", "3", "255", "", "", "1"}), true},
+        {"off", DixLignes({"d", "n.txt", "0", "3", "255", "", "", "0"}), false},
+        {"something else", DixLignes({"d", "n.txt", "0", "3", "255", "", "", "oui"}), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove(Prog("trivelle.ini"));
+        if (c.fichier) d.Ecrire("prog/trivelle.ini", *c.fichier);
+        SessionFichiers s(Programme(), fichiers);
+        s.ChoisirDossierDonnees(Joueur(), false);
+        EXPECT_EQ(s.DicteeEnregistree(), c.dictee);
+    }
+    // Lines an earlier version would write in its own way stay as they are.
+    d.Ecrire("prog/trivelle.ini", "d\r\nn.txt\r\n 0\r\n3\r\n$FF\r\n1\r\ngarde\r\n");
+    SessionFichiers s(Programme(), fichiers);
+    DemarrerDansLeDossierDuProgramme(s);
+    s.EnregistrerDictee(true);
+    EXPECT_EQ(d.Lire("prog/trivelle.ini"), DixLignes({"d", "n.txt", " 0", "3", "$FF", "1", "garde", "1"}));
+    EXPECT_TRUE(s.DicteeEnregistree());
+    s.DefinirListe("d", "n.txt");
+    s.SauverParametres({1, 2, 7});
+    EXPECT_EQ(LireParametre(Prog("trivelle.ini"), LIGNE_DICTEE, fichiers), "1");
+    s.EnregistrerDictee(false);
+    EXPECT_FALSE(s.DicteeEnregistree());
+    EXPECT_EQ(LireParametre(Prog("trivelle.ini"), LIGNE_DICTEE, fichiers), "0");
+}
+
 // A first run: the default list beside the program, stored at once with the options.
 TEST_F(SessionFichiersTest, AFirstRunStoresTheDefaultListAtOnce)
 {

@@ -29,6 +29,9 @@ public:
     std::deque<bool> demarrages;                          // outside programs; default: started
     // Runs while the end-of-game dialog is "open", to look at the window behind it.
     std::function<void(const QString&)> pendant_fin_de_partie;
+    // The French voice: there by default. A test makes it missing, or unknown until it
+    // calls ConnaitreVoix, which tells the window as a real platform would.
+    VoixFrancaise voix{EtatVoix::Disponible, {}};
 
     // What the window asked for, in order.
     struct Appel {
@@ -43,6 +46,8 @@ public:
     std::vector<std::pair<QString, QString>> echecs;   // text, what can be copied
     std::vector<int> pauses;
     std::vector<std::string> curseurs;   // "sablier" / "fleche"
+    std::vector<QStringList> paroles;    // each request said, in order; what a missing voice drops too
+    int recherches_voix = 0;             // ChercherVoix, and the first DireEnFrancais that looks
 
     // A test that means a handler to fail, or that prepares answers the window may not
     // ask for, says so here; otherwise Surprises() reports them.
@@ -137,8 +142,24 @@ public:
     void CurseurSablier() override { curseurs.push_back("sablier"); }
     void CurseurFleche() override { curseurs.push_back("fleche"); }
     void Pause(int millisecondes) override { pauses.push_back(millisecondes); }
+    VoixFrancaise Voix() override { return voix; }
+    void SuivreVoix(std::function<void()> changement) override { changement_voix_ = std::move(changement); }
+    void ChercherVoix() override { ++recherches_voix; }
+    void DireEnFrancais(const QStringList& textes) override
+    {
+        if (voix.etat == EtatVoix::Inconnu) ++recherches_voix;
+        paroles.push_back(textes);
+    }
+    // The voice is found (or found missing): the window's follower is told.
+    void ConnaitreVoix(VoixFrancaise connue)
+    {
+        voix = std::move(connue);
+        if (changement_voix_) changement_voix_();
+    }
 
 private:
+    std::function<void()> changement_voix_;
+
     template <class T>
     static T prendre(std::deque<T>& file, T defaut)
     {

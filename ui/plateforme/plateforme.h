@@ -3,15 +3,18 @@
 #pragma once
 // Everything that stops for the player or leaves the program goes through Plateforme:
 // the modal boxes, the file and colour dialogs, the end-of-game dialog, the browser, the
-// editor, the cursor and the blocking pause. The window receives one; the program gives
-// it PlateformeQt, tests give it a scripted one.
+// editor, the cursor, the blocking pause and the French voice. The window receives one; the
+// program gives it PlateformeQt, tests give it a scripted one.
 
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 #include <vector>
+
+#include "data/dictee.h"
 
 class QWidget;
 
@@ -41,6 +44,13 @@ struct DemandeEnregistrement {   // the save-file dialog
 
 // Unsaved changes, at a close: save them, drop them, or stay.
 enum class ReponseModifications { Enregistrer, Abandonner, Annuler };
+
+// What the platform knows of its French voice and, when it has none, why and how to add one,
+// in a sentence or two for a tooltip and Aide.
+struct VoixFrancaise {
+    EtatVoix etat = EtatVoix::Absente;
+    QString raison;
+};
 
 class Plateforme {
 public:
@@ -86,4 +96,19 @@ public:
     virtual void CurseurFleche() = 0;
     // Blocks the thread (the flash of "changer de mot").
     virtual void Pause(int millisecondes) = 0;
+
+    // Speech in French. None of these blocks: the platform looks for its voice at the first
+    // need (ChercherVoix or DireEnFrancais), never before, and away from the window's
+    // thread. A platform that cannot speak keeps these defaults: no voice, and why.
+    virtual VoixFrancaise Voix() { return {EtatVoix::Absente, RaisonSansParole()}; }
+    // `changement` runs on the window's thread each time Voix() changes; one follower, the
+    // last given.
+    virtual void SuivreVoix(std::function<void()> changement) { (void)changement; }
+    virtual void ChercherVoix() {}
+    // Says the texts one after the other, cutting off whatever it was saying; nothing
+    // without a French voice, and never with a voice of another language.
+    virtual void DireEnFrancais(const QStringList& textes) { (void)textes; }
+
+protected:
+    static QString RaisonSansParole() { return QStringLiteral("Cette version du jeu ne sait pas parler."); }
 };

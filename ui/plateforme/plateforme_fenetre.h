@@ -76,6 +76,10 @@ public:
     void CurseurSablier() override { exterieure_.CurseurSablier(); }
     void CurseurFleche() override { exterieure_.CurseurFleche(); }
     void Pause(int millisecondes) override { exterieure_.Pause(millisecondes); }
+    VoixFrancaise Voix() override { return exterieure_.Voix(); }
+    void SuivreVoix(std::function<void()> changement) override { exterieure_.SuivreVoix(std::move(changement)); }
+    void ChercherVoix() override { exterieure_.ChercherVoix(); }
+    void DireEnFrancais(const QStringList& textes) override { exterieure_.DireEnFrancais(textes); }
 
     // The program's (or the test's) platform, for another window whose boxes must leave
     // the keyboard where they found it.
