@@ -171,7 +171,7 @@ deb: deps-deb build
 	else echo "lintian not found: the package is not checked"; fi
 
 # ---- Qt for the other systems ----------------------------------------------------------------
-# Both caches, once per machine (about 40 minutes on two idle cores): the first thing to run
+# Both caches, once per machine (about 45 to 50 minutes on two idle cores): the first thing to run
 # on a new machine, since a CI run that must build them too takes much longer.
 qt: deps-windows deps-web
 	@debut=$$SECONDS; \
@@ -181,7 +181,7 @@ qt: deps-windows deps-web
 
 # ---- Windows, cross-built from Linux ------------------------------------------------------
 # Qt for Windows is built once from Debian's qtbase source into ~/.cache/trivelle (about
-# 25 minutes on two idle cores); later runs reuse it. make windows gives, in
+# 27 minutes on two idle cores); later runs reuse it. make windows gives, in
 # $(BUILD_WINDOWS)/, the portable zip and the installer; make test-windows runs the suite
 # and the installer under Wine.
 deps-windows: deps
@@ -203,7 +203,7 @@ test-windows: windows
 
 # ---- The web page -------------------------------------------------------------------------
 # Qt for WebAssembly is built once from Debian's qtbase source into ~/.cache/trivelle (about
-# 16 minutes on two idle cores). make web gives $(BUILD_WEB)/: index.html, trivelle.js,
+# 16 to 24 minutes on two cores). make web gives $(BUILD_WEB)/: index.html, trivelle.js,
 # trivelle.wasm, trivelle.data (the default list), licences/ and listes/ (the default list
 # and those of LISTES_WEB, for index.html?liste=NOM); make web-zip packs them with
 # LISEZMOI.txt into $(BUILD_WEB)/trivelle-VERSION-web.zip; make serve-web serves it
