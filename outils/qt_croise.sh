@@ -84,7 +84,12 @@ construire_qt() {
   local cache=$1 systeme=$2
   shift 2
   # The mark holds the arguments it was built with: a cache built otherwise is built again.
-  local arguments="$*"
+  # The project's own folder is left out of it (the toolchain file's path), so that every
+  # clone of the project, CI's fresh ones included, takes the same cache.
+  local depot arguments
+  depot=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  arguments="$*"
+  arguments=${arguments//"$depot"/@projet}
   if [ -f "$cache/.complet" ] && [ "$(cat "$cache/.complet")" = "$arguments" ]; then
     if [ ! -f "$cache/licences/composants.txt" ]; then
       echo "Fetching the source of qt6-base $version_paquet for its licences" >&2
