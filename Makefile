@@ -230,7 +230,7 @@ web-zip: web
 	@bash web/paquet.sh $(BUILD_WEB)
 
 test-web: web-zip deps-test-web
-	cmake --build $(BUILD_WEB) -j$(JOBS)
+	. web/emscripten.sh && cmake --build $(BUILD_WEB) -j$(JOBS)
 	cd $(BUILD_WEB) && ctest --output-on-failure -j$(JOBS)
 	/usr/bin/python3 tests/web/navigateur.py $(BUILD_WEB)
 
